@@ -1,0 +1,112 @@
+#include "app/form1.h"
+
+#include "app/launcherbutton.h"
+#include "app/navigation.h"
+#include "app/picturewidget.h"
+#include "common/controls.h"
+#include "common/help.h"
+#include "common/windowopener.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace {
+const QString kTitle = QStringLiteral("Mathivo : PGCD - Pythagore - Thalès - PPCM - Fractions - "
+                                      "Triangles - Formes geométriques - Calculatrice");
+const QString kCredit = QStringLiteral(
+    "Mathivo V 1.0 : les mathématiques du collège et du lycée, expliquées pas à pas");
+} // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kTitle);
+    setWindowIcon(programIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(windowFont(9));
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuStrip1"));
+    for (const MenuEntry& top : menuTree()) {
+        QMenu* menu = bar->addMenu(top.caption);
+        menu->menuAction()->setObjectName(top.name);
+        addMenuEntries(menu, top.children);
+    }
+
+    auto* body = new PictureWidget(QStringLiteral(":/pictures/form1.svg"), this);
+    body->setObjectName(QStringLiteral("Body"));
+    body->setFixedSize(900, 500);
+    setCentralWidget(body);
+
+    QWidget* previous = nullptr;
+    for (const Launcher& l : launchers()) {
+        auto* button = new LauncherButton(l.caption, body);
+        button->setObjectName(l.name);
+        button->setGeometry(l.place);
+        button->setCursor(Qt::PointingHandCursor);
+        const QString target = l.target;
+        connect(button, &QPushButton::clicked, this, [this, target] { open(target); });
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+
+    statusBar()->setObjectName(QStringLiteral("StatusStrip1"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->showMessage(kCredit);
+
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void Form1::addMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& e : entries) {
+        switch (e.command) {
+        case MenuCommand::Separator:
+            menu->addSeparator()->setObjectName(e.name);
+            break;
+        case MenuCommand::Submenu: {
+            QMenu* sub = menu->addMenu(e.caption);
+            sub->menuAction()->setObjectName(e.name);
+            addMenuEntries(sub, e.children);
+            break;
+        }
+        case MenuCommand::OpenWindow: {
+            QAction* action = menu->addAction(e.caption);
+            action->setObjectName(e.name);
+            const QString target = e.target;
+            connect(action, &QAction::triggered, this, [this, target] { open(target); });
+            break;
+        }
+        case MenuCommand::Help: {
+            QAction* action = menu->addAction(e.caption);
+            action->setObjectName(e.name);
+            action->setShortcut(Qt::Key_F1);
+            action->setShortcutContext(Qt::WindowShortcut);
+            connect(action, &QAction::triggered, this, &Form1::AideGeneralToolStripMenuItem_Click);
+            break;
+        }
+        case MenuCommand::Quit: {
+            QAction* action = menu->addAction(e.caption);
+            action->setObjectName(e.name);
+            connect(action, &QAction::triggered, this, &Form1::QuitterToolStripMenuItem_Click);
+            break;
+        }
+        }
+    }
+}
+
+void Form1::open(const QString& windowClass) {
+    openWindow(windowClass, this);
+}
+
+void Form1::AideGeneralToolStripMenuItem_Click() {
+    openHelpDocument(kHelpDocument);
+}
+
+void Form1::QuitterToolStripMenuItem_Click() {
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <vector>
+
+// What the main window offers, as data: the menu tree and the launcher buttons. A target is
+// the class name of the window an entry opens; the menu's other commands have their own.
+
+enum class MenuCommand { OpenWindow, Submenu, Quit, Help, Separator };
+
+struct MenuEntry {
+    QString name;    // object name of the entry
+    QString caption; // with its access-key marker "&"
+    MenuCommand command;
+    QString target; // window opened by an OpenWindow entry
+    std::vector<MenuEntry> children;
+};
+
+// The top entries of the menu bar, in order.
+const std::vector<MenuEntry>& menuTree();
+
+struct Launcher {
+    QString name;
+    QString caption;
+    QRect place; // in the window's client area; beyond its right edge for the hidden two
+    QString target;
+};
+
+// In tab order.
+const std::vector<Launcher>& launchers();

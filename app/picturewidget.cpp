@@ -1,0 +1,32 @@
+#include "app/picturewidget.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+PictureWidget::PictureWidget(const QString& picture, QWidget* parent)
+    : QWidget(parent), renderer_(new QSvgRenderer(picture, this)) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    renderer_->render(&painter, QRectF(rect()));
+}
+
+QIcon programIcon() {
+    QSvgRenderer renderer(QStringLiteral(":/pictures/mathivo-icon.svg"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+
+class QSvgRenderer;
+
+// A surface that paints one of the embedded pictures under its children.
+class PictureWidget : public QWidget {
+    Q_OBJECT
+public:
+    PictureWidget(const QString& picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* renderer_;
+};
+
+QIcon programIcon();

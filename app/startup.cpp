@@ -1,0 +1,48 @@
+#include "app/startup.h"
+
+#include "app/form1.h"
+#include "app/windowcatalogue.h"
+#include "common/help.h"
+#include "resources/pictures.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+
+bool displayAvailable() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+int reportNoDisplay() {
+    std::fputs("Mathivo : aucun affichage graphique (DISPLAY n'est pas défini), "
+               "impossible d'ouvrir la fenêtre.\n",
+               stderr);
+    return 1;
+}
+
+int runMathivo(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Mathivo"));
+    if (QStyleFactory::keys().contains(QStringLiteral("Fusion")))
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::processEvents();
+
+    loadPictures();
+    installWindowCatalogue();
+    readHelpConfiguration();
+
+    Form1 window;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(), window.frameGeometry().size());
+        r.moveCenter(screen->availableGeometry().center());
+        window.move(r.topLeft());
+    }
+    window.show();
+    return app.exec();
+}

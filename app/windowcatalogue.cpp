@@ -1,0 +1,43 @@
+#include "app/windowcatalogue.h"
+
+#include "app/form1.h"
+#include "arith/form6.h"
+#include "common/windowopener.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+using Factory = std::function<QWidget*(QWidget*)>;
+
+const std::map<QString, Factory>& toolWindows() {
+    static const std::map<QString, Factory> windows = {
+        {QStringLiteral("Form6"), [](QWidget* p) { return new Form6(p); }},
+    };
+    return windows;
+}
+} // namespace
+
+bool isToolWindow(const QString& className) {
+    return toolWindows().count(className) > 0;
+}
+
+QWidget* createWindow(const QString& className, QWidget* parent) {
+    if (className == QStringLiteral("Form1"))
+        return new Form1(parent);
+    const auto it = toolWindows().find(className);
+    return it == toolWindows().end() ? nullptr : it->second(parent);
+}
+
+QStringList windowNames() {
+    QStringList names{QStringLiteral("Form1")};
+    for (const auto& [name, factory] : toolWindows())
+        names << name;
+    return names;
+}
+
+void installWindowCatalogue() {
+    setWindowCatalogue({isToolWindow, [](const QString& name, QWidget* parent) {
+                            return createWindow(name, parent);
+                        }});
+}

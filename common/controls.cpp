@@ -1,0 +1,81 @@
+#include "common/controls.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <typeinfo>
+
+namespace {
+QPalette::ColorRole textRole(const QWidget* control) {
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control))
+        return QPalette::Text;
+    if (qobject_cast<const QAbstractButton*>(control))
+        return QPalette::ButtonText;
+    return QPalette::WindowText;
+}
+} // namespace
+
+QColor textColor(const QWidget* control) {
+    return control->palette().color(textRole(control));
+}
+
+void setTextColor(QWidget* control, const QColor& color) {
+    QPalette p = control->palette();
+    p.setColor(textRole(control), color);
+    control->setPalette(p);
+}
+
+void resetTextColor(QWidget* control) {
+    setTextColor(control, Colors::Black);
+}
+
+QFont windowFont(double pointSize, bool bold) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+// The dynamic type, not the meta-object: a subclass without its own meta-object is still no
+// plain control.
+bool isPlainLabel(const QWidget* control) {
+    return typeid(*control) == typeid(QLabel);
+}
+
+bool isPlainTextBox(const QWidget* control) {
+    return typeid(*control) == typeid(QLineEdit) || typeid(*control) == typeid(QPlainTextEdit);
+}
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QRect& place, Qt::Alignment alignment,
+                 const QFont& font) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(alignment);
+    label->setFont(font);
+    setTextColor(label, Colors::Black);
+    return label;
+}
+
+QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, int maxLength,
+                      Qt::Alignment alignment, const QFont& font) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setMaxLength(maxLength);
+    box->setAlignment(alignment);
+    box->setFont(font);
+    setTextColor(box, Colors::Black);
+    return box;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QRect& place,
+                       const QString& caption, const QFont& font) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(font);
+    return button;
+}

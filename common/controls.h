@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Named colours of the windows.
+namespace Colors {
+inline const QColor Black(0, 0, 0);
+inline const QColor Red(255, 0, 0);
+inline const QColor DarkRed(139, 0, 0);
+inline const QColor Maroon(128, 0, 0);
+inline const QColor Silver(192, 192, 192);
+inline const QColor LightYellow(255, 255, 224);
+inline const QColor Blue(0, 0, 255);
+inline const QColor Green(0, 128, 0);
+} // namespace Colors
+
+// The text colour of a label, box or button.
+QColor textColor(const QWidget* control);
+void setTextColor(QWidget* control, const QColor& color);
+// What clear buttons do to a box a computation painted red.
+void resetTextColor(QWidget* control);
+
+QFont windowFont(double pointSize, bool bold = false);
+
+// A plain label or text box is exactly that class, not a kind derived from it.
+bool isPlainLabel(const QWidget* control);
+bool isPlainTextBox(const QWidget* control);
+
+// Builders for controls placed at fixed positions over a window's picture; each gets its
+// designer name as object name.
+QLabel* addLabel(QWidget* parent, const QString& name, const QRect& place,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                 const QFont& font = windowFont(9));
+QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, int maxLength,
+                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                      const QFont& font = windowFont(10));
+QPushButton* addButton(QWidget* parent, const QString& name, const QRect& place,
+                       const QString& caption, const QFont& font = windowFont(9));

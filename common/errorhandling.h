@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The two ways a compute routine reports a failure. The routine stops at the failure; what it
+// wrote before stays on screen.
+
+inline const QString kTypeMismatchMessage = QStringLiteral("Vérifier le contenu de vos cases");
+inline const QString kOverflowMessage = QStringLiteral("Nombres trop longs");
+// The wording two windows use for their overflow message.
+inline const QString kOverflowMessageLong = QStringLiteral("Nombres trop longss");
+
+inline const QString kDescribedFirstLine = QStringLiteral("Vérifier votre calcul");
+inline const QString kDescribedTitle = QStringLiteral("Error");
+
+// Fixed messages: a type mismatch and an overflow each have their message, any other failure
+// shows nothing. Returns true when the routine ran to its end.
+bool runWithFixedMessages(const std::function<void()>& routine,
+                          const QString& overflowMessage = kOverflowMessage);
+
+// Described: the first line, two line breaks and the failure's description, with an
+// information icon. Returns true when the routine ran to its end.
+bool runWithDescribedError(const std::function<void()>& routine,
+                           const QString& firstLine = kDescribedFirstLine,
+                           const QString& title = kDescribedTitle);

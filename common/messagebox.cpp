@@ -1,0 +1,29 @@
+#include "common/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <utility>
+
+namespace {
+MessageSink& sink() {
+    static MessageSink s;
+    return s;
+}
+} // namespace
+
+MessageSink setMessageSink(MessageSink s) {
+    return std::exchange(sink(), std::move(s));
+}
+
+void showMessage(const QString& text, const QString& title, MessageIcon icon) {
+    const Message m{text, title.isEmpty() ? kProgramTitle : title, icon};
+    if (sink()) {
+        sink()(m);
+        return;
+    }
+    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
+                                                     : QMessageBox::NoIcon,
+                    m.title, m.text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}

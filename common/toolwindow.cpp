@@ -1,0 +1,136 @@
+#include "common/toolwindow.h"
+
+#include "common/controls.h"
+#include "common/help.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QWindow>
+
+ToolWindow::ToolWindow(const QString& className, const QString& title,
+                       const QString& backgroundPicture, QSize size, Frame frame, QWidget* parent)
+    : QDialog(parent), frame_(frame) {
+    setObjectName(className);
+    setWindowTitle(title);
+    setFixedSize(size);
+    setFont(windowFont(9));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Qt::WindowFlags flags = Qt::Dialog;
+    if (frame == Frame::Frameless) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+        if (frame == Frame::FixedWithMinMax)
+            flags |= Qt::WindowMinMaxButtonsHint;
+    }
+    setWindowFlags(flags);
+
+    if (!backgroundPicture.isEmpty())
+        background_ = new QSvgRenderer(backgroundPicture, this);
+}
+
+void ToolWindow::clearPlainLabels() {
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (isPlainLabel(w))
+            static_cast<QLabel*>(w)->clear();
+}
+
+void ToolWindow::clearPlainTextBoxes() {
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!isPlainTextBox(w))
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            line->clear();
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+            text->clear();
+    }
+}
+
+void ToolWindow::setDefaultButton(QPushButton* button) {
+    button->setDefault(true);
+}
+
+void ToolWindow::setNoDefaultButton() {
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setDefault(false);
+        b->setAutoDefault(false);
+    }
+}
+
+void ToolWindow::setCloseButton(QAbstractButton* button) {
+    closeButton_ = button;
+    connect(button, &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+void ToolWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (background_ && background_->isValid()) {
+        QPainter painter(this);
+        background_->render(&painter, QRectF(rect()));
+    }
+}
+
+void ToolWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(), frameGeometry().size());
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
+    emit loaded();
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        showContextHelp();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // Only windows with a close button of their own close on Escape.
+        if (closeButton_)
+            closeButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ToolWindow::mousePressEvent(QMouseEvent* event) {
+    if (frame_ == Frame::Frameless && event->button() == Qt::LeftButton) {
+        if (windowHandle() && windowHandle()->startSystemMove())
+            return;
+        dragging_ = true; // the platform refused: move by hand
+        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void ToolWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        return;
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void ToolWindow::mouseReleaseEvent(QMouseEvent* event) {
+    dragging_ = false;
+    QDialog::mouseReleaseEvent(event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+class QAbstractButton;
+class QPushButton;
+class QSvgRenderer;
+
+// What every tool window shares: a fresh modal instance per opening, centred on the screen,
+// a fixed size, the background picture under the controls, the default key, the work done
+// the first time it is shown, F1 for help, and for frameless windows their own close button,
+// Escape and dragging by the body.
+class ToolWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum class Frame { Fixed, FixedWithMinMax, Frameless };
+
+signals:
+    // The first time the window is shown: the window's own load handler runs here.
+    void loaded();
+
+protected:
+    ToolWindow(const QString& className, const QString& title, const QString& backgroundPicture,
+               QSize size, Frame frame = Frame::Fixed, QWidget* parent = nullptr);
+
+    // Load-time clearing of the direct children that are exactly plain labels, and of those
+    // that are exactly plain text boxes.
+    void clearPlainLabels();
+    void clearPlainTextBoxes();
+
+    // Enter anywhere presses this button.
+    void setDefaultButton(QPushButton* button);
+    // No default at all: Enter presses nothing, not even the focused button.
+    void setNoDefaultButton();
+    // Frameless windows: the button over the drawn close mark, also pressed by Escape.
+    void setCloseButton(QAbstractButton* button);
+
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QSvgRenderer* background_ = nullptr;
+    Frame frame_;
+    bool shownOnce_ = false;
+    QAbstractButton* closeButton_ = nullptr;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};

@@ -1,0 +1,39 @@
+#include "common/windowopener.h"
+
+#include <QDialog>
+#include <memory>
+
+#include <utility>
+
+namespace {
+WindowCatalogue& catalogue() {
+    static WindowCatalogue c;
+    return c;
+}
+OpenedWindowSink& sink() {
+    static OpenedWindowSink s;
+    return s;
+}
+} // namespace
+
+void setWindowCatalogue(WindowCatalogue c) {
+    catalogue() = std::move(c);
+}
+
+OpenedWindowSink setOpenedWindowSink(OpenedWindowSink s) {
+    return std::exchange(sink(), std::move(s));
+}
+
+bool openWindow(const QString& className, QWidget* parent) {
+    const WindowCatalogue& c = catalogue();
+    if (!c.contains || !c.contains(className))
+        return false;
+    if (sink()) {
+        sink()(className);
+        return true;
+    }
+    std::unique_ptr<QWidget> window(c.create(className, parent));
+    if (auto* dialog = qobject_cast<QDialog*>(window.get()))
+        dialog->exec();
+    return true;
+}

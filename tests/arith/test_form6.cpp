@@ -1,0 +1,228 @@
+#include "tests/support/capture.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Step k (1 to 8) shows its dividend, divisor, remainder and quotient in these labels.
+QString dividendOf(int k) {
+    return QStringLiteral("Label%1").arg(4 * k - 3);
+}
+QString divisorOf(int k) {
+    return QStringLiteral("Label%1").arg(4 * k - 2);
+}
+QString remainderOf(int k) {
+    return QStringLiteral("Label%1").arg(4 * k - 1);
+}
+QString quotientOf(int k) {
+    return QStringLiteral("Label%1").arg(4 * k);
+}
+
+class Form6Test : public ::testing::Test {
+protected:
+    void SetUp() override { window = openWindowForTest(QStringLiteral("Form6")); }
+
+    QLabel* label(const QString& name) { return control<QLabel>(window.get(), name); }
+    QLineEdit* box(int n) {
+        return control<QLineEdit>(window.get(), QStringLiteral("TextBox%1").arg(n));
+    }
+    QPushButton* button() { return control<QPushButton>(window.get(), QStringLiteral("Button1")); }
+
+    void compute(const QString& first, const QString& second) {
+        box(1)->setText(first);
+        box(2)->setText(second);
+        button()->click();
+    }
+
+    // The steps whose four labels are visible, counted from step 1.
+    int visibleSteps() {
+        int count = 0;
+        for (int k = 1; k <= 8; ++k) {
+            const bool visible = label(dividendOf(k))->isVisibleTo(window.get());
+            EXPECT_EQ(visible, label(quotientOf(k))->isVisibleTo(window.get())) << k;
+            if (visible)
+                count = k;
+        }
+        return count;
+    }
+
+    // Labels in the 25-point bold face.
+    QStringList highlighted() {
+        QStringList names;
+        for (int n = 1; n <= 32; ++n) {
+            QLabel* l = label(QStringLiteral("Label%1").arg(n));
+            if (l->font().bold() && l->font().pointSizeF() == 25)
+                names << l->objectName();
+        }
+        return names;
+    }
+
+    std::unique_ptr<QWidget> window;
+};
+
+TEST_F(Form6Test, OpensWithEmptyStepsAndTheHint) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Le PGCD avec l'algorithme d'euclide"));
+    for (int n = 1; n <= 33; ++n)
+        EXPECT_TRUE(label(QStringLiteral("Label%1").arg(n))->text().isEmpty()) << n;
+    EXPECT_EQ(label(QStringLiteral("Label34"))->text(),
+              QStringLiteral("Le bon résultat est le dernier reste non nul"));
+    EXPECT_EQ(button()->text(), QStringLiteral("Remplissez les deux cases"));
+    EXPECT_EQ(box(1)->maxLength(), 10);
+    EXPECT_EQ(box(2)->maxLength(), 10);
+}
+
+TEST_F(Form6Test, CaptionFollowsTheBoxes) {
+    box(1)->setText(QStringLiteral("12"));
+    EXPECT_EQ(button()->text(), QStringLiteral("Remplissez les deux cases"));
+    box(2)->setText(QStringLiteral("7.5"));
+    EXPECT_EQ(button()->text(), QStringLiteral("Calculer le PGCD de 12 et de 7.5"));
+    box(1)->clear();
+    EXPECT_EQ(button()->text(), QStringLiteral("Remplissez les deux cases"));
+}
+
+struct Case {
+    const char* name;
+    const char* first;
+    const char* second;
+    const char* boxesAfter; // "first|second"
+    int steps;
+    const char* highlightedLabel; // "" when nothing is highlighted
+    const char* result;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form6Cases : public Form6Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Form6Cases, LaysOutTheDivisions) {
+    const Case& c = GetParam();
+    compute(QString::fromUtf8(c.first), QString::fromUtf8(c.second));
+    EXPECT_EQ(box(1)->text() + u'|' + box(2)->text(), QString::fromUtf8(c.boxesAfter));
+    EXPECT_EQ(visibleSteps(), c.steps);
+    const QStringList expected =
+        *c.highlightedLabel ? QStringList{QString::fromUtf8(c.highlightedLabel)} : QStringList{};
+    EXPECT_EQ(highlighted(), expected);
+    for (const QString& name : expected)
+        EXPECT_EQ(label(name)->palette().color(QPalette::WindowText), QColor(139, 0, 0));
+    QLabel* result = label(QStringLiteral("Label33"));
+    EXPECT_EQ(result->text(), QString::fromUtf8(c.result));
+    EXPECT_EQ(result->palette().color(QPalette::WindowText), QColor(139, 0, 0));
+    EXPECT_TRUE(captured().messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Euclid, Form6Cases,
+    ::testing::Values(
+        Case{"1071_et_462", "1071", "462", "1071|462", 3, "Label7", "PGCD (1071;462) = 21"},
+        Case{"12_et_18_echanges", "12", "18", "18|12", 2, "Label3", "PGCD (18;12) = 6"},
+        Case{"18_et_6_premier_reste_nul", "18", "6", "18|6", 1, "Label2", "PGCD (18;6) = 6"},
+        Case{"89_et_55_huitieme_reste_1", "89", "55", "89|55", 8, "Label31", "PGCD (89;55) = 1"},
+        Case{"144_et_89_plus_de_huit_divisions", "144", "89", "144|89", 8, "", "PGCD (144;89) = 1"},
+        Case{"610_et_377_plus_de_huit_divisions", "610", "377", "610|377", 8, "",
+             "PGCD (610;377) = 1"},
+        Case{"point_decimal_et_virgule", "7.5", "2,5", "7,5|2", 3, "Label7", "PGCD (7,5;2) = 0,5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form6Test, StepsShowEachDivision) {
+    compute(QStringLiteral("1071"), QStringLiteral("462"));
+    const QStringList expected = {"1071", "462", "147", "2",  "462", "147",
+                                  "21",   "3",   "147", "21", "0",   "7"};
+    QStringList shown;
+    for (int k = 1; k <= 3; ++k)
+        for (const QString& name : {dividendOf(k), divisorOf(k), remainderOf(k), quotientOf(k)})
+            shown << label(name)->text();
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(Form6Test, EmptyBoxesBecomeZeroAndNothingIsShown) {
+    button()->click();
+    EXPECT_EQ(box(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(box(2)->text(), QStringLiteral("0"));
+    EXPECT_EQ(button()->text(), QStringLiteral("Calculer le PGCD de 0 et de 0"));
+    for (int n = 1; n <= 33; ++n)
+        EXPECT_TRUE(label(QStringLiteral("Label%1").arg(n))->text().isEmpty()) << n;
+    EXPECT_TRUE(captured().messages.empty());
+}
+
+TEST_F(Form6Test, ZeroInOneBoxStopsSilently) {
+    compute(QStringLiteral("abc"), QStringLiteral("12"));
+    EXPECT_EQ(box(1)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(label(dividendOf(1))->text().isEmpty());
+    EXPECT_TRUE(captured().messages.empty());
+}
+
+TEST_F(Form6Test, BeyondThirtyTwoBitsIsAnOverflow) {
+    compute(QStringLiteral("3000000000"), QStringLiteral("5"));
+    ASSERT_EQ(captured().messages.size(), 1u);
+    EXPECT_EQ(captured().messages[0].text, QStringLiteral("Nombres trop longs"));
+    EXPECT_EQ(captured().messages[0].title, QStringLiteral("Mathivo"));
+    EXPECT_EQ(captured().messages[0].icon, MessageIcon::None);
+    EXPECT_TRUE(label(QStringLiteral("Label33"))->text().isEmpty());
+}
+
+TEST_F(Form6Test, SecondRunStartsFromAFreshLook) {
+    compute(QStringLiteral("1071"), QStringLiteral("462"));
+    compute(QStringLiteral("89"), QStringLiteral("55"));
+    EXPECT_EQ(visibleSteps(), 8);
+    EXPECT_EQ(highlighted(), QStringList{QStringLiteral("Label31")});
+    QLabel* former = label(remainderOf(2));
+    EXPECT_EQ(former->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(former->font().pointSizeF(), 14);
+    EXPECT_FALSE(former->font().bold());
+}
+
+TEST_F(Form6Test, EnterComputesFromABox) {
+    box(1)->setText(QStringLiteral("18"));
+    box(2)->setText(QStringLiteral("6"));
+    box(2)->setFocus();
+    QTest::keyClick(box(2), Qt::Key_Return);
+    EXPECT_EQ(label(QStringLiteral("Label33"))->text(), QStringLiteral("PGCD (18;6) = 6"));
+}
+
+TEST_F(Form6Test, EscapeDoesNotCloseTheWindow) {
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Form6Test, LabelsHoldTheirLongestTexts) {
+    // A step label shows at most an eleven-character whole number; a remainder or a divisor
+    // can be highlighted in 25-point bold; the result line repeats both boxes.
+    const QString longest = QStringLiteral("-2147483648");
+    for (int k = 1; k <= 8; ++k) {
+        for (const QString& name : {dividendOf(k), divisorOf(k), remainderOf(k), quotientOf(k)}) {
+            QLabel* l = label(name);
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(longest), l->width()) << name;
+            EXPECT_GE(l->x(), 0) << name;
+            EXPECT_LE(l->x() + l->width(), window->width()) << name;
+        }
+        for (const QString& name : {divisorOf(k), remainderOf(k)}) {
+            QFont highlight = label(name)->font();
+            highlight.setPointSizeF(25);
+            highlight.setBold(true);
+            const QFontMetrics metrics(highlight);
+            EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("2147483647")), label(name)->width())
+                << name;
+            EXPECT_LE(metrics.height(), label(name)->height()) << name;
+        }
+    }
+    QLabel* result = label(QStringLiteral("Label33"));
+    EXPECT_LE(
+        QFontMetrics(result->font())
+            .horizontalAdvance(QStringLiteral("PGCD (-2147483648;-2147483648) = -2147483648")),
+        result->width());
+    QLabel* hint = label(QStringLiteral("Label34"));
+    EXPECT_LE(QFontMetrics(hint->font()).horizontalAdvance(hint->text()), hint->width());
+    EXPECT_LE(QFontMetrics(button()->font())
+                  .horizontalAdvance(QStringLiteral("Calculer le PGCD de -214748364 et de "
+                                                    "-214748364")),
+              button()->width());
+}
+
+} // namespace

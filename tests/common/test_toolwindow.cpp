@@ -1,0 +1,124 @@
+#include "tests/support/capture.h"
+
+#include "common/toolwindow.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DerivedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+};
+
+// A window with a placeholder of every kind the load-time clearing must tell apart.
+class SampleWindow : public ToolWindow {
+public:
+    explicit SampleWindow(Frame frame = Frame::Fixed)
+        : ToolWindow(QStringLiteral("Sample"), QStringLiteral("Essai"), QString(), QSize(300, 200),
+                     frame) {
+        plain = new QLabel(QStringLiteral("Label1"), this);
+        derived = new DerivedLabel(QStringLiteral("lien"), this);
+        box = new QLineEdit(QStringLiteral("12345"), this);
+        auto* group = new QGroupBox(this);
+        inGroup = new QLabel(QStringLiteral("Label2"), group);
+        compute = new QPushButton(QStringLiteral("Calculer"), this);
+        other = new QPushButton(QStringLiteral("Effacer"), this);
+        connect(compute, &QPushButton::clicked, this, [this] { ++computed; });
+        connect(other, &QPushButton::clicked, this, [this] { ++cleared; });
+        connect(this, &ToolWindow::loaded, this, [this] {
+            ++loads;
+            clearPlainLabels();
+            clearPlainTextBoxes();
+        });
+    }
+    using ToolWindow::setCloseButton;
+    using ToolWindow::setDefaultButton;
+    using ToolWindow::setNoDefaultButton;
+
+    QLabel *plain, *derived, *inGroup;
+    QLineEdit* box;
+    QPushButton *compute, *other;
+    int computed = 0, cleared = 0, loads = 0;
+};
+
+void showAndWait(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    (void)QTest::qWaitForWindowActive(w, 1000);
+}
+
+TEST(ToolWindow, LoadClearsOnlyDirectPlainLabelsAndBoxesOnce) {
+    SampleWindow w;
+    showAndWait(&w);
+    EXPECT_TRUE(w.plain->text().isEmpty());
+    EXPECT_TRUE(w.box->text().isEmpty());
+    EXPECT_EQ(w.derived->text(), QStringLiteral("lien"));
+    EXPECT_EQ(w.inGroup->text(), QStringLiteral("Label2"));
+    w.hide();
+    w.plain->setText(QStringLiteral("résultat"));
+    showAndWait(&w);
+    EXPECT_EQ(w.loads, 1);
+    EXPECT_EQ(w.plain->text(), QStringLiteral("résultat"));
+}
+
+TEST(ToolWindow, FixedFrameCentredWithoutMinimiseOrMaximise) {
+    SampleWindow w;
+    showAndWait(&w);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowContextHelpButtonHint);
+    const QPoint centre = w.screen()->availableGeometry().center();
+    EXPECT_LE((w.frameGeometry().center() - centre).manhattanLength(), 1);
+
+    SampleWindow withButtons(ToolWindow::Frame::FixedWithMinMax);
+    EXPECT_TRUE(withButtons.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(withButtons.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST(ToolWindow, EnterPressesTheDefaultButtonFromABox) {
+    SampleWindow w;
+    w.setDefaultButton(w.compute);
+    showAndWait(&w);
+    w.box->setFocus();
+    QTest::keyClick(w.box, Qt::Key_Return);
+    EXPECT_EQ(w.computed, 1);
+    EXPECT_EQ(w.cleared, 0);
+}
+
+TEST(ToolWindow, WithoutDefaultEnterPressesNothingEvenOnAFocusedButton) {
+    SampleWindow w;
+    w.setNoDefaultButton();
+    showAndWait(&w);
+    w.box->setFocus();
+    QTest::keyClick(w.box, Qt::Key_Return);
+    w.other->setFocus();
+    QTest::keyClick(w.other, Qt::Key_Return);
+    EXPECT_EQ(w.computed + w.cleared, 0);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST(ToolWindow, EscapeClosesOnlyFramelessWindows) {
+    SampleWindow fixed;
+    showAndWait(&fixed);
+    QTest::keyClick(&fixed, Qt::Key_Escape);
+    EXPECT_TRUE(fixed.isVisible());
+
+    SampleWindow frameless(ToolWindow::Frame::Frameless);
+    auto* close = new QPushButton(&frameless);
+    frameless.setCloseButton(close);
+    showAndWait(&frameless);
+    EXPECT_TRUE(frameless.windowFlags() & Qt::FramelessWindowHint);
+    QTest::keyClick(&frameless, Qt::Key_Escape);
+    EXPECT_FALSE(frameless.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/messagebox.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include <QWidget>
+
+// Readable texts in assertion messages.
+inline std::ostream& operator<<(std::ostream& os, const QString& s) {
+    return os << s.toStdString();
+}
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+// What the windows under test said to the pupil, opened, or handed to the desktop.
+struct Captured {
+    std::vector<Message> messages;
+    QStringList opened;
+    std::vector<QUrl> shell;
+    bool shellAnswer = true; // what the desktop answers
+
+    void clear() { *this = Captured(); }
+};
+Captured& captured();
+
+// Builds a window by class name, shows it headless and lets it load.
+std::unique_ptr<QWidget> openWindowForTest(const QString& className);
+
+template <typename T> T* control(QWidget* window, const QString& name) {
+    return window->findChild<T*>(name);
+}

@@ -1,0 +1,46 @@
+// Runs window tests headless: message boxes, opened windows and the desktop are captured, and a
+// watchdog fails any test that leaves a modal window open (and closes it so the run goes on).
+#include "tests/support/capture.h"
+
+#include "app/windowcatalogue.h"
+#include "common/shell.h"
+#include "common/windowopener.h"
+#include "resources/pictures.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+class ResetCaptures : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { captured().clear(); }
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetCaptures);
+
+    loadPictures();
+    installWindowCatalogue();
+    setMessageSink([](const Message& m) { captured().messages.push_back(m); });
+    setOpenedWindowSink([](const QString& name) { captured().opened << name; });
+    setShellSink([](const QUrl& url) {
+        captured().shell.push_back(url);
+        return captured().shellAnswer;
+    });
+
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a modal window was left open: " << modal->objectName().toStdString();
+            modal->close();
+        }
+    });
+    watchdog.start(200);
+    return RUN_ALL_TESTS();
+}

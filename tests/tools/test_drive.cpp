@@ -1,0 +1,94 @@
+#include "tests/support/capture.h"
+
+#include "tools/mathivo-drive/driver.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DriveRun {
+    int status;
+    QList<QJsonObject> lines;
+    QString errors;
+
+    QJsonObject control(const QString& name) const {
+        for (const QJsonObject& o : lines)
+            if (o.value(QStringLiteral("name")).toString() == name)
+                return o;
+        return {};
+    }
+};
+
+DriveRun drive(const QStringList& arguments) {
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    DriveRun run{runDriver(arguments, o, e), {}, err};
+    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
+        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8());
+        EXPECT_TRUE(doc.isObject()) << line.toStdString();
+        run.lines << doc.object();
+    }
+    return run;
+}
+
+TEST(Drive, ComputesAndDumpsTheGcdWindow) {
+    const DriveRun r = drive(
+        {"Form6", "set", "TextBox1", "1071", "set", "TextBox2", "462", "click", "Button1", "dump"});
+    ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+    EXPECT_EQ(r.control("Label33")["text"].toString(), QStringLiteral("PGCD (1071;462) = 21"));
+    const QJsonObject highlighted = r.control("Label7");
+    EXPECT_EQ(highlighted["text"].toString(), QStringLiteral("21"));
+    EXPECT_TRUE(highlighted["bold"].toBool());
+    EXPECT_EQ(highlighted["pointSize"].toDouble(), 25);
+    EXPECT_EQ(highlighted["color"].toString(), QStringLiteral("#8b0000"));
+    EXPECT_FALSE(r.control("Label13")["visible"].toBool());
+    EXPECT_TRUE(r.control("Label9")["visible"].toBool());
+    for (const char* key : {"class", "enabled", "focus", "x", "y", "width", "height"})
+        EXPECT_TRUE(highlighted.contains(QString::fromUtf8(key))) << key;
+}
+
+TEST(Drive, TypesKeyByKeyAndPressesEnter) {
+    const DriveRun r = drive(
+        {"Form6", "type", "TextBox1", "18", "type", "TextBox2", "6", "key", "Return", "dump"});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.control("Label33")["text"].toString(), QStringLiteral("PGCD (18;6) = 6"));
+    EXPECT_TRUE(r.control("TextBox2")["focus"].toBool());
+}
+
+TEST(Drive, PrintsMessagesAndOpenedWindows) {
+    const DriveRun message = drive(
+        {"Form6", "set", "TextBox1", "3000000000", "set", "TextBox2", "5", "click", "Button1"});
+    ASSERT_EQ(message.lines.size(), 1);
+    EXPECT_EQ(message.lines[0]["message"].toString(), QStringLiteral("Nombres trop longs"));
+    EXPECT_EQ(message.lines[0]["title"].toString(), QStringLiteral("Mathivo"));
+    EXPECT_EQ(message.lines[0]["icon"].toString(), QStringLiteral("none"));
+
+    const DriveRun opened = drive({"Form1", "click", "Button4", "click", "PGCDToolStripMenuItem"});
+    ASSERT_EQ(opened.lines.size(), 2);
+    EXPECT_EQ(opened.lines[0]["opened"].toString(), QStringLiteral("Form6"));
+}
+
+TEST(Drive, UnknownWindowControlOrActionIsStatusTwo) {
+    EXPECT_EQ(drive({"Form99"}).status, 2);
+    EXPECT_EQ(drive({"Form6", "click", "Button9"}).status, 2);
+    EXPECT_EQ(drive({"Form6", "wiggle"}).status, 2);
+    EXPECT_EQ(drive({"Form6", "set", "TextBox1"}).status, 2);
+    EXPECT_EQ(drive({"Form6", "key", "NoSuchKey"}).status, 2);
+    EXPECT_EQ(drive({}).status, 2);
+}
+
+TEST(Drive, SavesThePicture) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("form6.png"));
+    ASSERT_EQ(drive({"Form6", "png", file}).status, 0);
+    const QImage image(file);
+    EXPECT_EQ(image.size(), QSize(1190, 600));
+}
+
+} // namespace

@@ -1,0 +1,299 @@
+#include "tools/mathivo-drive/driver.h"
+
+#include "app/windowcatalogue.h"
+#include "common/controls.h"
+#include "common/messagebox.h"
+#include "common/shell.h"
+#include "common/windowopener.h"
+#include "resources/pictures.h"
+#include "tools/mathivo-drive/json.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextStream>
+#include <memory>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+QString controlText(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    return w->windowTitle();
+}
+
+bool isReportedControl(const QObject* o) {
+    const QString name = o->objectName();
+    return !name.isEmpty() && !name.startsWith(QStringLiteral("qt_"));
+}
+
+QString describeAction(const QAction* a) {
+    return JsonLine()
+        .add(QStringLiteral("name"), a->objectName())
+        .add(QStringLiteral("class"), "QAction")
+        .add(QStringLiteral("text"), a->text())
+        .add(QStringLiteral("visible"), a->isVisible())
+        .add(QStringLiteral("enabled"), a->isEnabled())
+        .add(QStringLiteral("shortcut"), a->shortcut().toString())
+        .text();
+}
+
+// Turns the captured messages, opened windows and desktop requests into output lines for the
+// time of one run, and puts the previous ones back afterwards.
+class Capture {
+public:
+    explicit Capture(QTextStream& out) {
+        messages_ = setMessageSink([&out](const Message& m) {
+            out << JsonLine()
+                       .add(QStringLiteral("message"), m.text)
+                       .add(QStringLiteral("title"), m.title)
+                       .add(QStringLiteral("icon"),
+                            m.icon == MessageIcon::Information ? "information" : "none")
+                       .text()
+                << '\n';
+            out.flush();
+        });
+        opened_ = setOpenedWindowSink([&out](const QString& name) {
+            out << JsonLine().add(QStringLiteral("opened"), name).text() << '\n';
+            out.flush();
+        });
+        shell_ = setShellSink([&out](const QUrl& url) {
+            out << JsonLine().add(QStringLiteral("shell"), url.toString()).text() << '\n';
+            out.flush();
+            return true;
+        });
+    }
+    ~Capture() {
+        setMessageSink(std::move(messages_));
+        setOpenedWindowSink(std::move(opened_));
+        setShellSink(std::move(shell_));
+    }
+
+private:
+    MessageSink messages_;
+    OpenedWindowSink opened_;
+    ShellSink shell_;
+};
+
+class Session {
+public:
+    Session(QWidget* window, QTextStream& out, QTextStream& err)
+        : window_(window), out_(out), err_(err) {}
+
+    // Returns the exit status of the action that failed, or 0.
+    int run(const QStringList& actions) {
+        qsizetype i = 0;
+        auto next = [&](QString& value) {
+            if (i >= actions.size())
+                return false;
+            value = actions[i++];
+            return true;
+        };
+        while (i < actions.size()) {
+            const QString action = actions[i++];
+            QString a, b;
+            int status = 0;
+            if (action == QStringLiteral("set") && next(a) && next(b))
+                status = set(a, b);
+            else if (action == QStringLiteral("type") && next(a) && next(b))
+                status = type(a, b);
+            else if (action == QStringLiteral("click") && next(a))
+                status = click(a);
+            else if (action == QStringLiteral("key") && next(a))
+                status = key(a);
+            else if (action == QStringLiteral("select") && next(a) && next(b))
+                status = select(a, b);
+            else if (action == QStringLiteral("dump"))
+                dump();
+            else if (action == QStringLiteral("png") && next(a))
+                status = png(a);
+            else
+                status = fail(QStringLiteral("action inconnue ou incomplète : ") + action);
+            QApplication::processEvents();
+            if (status)
+                return status;
+        }
+        return 0;
+    }
+
+private:
+    int fail(const QString& text, int status = kUsageError) {
+        err_ << "mathivo-drive: " << text << '\n';
+        err_.flush();
+        return status;
+    }
+
+    QObject* find(const QString& name) {
+        if (auto* w = window_->findChild<QWidget*>(name))
+            return w;
+        if (auto* a = window_->findChild<QAction*>(name))
+            return a;
+        return nullptr;
+    }
+
+    int unknownControl(const QString& name) {
+        return fail(QStringLiteral("contrôle inconnu : ") + name);
+    }
+
+    int set(const QString& name, const QString& text) {
+        QObject* o = find(name);
+        if (auto* e = qobject_cast<QLineEdit*>(o))
+            e->setText(text);
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(o))
+            t->setPlainText(text);
+        else if (auto* c = qobject_cast<QComboBox*>(o); c && c->isEditable())
+            c->setEditText(text);
+        else
+            return o ? fail(QStringLiteral("pas une case de texte : ") + name)
+                     : unknownControl(name);
+        return 0;
+    }
+
+    int type(const QString& name, const QString& text) {
+        auto* w = qobject_cast<QWidget*>(find(name));
+        if (!w)
+            return unknownControl(name);
+        w->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(w, text);
+        return 0;
+    }
+
+    int click(const QString& name) {
+        QObject* o = find(name);
+        if (!o)
+            return unknownControl(name);
+        if (auto* b = qobject_cast<QAbstractButton*>(o))
+            b->click();
+        else if (auto* a = qobject_cast<QAction*>(o))
+            a->trigger();
+        else if (auto* l = qobject_cast<QLabel*>(o);
+                 l && l->textInteractionFlags() & Qt::LinksAccessibleByMouse)
+            emit l->linkActivated(l->text());
+        else if (auto* w = qobject_cast<QWidget*>(o))
+            QTest::mouseClick(w, Qt::LeftButton);
+        return 0;
+    }
+
+    int key(const QString& text) {
+        const QKeySequence sequence = QKeySequence::fromString(text);
+        if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown)
+            return fail(QStringLiteral("touche inconnue : ") + text);
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != window_)
+            target = window_;
+        QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
+        return 0;
+    }
+
+    int select(const QString& name, const QString& indexText) {
+        bool ok = false;
+        const int index = indexText.toInt(&ok);
+        if (!ok)
+            return fail(QStringLiteral("rang invalide : ") + indexText);
+        QObject* o = find(name);
+        if (auto* c = qobject_cast<QComboBox*>(o))
+            c->setCurrentIndex(index);
+        else if (auto* l = qobject_cast<QListWidget*>(o))
+            l->setCurrentRow(index);
+        else
+            return o ? fail(QStringLiteral("pas une liste : ") + name) : unknownControl(name);
+        return 0;
+    }
+
+    void dump() {
+        for (const QWidget* w : window_->findChildren<QWidget*>())
+            if (isReportedControl(w))
+                out_ << describeControl(w, window_) << '\n';
+        for (const QAction* a : window_->findChildren<QAction*>())
+            if (isReportedControl(a))
+                out_ << describeAction(a) << '\n';
+        out_.flush();
+    }
+
+    int png(const QString& file) {
+        if (!window_->grab().save(file, "PNG"))
+            return fail(QStringLiteral("image non écrite : ") + file, 1);
+        return 0;
+    }
+
+    QWidget* window_;
+    QTextStream& out_;
+    QTextStream& err_;
+};
+
+} // namespace
+
+QString describeControl(const QWidget* w, const QWidget* window) {
+    const QPoint at = w->mapTo(window, QPoint(0, 0));
+    JsonLine line;
+    line.add(QStringLiteral("name"), w->objectName())
+        .add(QStringLiteral("class"), w->metaObject()->className())
+        .add(QStringLiteral("text"), controlText(w))
+        .add(QStringLiteral("visible"), w->isVisibleTo(window))
+        .add(QStringLiteral("enabled"), w->isEnabled())
+        .add(QStringLiteral("color"), textColor(w).name())
+        .add(QStringLiteral("bold"), w->font().bold())
+        .add(QStringLiteral("pointSize"), w->font().pointSizeF())
+        .add(QStringLiteral("focus"), w->hasFocus())
+        .add(QStringLiteral("x"), at.x())
+        .add(QStringLiteral("y"), at.y())
+        .add(QStringLiteral("width"), w->width())
+        .add(QStringLiteral("height"), w->height());
+    QStringList items;
+    int current = -2;
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i)
+            items << JsonLine::quote(c->itemText(i));
+        current = c->currentIndex();
+    } else if (auto* l = qobject_cast<const QListWidget*>(w)) {
+        for (int i = 0; i < l->count(); ++i)
+            items << JsonLine::quote(l->item(i)->text());
+        current = l->currentRow();
+    }
+    if (current != -2) {
+        line.addRaw(QStringLiteral("items"), u'[' + items.join(QStringLiteral(", ")) + u']');
+        line.add(QStringLiteral("current"), current);
+    }
+    return line.text();
+}
+
+int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (arguments.isEmpty()) {
+        err << "usage: mathivo-drive WINDOW [set NAME TEXT | type NAME TEXT | click NAME | "
+               "key KEY | select NAME INDEX | dump | png FILE] ...\n";
+        return kUsageError;
+    }
+    loadPictures();
+    installWindowCatalogue();
+    const Capture capture(out);
+    std::unique_ptr<QWidget> window(createWindow(arguments.first()));
+    if (!window) {
+        err << "mathivo-drive: fenêtre inconnue : " << arguments.first() << '\n';
+        return kUsageError;
+    }
+    window->show();
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window.get(), 1000);
+    QApplication::processEvents();
+    const int status = Session(window.get(), out, err).run(arguments.mid(1));
+    window.reset();
+    QApplication::processEvents();
+    return status;
+}

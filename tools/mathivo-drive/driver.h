@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+class QWidget;
+
+// The headless driver: opens a window by class name, applies actions in order and prints what
+// a pupil would see, one JSON object per line.
+//
+//   WINDOW [set NAME TEXT | type NAME TEXT | click NAME | key KEY | select NAME INDEX |
+//           dump | png FILE] ...
+//
+// Message boxes print as {"message", "title", "icon"}, windows that would open as
+// {"opened"}, and what would be handed to the desktop as {"shell"}.
+// Exit status: 0, or 2 for an unknown window, control or action, 1 when a file is not written.
+int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// One control as a JSON line (the keys of "dump").
+QString describeControl(const QWidget* control, const QWidget* window);
