@@ -114,11 +114,8 @@ double Val(const QString& text) {
 }
 
 double ToNumber(const QString& text) {
-    const auto scanned = scanRegionalNumber(text);
-    if (!scanned)
-        throw TypeMismatchError(
-            QStringLiteral("Type incompatible : « %1 » n'est pas un nombre").arg(text));
-    switch (scanned->kind) {
+    const ScannedNumber scanned = readRegionalNumber(text);
+    switch (scanned.kind) {
     case ScannedNumber::Kind::NotANumber:
         return std::numeric_limits<double>::quiet_NaN();
     case ScannedNumber::Kind::PositiveInfinity:
@@ -126,13 +123,13 @@ double ToNumber(const QString& text) {
     case ScannedNumber::Kind::NegativeInfinity:
         return -std::numeric_limits<double>::infinity();
     case ScannedNumber::Kind::Whole:
-        return double(scanned->whole);
+        return double(scanned.whole);
     case ScannedNumber::Kind::Finite:
         break;
     }
     bool overflow = false;
-    const double v = digitsToDouble(scanned->digits, scanned->exponent - scanned->decimals,
-                                    scanned->negative, overflow);
+    const double v = digitsToDouble(scanned.digits, scanned.exponent - scanned.decimals,
+                                    scanned.negative, overflow);
     if (overflow)
         throw OverflowError();
     return v == 0.0 ? 0.0 : v;

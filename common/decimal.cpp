@@ -248,16 +248,13 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
 }
 
 Decimal ToDecimal(const QString& text) {
-    const auto scanned = scanRegionalNumber(text);
-    if (!scanned)
-        throw TypeMismatchError(
-            QStringLiteral("Type incompatible : « %1 » n'est pas un nombre").arg(text));
-    switch (scanned->kind) {
+    const ScannedNumber scanned = readRegionalNumber(text);
+    switch (scanned.kind) {
     case ScannedNumber::Kind::Whole:
-        return Decimal::fromWhole(scanned->whole);
+        return Decimal::fromWhole(scanned.whole);
     case ScannedNumber::Kind::Finite:
-        return Decimal::fromDigits(scanned->negative, scanned->digits,
-                                   int64_t(scanned->decimals) - scanned->exponent);
+        return Decimal::fromDigits(scanned.negative, scanned.digits,
+                                   int64_t(scanned.decimals) - scanned.exponent);
     default:
         throw OverflowError(QStringLiteral("Dépassement de capacité du nombre décimal"));
     }

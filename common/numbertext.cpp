@@ -1,5 +1,6 @@
 #include "common/numbertext.h"
 
+#include "common/errors.h"
 #include "common/numberformat.h"
 
 #include <charconv>
@@ -158,6 +159,14 @@ std::optional<ScannedNumber> scanRegionalNumber(const QString& text) {
         n.exponent = expNegative ? -e : e;
     }
     return n;
+}
+
+ScannedNumber readRegionalNumber(const QString& text) {
+    auto scanned = scanRegionalNumber(text);
+    if (!scanned)
+        throw TypeMismatchError(
+            QStringLiteral("Type incompatible : « %1 » n'est pas un nombre").arg(text));
+    return *scanned;
 }
 
 double digitsToDouble(const std::string& digits, int64_t power10, bool negative, bool& overflow) {

@@ -20,6 +20,8 @@ struct ScannedNumber {
 // Reads a text by the strict rules shared by ToNumber and ToDecimal; nothing when the text is
 // not a number.
 std::optional<ScannedNumber> scanRegionalNumber(const QString& text);
+// The same, with a type mismatch when the text is not a number.
+ScannedNumber readRegionalNumber(const QString& text);
 
 // Value of one digit of a "&H" (4 bits) or "&O" (3 bits) number, or -1.
 int radixDigit(QChar c, int bitsPerDigit);

@@ -1,5 +1,6 @@
 #include "common/conversions.h"
 #include "common/errors.h"
+#include "tests/support/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -10,30 +11,10 @@
 #include <ostream>
 #include <vector>
 
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(ErrorKind kind, std::ostream* os) {
-    *os << (kind == ErrorKind::TypeMismatch ? "TypeMismatch"
-            : kind == ErrorKind::Overflow   ? "Overflow"
-                                            : "Other");
-}
-
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The kind of failure a call raises, or nothing when it succeeds.
-template <typename F> std::optional<ErrorKind> failureOf(F&& call) {
-    try {
-        call();
-    } catch (const MathError& e) {
-        return e.kind();
-    }
-    return std::nullopt;
-}
 
 struct TextToNumber {
     const char* input;

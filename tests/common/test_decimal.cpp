@@ -1,6 +1,7 @@
 #include "common/conversions.h"
 #include "common/decimal.h"
 #include "common/errors.h"
+#include "tests/support/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -10,31 +11,11 @@
 #include <ostream>
 #include <vector>
 
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(ErrorKind kind, std::ostream* os) {
-    *os << (kind == ErrorKind::TypeMismatch ? "TypeMismatch"
-            : kind == ErrorKind::Overflow   ? "Overflow"
-                                            : "Other");
-}
-
 void PrintTo(const Decimal& value, std::ostream* os) {
     *os << value.toText().toStdString();
 }
 
 namespace {
-
-// The kind of failure a call raises, or nothing when it succeeds.
-template <typename F> std::optional<ErrorKind> failureOf(F&& call) {
-    try {
-        call();
-    } catch (const MathError& e) {
-        return e.kind();
-    }
-    return std::nullopt;
-}
 
 Decimal dec(const char* text) {
     return ToDecimal(QString::fromUtf8(text));

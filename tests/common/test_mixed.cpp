@@ -1,5 +1,6 @@
 #include "common/errors.h"
 #include "common/mixed.h"
+#include "tests/support/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 #include <optional>
 #include <ostream>
 #include <vector>
-
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(ErrorKind kind, std::ostream* os) {
-    *os << (kind == ErrorKind::TypeMismatch ? "TypeMismatch"
-            : kind == ErrorKind::Overflow   ? "Overflow"
-                                            : "Other");
-}
 
 void PrintTo(const Mixed& value, std::ostream* os) {
     *os << (value.isText()    ? "text "
@@ -32,16 +23,6 @@ namespace {
 using testing::AssertionFailure;
 using testing::AssertionResult;
 using testing::AssertionSuccess;
-
-// The kind of failure a call raises, or nothing when it succeeds.
-template <typename F> std::optional<ErrorKind> failureOf(F&& call) {
-    try {
-        call();
-    } catch (const MathError& e) {
-        return e.kind();
-    }
-    return std::nullopt;
-}
 
 const char* kindName(const Mixed& m) {
     return m.isText() ? "a text" : m.isWhole() ? "a whole number" : "a double";

@@ -1,5 +1,6 @@
 #include "common/errors.h"
 #include "common/module1.h"
+#include "tests/support/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -9,29 +10,9 @@
 #include <ostream>
 #include <vector>
 
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(ErrorKind kind, std::ostream* os) {
-    *os << (kind == ErrorKind::TypeMismatch ? "TypeMismatch"
-            : kind == ErrorKind::Overflow   ? "Overflow"
-                                            : "Other");
-}
-
 namespace {
 
 using namespace Module1;
-
-// The kind of failure a call raises, or nothing when it succeeds.
-template <typename F> std::optional<ErrorKind> failureOf(F&& call) {
-    try {
-        call();
-    } catch (const MathError& e) {
-        return e.kind();
-    }
-    return std::nullopt;
-}
 
 const double kSqrt3 = std::sqrt(3.0);
 

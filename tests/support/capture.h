@@ -1,23 +1,14 @@
 #pragma once
 
 #include "common/messagebox.h"
+#include "tests/support/printers.h"
 
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <memory>
-#include <ostream>
-#include <vector>
-
 #include <QWidget>
-
-// Readable texts in assertion messages.
-inline std::ostream& operator<<(std::ostream& os, const QString& s) {
-    return os << s.toStdString();
-}
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include <memory>
+#include <vector>
 
 // What the windows under test said to the pupil, opened, or handed to the desktop.
 struct Captured {
