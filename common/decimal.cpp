@@ -67,7 +67,6 @@ struct Wide {
                 return a.limb[size_t(i)] <=> b.limb[size_t(i)];
         return std::strong_ordering::equal;
     }
-    friend bool operator==(const Wide&, const Wide&) = default;
 };
 
 Wide multiply(u128 a, u128 b) {
@@ -184,6 +183,12 @@ Decimal Decimal::fromDigits(bool negative, const std::string& digits, int64_t sc
         return zero;
     }
     std::string significant = digits.substr(first);
+    // Below 10^-29 everything rounds to zero at the last decimal.
+    if (int64_t(significant.size()) - scale < -kMaxScale) {
+        Decimal zero;
+        zero.scale_ = kMaxScale;
+        return zero;
+    }
     // More than 29 whole digits can never fit into 96 bits.
     if (int64_t(significant.size()) - scale > 29)
         throw OverflowError(QStringLiteral("Dépassement de capacité du nombre décimal"));

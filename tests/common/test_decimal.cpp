@@ -62,6 +62,9 @@ TEST(ToDecimal, RoundsBeyondTwentyEightDecimalsHalvesToEven) {
         // Too many digits for 96 bits: decimals are dropped until they fit.
         {"1,23456789012345678901234567890123", "1,2345678901234567890123456789"},
         {"9,99999999999999999999999999999", "10,000000000000000000000000000"},
+        {"6E-29", "0,0000000000000000000000000001"},
+        // A huge negative exponent is zero at once, not one division per decimal.
+        {"1E-88888885", "0,0000000000000000000000000000"},
     };
     for (const auto& [input, expected] : rows) {
         SCOPED_TRACE(input);
