@@ -2,6 +2,8 @@
 
 #include "app/form1.h"
 #include "arith/form6.h"
+#include "triangles/form10.h"
+#include "triangles/form5.h"
 #include "common/windowopener.h"
 
 #include <functional>
@@ -12,7 +14,9 @@ using Factory = std::function<QWidget*(QWidget*)>;
 
 const std::map<QString, Factory>& toolWindows() {
     static const std::map<QString, Factory> windows = {
+        {QStringLiteral("Form5"), [](QWidget* p) { return new Form5(p); }},
         {QStringLiteral("Form6"), [](QWidget* p) { return new Form6(p); }},
+        {QStringLiteral("Form10"), [](QWidget* p) { return new Form10(p); }},
     };
     return windows;
 }

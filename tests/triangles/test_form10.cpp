@@ -1,0 +1,152 @@
+#include "tests/support/capture.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kParallel = QStringLiteral(
+    "AM/AB = AN/AC Donc d'après la réciproque du théorème de thalès les droites (MN) et (BC) "
+    "sont parallèles");
+const QString kNotParallel = QStringLiteral(
+    "AM/AB ≠ AN/AC Donc d'après la réciproque du théorème de thalès les droites (MN) et (BC) "
+    "ne sont pas parallèles");
+
+struct Case {
+    const char* name;
+    QStringList boxes;     // TextBox1 to TextBox8
+    QStringList fractions; // Label1 to Label6
+    QString conclusion;    // Label7
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form10Test : public ::testing::Test {
+protected:
+    void SetUp() override { window = openWindowForTest(QStringLiteral("Form10")); }
+
+    void type(const QStringList& texts) {
+        for (int i = 0; i < texts.size(); ++i)
+            control<QLineEdit>(window.get(), QStringLiteral("TextBox%1").arg(i + 1))
+                ->setText(texts[i]);
+    }
+    void compute() { control<QPushButton>(window.get(), QStringLiteral("Button1"))->click(); }
+    QLabel* label(int n) { return control<QLabel>(window.get(), QStringLiteral("Label%1").arg(n)); }
+    QStringList fractions() {
+        QStringList f;
+        for (int n = 1; n <= 6; ++n)
+            f << label(n)->text();
+        return f;
+    }
+    void expectMessage(const QString& text) {
+        ASSERT_EQ(captured().messages.size(), 1u);
+        EXPECT_EQ(captured().messages[0].text, text);
+    }
+
+    std::unique_ptr<QWidget> window;
+};
+
+class Form10Cases : public Form10Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Form10Cases, ComparesTheRatiosToThreeDecimals) {
+    const Case& c = GetParam();
+    type(c.boxes);
+    compute();
+    EXPECT_EQ(fractions(), c.fractions);
+    EXPECT_EQ(label(7)->text(), c.conclusion);
+    EXPECT_TRUE(captured().messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Converse, Form10Cases,
+    ::testing::Values(Case{"premier_cas_2_3_4_6",
+                           {"2", "3", "4", "6"},
+                           {"2", "5", "4", "10", "0,4", "0,4"},
+                           kParallel},
+                      Case{"premier_cas_5_5_10_10",
+                           {"5", "5", "10", "10"},
+                           {"5", "10", "10", "20", "0,5", "0,5"},
+                           kParallel},
+                      Case{"premier_cas_non_paralleles",
+                           {"1", "2", "1", "3"},
+                           {"1", "3", "1", "4", "0,333", "0,25"},
+                           kNotParallel},
+                      Case{"trois_decimales_4_01",
+                           {"1", "2", "2", "4,01"},
+                           {"1", "3", "2", "6,01", "0,333", "0,333"},
+                           kParallel},
+                      Case{"second_cas_textes_tels_que_tapes",
+                           {"", "", "", "", "4", "5", "2", "10,0"},
+                           {"2", "5", "4", "10,0", "0,4", "0,4"},
+                           kParallel},
+                      Case{"second_cas_non_paralleles",
+                           {"", "", "", "", "4", "5", "2", "11"},
+                           {"2", "5", "4", "11", "0,4", "0,364"},
+                           kNotParallel},
+                      // No ratio can be formed with a length of 0.
+                      Case{"longueur_nulle",
+                           {"2", "0", "4", "6"},
+                           {"", "", "", "", "", ""},
+                           QStringLiteral("Une longueur ne peut pas être égale à 0")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form10Test, EmptyOrIncompleteFigureIsATypeMismatch) {
+    type({"2", "3", "4", "6"});
+    compute();
+    for (const QStringList& boxes : {QStringList{"", "", "", ""}, QStringList{"2", "3", "4", ""}}) {
+        captured().clear();
+        type(boxes);
+        compute();
+        expectMessage(QStringLiteral("Vérifier le contenu de vos cases"));
+        EXPECT_EQ(fractions(), QStringList(6, QString()));
+        EXPECT_EQ(label(7)->text(), kParallel); // the previous conclusion stays
+    }
+}
+
+TEST_F(Form10Test, BothFiguresUsed) {
+    type({"2", "3", "4", "6", "1"});
+    compute();
+    expectMessage(
+        QStringLiteral("Il faut choisir entre le 1er cas ou le 2e d'une situation de Thalès"));
+    EXPECT_EQ(fractions(), QStringList(6, QString()));
+}
+
+TEST_F(Form10Test, ClearEmptiesOnlyTheBoxes) {
+    type({"2", "3", "4", "6"});
+    compute();
+    control<QPushButton>(window.get(), QStringLiteral("Button2"))->click();
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_TRUE(
+            control<QLineEdit>(window.get(), QStringLiteral("TextBox%1").arg(i))->text().isEmpty());
+    EXPECT_EQ(label(5)->text(), QStringLiteral("0,4"));
+    EXPECT_EQ(label(7)->text(), kParallel);
+}
+
+TEST_F(Form10Test, EnterComputes) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("La réciproque du théorème de thalès"));
+    type({"2", "3", "4", "6"});
+    auto* box = control<QLineEdit>(window.get(), QStringLiteral("TextBox4"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(label(7)->text(), kParallel);
+}
+
+TEST_F(Form10Test, LabelsHoldTheirLongestTexts) {
+    QLabel* conclusion = label(7);
+    const QRect needed =
+        QFontMetrics(conclusion->font())
+            .boundingRect(QRect(0, 0, conclusion->width(), 1000), Qt::TextWordWrap, kNotParallel);
+    EXPECT_LE(needed.height(), conclusion->height());
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_LE(QFontMetrics(label(n)->font()).horizontalAdvance(QStringLiteral("-19999999998")),
+                  label(n)->width())
+            << n;
+}
+
+} // namespace

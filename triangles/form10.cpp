@@ -1,0 +1,112 @@
+#include "triangles/form10.h"
+
+#include "common/controls.h"
+#include "common/errorhandling.h"
+#include "common/messagebox.h"
+#include "triangles/thalesconverse.h"
+#include "triangles/thalesmessages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("La réciproque du théorème de thalès");
+
+// TextBox1 to TextBox4: AM, MB, AN, NC of the first figure; TextBox5 to TextBox8: AN, AB,
+// AM, AC of the second, on the arrows of the picture.
+const std::array<QRect, 8> kBoxes = {{
+    {72, 174, 86, 24},
+    {257, 119, 86, 24},
+    {72, 282, 86, 24},
+    {257, 337, 86, 24},
+    {749, 177, 86, 24},
+    {911, 158, 86, 24},
+    {749, 289, 86, 24},
+    {911, 308, 86, 24},
+}};
+
+// Label1/Label2 over the first bar, Label3/Label4 over the second, Label5 and Label6 the values,
+// Label7 the conclusion.
+const std::array<QRect, 7> kLabels = {{
+    {482, 442, 104, 26},
+    {482, 476, 104, 26},
+    {482, 526, 104, 26},
+    {482, 560, 104, 26},
+    {616, 459, 110, 26},
+    {616, 543, 110, 26},
+    {790, 430, 340, 150},
+}};
+
+} // namespace
+
+Form10::Form10(QWidget* parent)
+    : ToolWindow(QStringLiteral("Form10"), kTitle, QStringLiteral(":/pictures/form10.svg"),
+                 QSize(1150, 620), Frame::Fixed, parent) {
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(i + 1), kBoxes[i], 10,
+                               Qt::AlignCenter, windowFont(9));
+    for (size_t i = 0; i < labels_.size(); ++i)
+        labels_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), kLabels[i],
+                              i < 4 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
+                              windowFont(i < 6 ? 10 : 11, i == 6));
+    labels_[6]->setWordWrap(true);
+    labels_[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColor(labels_[6], Colors::DarkRed);
+    Button1 = addButton(this, QStringLiteral("Button1"), QRect(800, 580, 150, 32),
+                        QStringLiteral("Calculer"), windowFont(10));
+    Button2 = addButton(this, QStringLiteral("Button2"), QRect(965, 580, 170, 32),
+                        QStringLiteral("Effacer les cases"), windowFont(10));
+    setDefaultButton(Button1);
+
+    connect(this, &ToolWindow::loaded, this, &Form10::Form10_Load);
+    connect(Button1, &QPushButton::clicked, this, &Form10::Button1_Click);
+    connect(Button2, &QPushButton::clicked, this, &Form10::Button2_Click);
+}
+
+void Form10::Form10_Load() {
+    clearPlainLabels();
+    clearPlainTextBoxes();
+}
+
+void Form10::Button1_Click() {
+    runWithFixedMessages([this] { compute(); });
+}
+
+void Form10::compute() {
+    for (size_t i = 0; i < 6; ++i)
+        labels_[i]->clear();
+    auto filled = [this](size_t from) {
+        for (size_t i = from; i < from + 4; ++i)
+            if (!boxes_[i]->text().isEmpty())
+                return true;
+        return false;
+    };
+    if (filled(0) && filled(4)) {
+        showMessage(kChooseOneFigure);
+        return;
+    }
+    const bool first = filled(0);
+    const size_t from = first ? 0 : 4;
+    const auto fractions = converseFractions(first ? ConverseFigure::First : ConverseFigure::Second,
+                                             {boxes_[from]->text(), boxes_[from + 1]->text(),
+                                              boxes_[from + 2]->text(), boxes_[from + 3]->text()});
+    if (!fractions) {
+        // No ratio with a length of 0: say so rather than compare two empty texts.
+        labels_[6]->setText(kZeroLength);
+        return;
+    }
+    labels_[4]->setText(fractions->amValue);
+    labels_[5]->setText(fractions->anValue);
+    labels_[0]->setText(fractions->amNumerator);
+    labels_[1]->setText(fractions->abDenominator);
+    labels_[2]->setText(fractions->anNumerator);
+    labels_[3]->setText(fractions->acDenominator);
+    labels_[6]->setText(labels_[5]->text() == labels_[4]->text() ? kParallel : kNotParallel);
+}
+
+void Form10::Button2_Click() {
+    for (QLineEdit* b : boxes_)
+        b->clear();
+}

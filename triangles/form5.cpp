@@ -1,0 +1,163 @@
+#include "triangles/form5.h"
+
+#include "common/controls.h"
+#include "common/errorhandling.h"
+#include "common/messagebox.h"
+#include "triangles/thalesmessages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Le Théorème de Thalès");
+const QString kThreeOrFour = QStringLiteral("Il faut remplire soit 3 cases ou 4 cases");
+
+struct BoxPlace {
+    Length length;
+    int firstBox, secondBox; // TextBox numbers
+    QRect firstPlace, secondPlace;
+};
+
+// On the arrows of the picture's segments.
+const std::array<BoxPlace, kLengthCount> kBoxes = {{
+    {Length::AM, 3, 13, {73, 177, 86, 24}, {749, 289, 86, 24}},
+    {Length::AB, 4, 14, {165, 117, 86, 24}, {911, 158, 86, 24}},
+    {Length::AN, 1, 11, {73, 279, 86, 24}, {749, 177, 86, 24}},
+    {Length::AC, 2, 12, {165, 339, 86, 24}, {911, 308, 86, 24}},
+    {Length::MN, 5, 15, {212, 228, 86, 24}, {619, 233, 86, 24}},
+    {Length::BC, 6, 16, {319, 228, 86, 24}, {987, 233, 86, 24}},
+}};
+
+// Numerators and denominators of the three fractions after "Donc :".
+const std::array<QRect, kLengthCount> kCells = {{
+    {444, 462, 100, 26},
+    {444, 496, 100, 26},
+    {566, 462, 100, 26},
+    {566, 496, 100, 26},
+    {688, 462, 100, 26},
+    {688, 496, 100, 26},
+}};
+
+bool anyFilled(const std::array<QLineEdit*, kLengthCount>& boxes) {
+    for (const QLineEdit* b : boxes)
+        if (!b->text().isEmpty())
+            return true;
+    return false;
+}
+
+int filledCount(const std::array<QLineEdit*, kLengthCount>& boxes) {
+    int n = 0;
+    for (const QLineEdit* b : boxes)
+        n += b->text().isEmpty() ? 0 : 1;
+    return n;
+}
+
+} // namespace
+
+Form5::Form5(QWidget* parent)
+    : ToolWindow(QStringLiteral("Form5"), kTitle, QStringLiteral(":/pictures/form5.svg"),
+                 QSize(1150, 620), Frame::Fixed, parent) {
+    for (const BoxPlace& p : kBoxes) {
+        const size_t i = size_t(p.length);
+        first_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(p.firstBox), p.firstPlace, 10,
+                               Qt::AlignCenter, windowFont(9));
+        second_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(p.secondBox), p.secondPlace,
+                                10, Qt::AlignCenter, windowFont(9));
+    }
+    for (size_t i = 0; i < kLengthCount; ++i)
+        cells_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), kCells[i], Qt::AlignCenter,
+                             windowFont(9));
+    for (size_t i = 0; i < resultLines_.size(); ++i)
+        resultLines_[i] = addLabel(this, QStringLiteral("Label%1").arg(12 + i),
+                                   QRect(796, 446 + int(i) * 32, 346, 26),
+                                   Qt::AlignLeft | Qt::AlignVCenter, windowFont(10));
+    Button1 = addButton(this, QStringLiteral("Button1"), QRect(420, 560, 150, 34),
+                        QStringLiteral("Calculer"), windowFont(10));
+    Button3 = addButton(this, QStringLiteral("Button3"), QRect(590, 560, 170, 34),
+                        QStringLiteral("Effacer les cases"), windowFont(10));
+    setDefaultButton(Button1);
+
+    // Tab goes through the first figure's boxes, then the second's, then the buttons.
+    QWidget* previous = nullptr;
+    for (const auto* boxes : {&first_, &second_})
+        for (Length l : {Length::AM, Length::AB, Length::AN, Length::AC, Length::MN, Length::BC}) {
+            QWidget* w = (*boxes)[size_t(l)];
+            if (previous)
+                setTabOrder(previous, w);
+            previous = w;
+        }
+    setTabOrder(previous, Button1);
+    setTabOrder(Button1, Button3);
+
+    connect(this, &ToolWindow::loaded, this, &Form5::Form5_Load);
+    connect(Button1, &QPushButton::clicked, this, &Form5::Button1_Click);
+    connect(Button3, &QPushButton::clicked, this, &Form5::Button3_Click);
+}
+
+void Form5::Form5_Load() {
+    clearPlainLabels();
+    clearPlainTextBoxes();
+}
+
+QLineEdit* Form5::box(ThalesFigure figure, Length length) const {
+    return (figure == ThalesFigure::First ? first_ : second_)[size_t(length)];
+}
+
+void Form5::showLengthNames() {
+    for (size_t i = 0; i < kLengthCount; ++i)
+        cells_[i]->setText(lengthName(Length(i)));
+}
+
+void Form5::Button1_Click() {
+    runWithFixedMessages([this] { compute(); });
+}
+
+void Form5::compute() {
+    for (const auto* boxes : {&first_, &second_})
+        for (QLineEdit* b : *boxes)
+            resetTextColor(b);
+    if (anyFilled(first_) && anyFilled(second_)) {
+        showMessage(kChooseOneFigure);
+        return;
+    }
+    showLengthNames();
+    for (QLabel* line : resultLines_)
+        line->clear();
+
+    const int count = filledCount(first_) + filledCount(second_);
+    if (count == 0)
+        return;
+    if (count != 3 && count != 4) {
+        showMessage(kThreeOrFour);
+        return;
+    }
+
+    const ThalesFigure figure = anyFilled(first_) ? ThalesFigure::First : ThalesFigure::Second;
+    LengthTexts given;
+    for (size_t i = 0; i < kLengthCount; ++i)
+        given[i] = box(figure, Length(i))->text();
+
+    applyThalesRules(given, figure, [this, figure](const ThalesWrite& w) {
+        resultLines_[size_t(w.line - 1)]->setText(w.text);
+        if (w.box) {
+            QLineEdit* target = box(figure, *w.box);
+            target->setText(w.value);
+            setTextColor(target, Colors::Red);
+        }
+    });
+
+    for (size_t i = 0; i < kLengthCount; ++i)
+        if (!given[i].isEmpty())
+            cells_[i]->setText(box(figure, Length(i))->text());
+}
+
+void Form5::Button3_Click() {
+    for (const auto* boxes : {&first_, &second_})
+        for (QLineEdit* b : *boxes) {
+            b->clear();
+            resetTextColor(b);
+        }
+    showLengthNames();
+}
