@@ -2,8 +2,11 @@
 
 #include "app/form1.h"
 #include "arith/form6.h"
+#include "calc/form16.h"
 #include "triangles/form10.h"
+#include "triangles/form4.h"
 #include "triangles/form5.h"
+#include "triangles/form9.h"
 #include "common/windowopener.h"
 
 #include <functional>
@@ -14,9 +17,12 @@ using Factory = std::function<QWidget*(QWidget*)>;
 
 const std::map<QString, Factory>& toolWindows() {
     static const std::map<QString, Factory> windows = {
+        {QStringLiteral("Form4"), [](QWidget* p) { return new Form4(p); }},
         {QStringLiteral("Form5"), [](QWidget* p) { return new Form5(p); }},
         {QStringLiteral("Form6"), [](QWidget* p) { return new Form6(p); }},
+        {QStringLiteral("Form9"), [](QWidget* p) { return new Form9(p); }},
         {QStringLiteral("Form10"), [](QWidget* p) { return new Form10(p); }},
+        {QStringLiteral("Form16"), [](QWidget* p) { return new Form16(p); }},
     };
     return windows;
 }

@@ -5,11 +5,31 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QValidator>
 #include <typeinfo>
 
 namespace {
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit* box, int limit) : QValidator(box), limit_(limit), shown_(box->text()) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t; });
+    }
+    int limit() const { return limit_; }
+
+    // An edit may always make a text shorter than the one shown before it.
+    State validate(QString& input, int&) const override {
+        return input.size() <= limit_ || input.size() < shown_.size() ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
+    QString shown_;
+};
+
 QPalette::ColorRole textRole(const QWidget* control) {
-    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control))
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
+        qobject_cast<const QTextEdit*>(control))
         return QPalette::Text;
     if (qobject_cast<const QAbstractButton*>(control))
         return QPalette::ButtonText;
@@ -59,12 +79,27 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QRect& place, Qt::A
     return label;
 }
 
-QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, int maxLength,
+void setTypingLimit(QLineEdit* box, int limit) {
+    box->setValidator(new TypingLimit(box, limit));
+}
+
+int typingLimit(const QLineEdit* box) {
+    if (const auto* v = dynamic_cast<const TypingLimit*>(box->validator()))
+        return v->limit();
+    return box->maxLength();
+}
+
+void writeComputed(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, int limit,
                       Qt::Alignment alignment, const QFont& font) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(place);
-    box->setMaxLength(maxLength);
+    setTypingLimit(box, limit);
     box->setAlignment(alignment);
     box->setFont(font);
     setTextColor(box, Colors::Black);

@@ -20,6 +20,7 @@ inline const QColor Silver(192, 192, 192);
 inline const QColor LightYellow(255, 255, 224);
 inline const QColor Blue(0, 0, 255);
 inline const QColor Green(0, 128, 0);
+inline const QColor Purple(128, 0, 128);
 } // namespace Colors
 
 // The text colour of a label, box or button.
@@ -34,12 +35,19 @@ QFont windowFont(double pointSize, bool bold = false);
 bool isPlainLabel(const QWidget* control);
 bool isPlainTextBox(const QWidget* control);
 
+// The length limit of a box holds for what the pupil types or pastes, not for what a
+// computation writes: a longer result shows whole, and the pupil can still shorten it.
+void setTypingLimit(QLineEdit* box, int limit);
+int typingLimit(const QLineEdit* box);
+// Writes a computed value into a box, showing its first characters when it is long.
+void writeComputed(QLineEdit* box, const QString& text);
+
 // Builders for controls placed at fixed positions over a window's picture; each gets its
 // designer name as object name.
 QLabel* addLabel(QWidget* parent, const QString& name, const QRect& place,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
                  const QFont& font = windowFont(9));
-QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, int maxLength,
+QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, int typingLimit,
                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
                       const QFont& font = windowFont(10));
 QPushButton* addButton(QWidget* parent, const QString& name, const QRect& place,

@@ -143,7 +143,7 @@ void Form5::compute() {
         resultLines_[size_t(w.line - 1)]->setText(w.text);
         if (w.box) {
             QLineEdit* target = box(figure, *w.box);
-            target->setText(w.value);
+            writeComputed(target, w.value);
             setTextColor(target, Colors::Red);
         }
     });

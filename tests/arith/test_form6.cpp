@@ -1,5 +1,7 @@
 #include "tests/support/capture.h"
 
+#include "common/controls.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,8 +74,8 @@ TEST_F(Form6Test, OpensWithEmptyStepsAndTheHint) {
     EXPECT_EQ(label(QStringLiteral("Label34"))->text(),
               QStringLiteral("Le bon résultat est le dernier reste non nul"));
     EXPECT_EQ(button()->text(), QStringLiteral("Remplissez les deux cases"));
-    EXPECT_EQ(box(1)->maxLength(), 10);
-    EXPECT_EQ(box(2)->maxLength(), 10);
+    EXPECT_EQ(typingLimit(box(1)), 10);
+    EXPECT_EQ(typingLimit(box(2)), 10);
 }
 
 TEST_F(Form6Test, CaptionFollowsTheBoxes) {

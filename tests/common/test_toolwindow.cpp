@@ -1,5 +1,6 @@
 #include "tests/support/capture.h"
 
+#include "common/controls.h"
 #include "common/toolwindow.h"
 
 #include <QApplication>
@@ -119,6 +120,22 @@ TEST(ToolWindow, EscapeClosesOnlyFramelessWindows) {
     EXPECT_TRUE(frameless.windowFlags() & Qt::FramelessWindowHint);
     QTest::keyClick(&frameless, Qt::Key_Escape);
     EXPECT_FALSE(frameless.isVisible());
+}
+
+TEST(TextBox, LimitHoldsForTypingOnly) {
+    QWidget parent;
+    QLineEdit* box = addTextBox(&parent, QStringLiteral("TextBox1"), QRect(0, 0, 100, 20), 3);
+    EXPECT_EQ(typingLimit(box), 3);
+    QTest::keyClicks(box, QStringLiteral("12345"));
+    EXPECT_EQ(box->text(), QStringLiteral("123"));
+    writeComputed(box, QStringLiteral("Non Numérique"));
+    EXPECT_EQ(box->text(), QStringLiteral("Non Numérique"));
+    EXPECT_EQ(box->cursorPosition(), 0);
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QStringLiteral("Non Numériqu"));
+    QTest::keyClicks(box, QStringLiteral("e"));
+    EXPECT_EQ(box->text(), QStringLiteral("Non Numériqu"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/capture.h"
 
+#include "common/controls.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
              {"AC = AB x AN / AM = 9", "", ""},
              kNames,
              QStringLiteral("Vérifier le contenu de vos cases")},
+        // A computed text is written whole, whatever the typing limit of the box.
+        Case{"zero_sur_zero",
+             false,
+             {{"AM", "0"}, {"AB", "0"}, {"AN", "3"}},
+             {{"AC", "Non Numérique"}},
+             {"AC = AB x AN / AM = Non Numérique", "", "NC = AB x AN / AM - AN = Non Numérique"},
+             {"0", "0", "3", "AC", "MN", "BC"},
+             ""},
         Case{"diviseur_nul",
              false,
              {{"AM", "0"}, {"AB", "6"}, {"AN", "3"}},
@@ -216,7 +226,7 @@ TEST_F(Form5Window, ClearEmptiesTheBoxesAndKeepsTheResults) {
 TEST_F(Form5Window, EnterComputesAndTheBoxesTakeTenCharacters) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Le Théorème de Thalès"));
     for (const QString& length : kLengths)
-        EXPECT_EQ(box(length, true)->maxLength(), 10);
+        EXPECT_EQ(typingLimit(box(length, true)), 10);
     box("AM", true)->setText("2");
     box("AB", true)->setText("6");
     box("AN", true)->setText("3");

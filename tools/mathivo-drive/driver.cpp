@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QTextStream>
 #include <memory>
 
@@ -33,6 +34,8 @@ QString controlText(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->text();
     if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
         return t->toPlainText();
     if (auto* c = qobject_cast<const QComboBox*>(w))
         return c->currentText();
@@ -158,6 +161,8 @@ private:
             e->setText(text);
         else if (auto* t = qobject_cast<QPlainTextEdit*>(o))
             t->setPlainText(text);
+        else if (auto* r = qobject_cast<QTextEdit*>(o))
+            r->setPlainText(text);
         else if (auto* c = qobject_cast<QComboBox*>(o); c && c->isEditable())
             c->setEditText(text);
         else

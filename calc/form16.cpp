@@ -1,0 +1,132 @@
+#include "calc/form16.h"
+
+#include "calc/keypad.h"
+#include "calc/prelude.h"
+#include "common/controls.h"
+#include "common/errorhandling.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+const QString kTitle = QStringLiteral("La calculatrice de Mathivo");
+const QColor kDisplayText(128, 255, 128);
+const QColor kDisplayGround(64, 64, 64);
+const QColor kResultGround(226, 234, 214);
+
+// Key faces by role, so that digits, functions and commands stand apart.
+QColor keyFace(const CalculatorKey& key) {
+    if (key.command == CalculatorKey::Command::Clear ||
+        key.command == CalculatorKey::Command::Backspace)
+        return QColor(240, 196, 190);
+    if (key.caption.size() == 1 && key.caption[0].isDigit())
+        return QColor(250, 250, 250);
+    if (key.place.height() < 40)
+        return QColor(214, 224, 240);
+    return QColor(228, 232, 238);
+}
+} // namespace
+
+Form16::Form16(QWidget* parent)
+    : ToolWindow(QStringLiteral("Form16"), kTitle, QStringLiteral(":/pictures/form16.svg"),
+                 QSize(430, 740), Frame::Frameless, parent) {
+    TextBox1 =
+        addTextBox(this, QStringLiteral("TextBox1"), QRect(22, 56, 386, 34), 32767,
+                   Qt::AlignLeft | Qt::AlignVCenter, QFont(QStringLiteral("DejaVu Sans Mono"), 13));
+    QPalette display = TextBox1->palette();
+    display.setColor(QPalette::Base, kDisplayGround);
+    display.setColor(QPalette::Text, kDisplayText);
+    TextBox1->setPalette(display);
+
+    TextBox2 = new QTextEdit(this);
+    TextBox2->setObjectName(QStringLiteral("TextBox2"));
+    TextBox2->setGeometry(22, 94, 386, 48);
+    TextBox2->setAcceptRichText(false);
+    TextBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont resultFont(QStringLiteral("DejaVu Sans Mono"), 18);
+    resultFont.setBold(true);
+    TextBox2->setFont(resultFont);
+    setTextColor(TextBox2, Colors::Maroon);
+    QPalette lcd = TextBox2->palette();
+    lcd.setColor(QPalette::Base, kResultGround);
+    TextBox2->setPalette(lcd);
+    connect(TextBox2, &QTextEdit::textChanged, this, [this] {
+        // Centred whatever is written or typed.
+        if (TextBox2->alignment() != Qt::AlignHCenter)
+            TextBox2->setAlignment(Qt::AlignHCenter);
+    });
+    TextBox2->setAlignment(Qt::AlignHCenter);
+
+    RadioButton1 = new QRadioButton(QStringLiteral("Calcul en Degré"), this);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setGeometry(40, 356, 170, 30);
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(QStringLiteral("Calcul en Radian"), this);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2->setGeometry(232, 356, 170, 30);
+    for (QRadioButton* r : {RadioButton1, RadioButton2}) {
+        r->setFont(windowFont(10, true));
+        QPalette p = r->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        r->setPalette(p);
+    }
+
+    for (const CalculatorKey& key : calculatorKeys()) {
+        const bool trig = key.place.height() < 40;
+        QPushButton* b =
+            addButton(this, key.name, key.place, key.caption, windowFont(trig ? 8.5 : 11, !trig));
+        b->setFocusPolicy(Qt::NoFocus); // the expression line keeps the focus
+        QPalette face = b->palette();
+        face.setColor(QPalette::Button, keyFace(key));
+        b->setPalette(face);
+        connect(b, &QPushButton::clicked, this, [this, &key] { press(key); });
+    }
+
+    Button51 = addButton(this, QStringLiteral("Button51"), QRect(22, 672, 385, 44),
+                         QStringLiteral("Calculer"), windowFont(13, true));
+    QPalette accent = Button51->palette();
+    accent.setColor(QPalette::Button, QColor(198, 230, 190));
+    Button51->setPalette(accent);
+    Button58 = addButton(this, QStringLiteral("Button58"), QRect(199, 8, 32, 32), QString());
+    Button58->setFlat(true);
+    Button58->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    Button58->setCursor(Qt::PointingHandCursor);
+    Button58->setFocusPolicy(Qt::NoFocus);
+    setCloseButton(Button58);
+
+    setNoDefaultButton();
+    setDefaultButton(Button51);
+    Button51->setFocusPolicy(Qt::NoFocus);
+    TextBox1->setFocus();
+    connect(Button51, &QPushButton::clicked, this, &Form16::Button51_Click);
+}
+
+void Form16::press(const CalculatorKey& key) {
+    switch (key.command) {
+    case CalculatorKey::Command::Append:
+        TextBox1->setText(TextBox1->text() + appendedText(key, RadioButton1->isChecked()));
+        break;
+    case CalculatorKey::Command::Backspace:
+        if (!TextBox1->text().isEmpty())
+            TextBox1->setText(TextBox1->text().chopped(1));
+        break;
+    case CalculatorKey::Command::Answer:
+        TextBox1->setText(TextBox1->text() + answerText(TextBox2->toPlainText()));
+        break;
+    case CalculatorKey::Command::Clear:
+        TextBox1->clear();
+        TextBox2->clear();
+        break;
+    case CalculatorKey::Command::Compute:
+        Button51_Click();
+        break;
+    }
+}
+
+void Form16::Button51_Click() {
+    runWithDescribedError(
+        [this] { TextBox2->setPlainText(evaluateCalculatorExpression(TextBox1->text())); });
+}

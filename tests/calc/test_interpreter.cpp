@@ -1,0 +1,271 @@
+#include "calc/prelude.h"
+#include "calc/scriptengine.h"
+#include "tests/support/failure.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every evaluation reads factoriel.txt from the working folder: the program's own file.
+class Calculator : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(QStringLiteral(MATHIVO_DATA_DIR)));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    static QString shown(const char* expression) {
+        return evaluateCalculatorExpression(QString::fromUtf8(expression));
+    }
+    // The description of the failure, empty when the expression has a value.
+    static QString failure(const QString& expression) {
+        try {
+            evaluateCalculatorExpression(expression);
+        } catch (const MathError& e) {
+            return e.description();
+        }
+        return QString();
+    }
+
+    QString previous;
+};
+
+struct Row {
+    const char* expression;
+    const char* shown;
+};
+
+TEST_F(Calculator, OperatorsPrecedenceAndNumbers) {
+    const std::vector<Row> rows = {
+        {"2+3", "5"},
+        {"7/2", "3,5"},
+        {"-2^2", "-4"},
+        {"2^3^2", "64"},
+        {"2^-1", "0,5"},
+        {"-2^-2", "-0,25"},
+        {"2*3+4*5", "26"},
+        {"2+3*4^2", "50"},
+        {"(2+3)*4", "20"},
+        {"10-4-3", "3"},
+        {"100/10/5", "2"},
+        {"1/3", "0,333333333333"},
+        {"2^0.5", "1,414213562373"},
+        {".5+1.", "1,5"},
+        {"1.5E+20*2", "3E+20"},
+        {"2.5e-3", "0,0025"},
+        {"--3", "3"},
+        {"+4", "4"},
+        {"5^2", "25"},
+        {"1E-13", "0"},
+        {"123456789*1000000000", "1,23456789E+17"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(shown(r.expression), QString::fromUtf8(r.shown)) << r.expression;
+}
+
+TEST_F(Calculator, EveryPreludeFunctionAtAKnownPoint) {
+    const std::vector<Row> rows = {
+        {"pi", "3,14159265359"},
+        {"PI", "3,14159265359"},
+        {"Pi", "3,14159265359"},
+        {"e", "2,718281828459"},
+        {"phi", "1,61803398875"},
+        {"Logdix(1000)", "3"},
+        {"Ln(e)", "1"},
+        {"cdr(180)", "3,14159265359"},
+        {"crd(Pi)", "180"},
+        {"Sind(30)", "0,5"},
+        {"Cosd(90)", "0"},
+        {"Tand(45)", "1"},
+        {"Secd(60)", "2"},
+        {"CoTand(45)", "1"},
+        {"CoSecd(30)", "2"},
+        {"Sin(Pi/2)", "1"},
+        {"COS(0)", "1"},
+        {"Tan(0)", "0"},
+        {"Sec(0)", "1"},
+        {"CoTan(Pi/4)", "1"},
+        {"CoSec(Pi/2)", "1"},
+        {"ArcTan(1)", "0,785398163397"},
+        {"ArcTand(1)", "45"},
+        {"CosH(0)", "1"},
+        {"SinH(0)", "0"},
+        {"TanH(0)", "0"},
+        {"SecH(1)", "0,648054273664"},
+        {"CoSecH(1)", "0,850918128239"},
+        {"CotanH(1)", "1,313035285499"},
+        {"ArcCosH(1)", "0"},
+        {"ArcSinH(0)", "0"},
+        {"ArcTanH(0)", "0"},
+        {"ArcSecH(1)", "0"},
+        {"ArcCotanH(2)", "0,549306144334"},
+        {"ArcCoSecH(1)", "0,88137358702"},
+        {"Sqr(16)", "4"},
+        {"Abs(-3)", "3"},
+        {"Sgn(-2)", "-1"},
+        {"Exp(1)", "2,718281828459"},
+        {"Atn(1)*4", "3,14159265359"},
+        {"fact(0)", "1"},
+        {"fact(5)", "120"},
+        {"FACT(20)", "2,43290200817664E+18"},
+        {"fact(170)", "7,25741561530799E+306"},
+        {"Sind(30)+2^3^2", "64,5"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(shown(r.expression), QString::fromUtf8(r.shown)) << r.expression;
+}
+
+// The constants at full precision and the principal values of the inverse functions.
+TEST_F(Calculator, MendedPreludeLines) {
+    const std::vector<Row> rows = {
+        {"Sind(180)", "0"},
+        {"ArcCosd(0.5)", "60"},
+        {"ArcSind(1)", "90"},
+        {"ArcSind(-1)", "-90"},
+        {"ArcSin(1)", "1,570796326795"},
+        {"ArcCos(1)", "0"},
+        {"ArcCos(-1)", "3,14159265359"},
+        {"ArcCoTan(1)", "0,785398163397"},
+        {"ArcSec(2)", "1,047197551197"},
+        {"ArcCoSec(2)", "0,523598775598"},
+        {"ArcSecd(2)", "60"},
+        {"ArcCoTand(1)", "45"},
+        {"ArcCoSecd(2)", "30"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(shown(r.expression), QString::fromUtf8(r.shown)) << r.expression;
+}
+
+TEST_F(Calculator, FailuresHaveAFrenchDescription) {
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"10/0", "Division par zéro"},
+        {"0/0", "Division par zéro"},
+        {"0^-1", "Division par zéro"},
+        {"Sqr(-1)", "Argument incorrect"},
+        {"Log(0)", "Argument incorrect"},
+        {"ArcSin(2)", "Argument incorrect"},
+        {"(-8)^(1/3)", "Argument incorrect"},
+        {"Exp(1000)", "Dépassement de capacité"},
+        {"10^400", "Dépassement de capacité"},
+        {"1E999", "Dépassement de capacité"},
+        {"fact(171)", "Dépassement de capacité"},
+        {"fact(100000)", "Dépassement de capacité"},
+        {"fact(-1)", "La factorielle n'est définie que pour un nombre entier positif ou nul"},
+        {"fact(2.5)", "La factorielle n'est définie que pour un nombre entier positif ou nul"},
+        {"x+1", "Nom inconnu : « x »"},
+        {"Sqr(1,2)", "Nombre d'arguments incorrect"},
+        {"", "expression vide"},
+        {"   ", "expression vide"},
+        {"(1+2", "(ligne 1, position 5) : parenthèse fermante manquante"},
+        {"1+2)", "(ligne 1, position 4) : parenthèse fermante en trop"},
+        {"5^2Sqr(3)", "(ligne 1, position 4) : opérateur attendu avant « sqr »"},
+        {"2+*3", "(ligne 1, position 3) : valeur attendue au lieu de *"},
+        {"2+", "expression incomplète"},
+        {"3 # 4", "(ligne 1, position 3) : caractère inattendu « # »"},
+    };
+    for (const auto& [expression, description] : rows) {
+        const QString got = failure(QString::fromUtf8(expression));
+        EXPECT_TRUE(got.contains(QString::fromUtf8(description)))
+            << expression << " gave: " << got.toStdString();
+    }
+}
+
+TEST_F(Calculator, NestingIsBoundedAtTheLimit) {
+    auto nested = [](int levels) { return QString(levels, u'(') + u'1' + QString(levels, u')'); };
+    EXPECT_EQ(evaluateCalculatorExpression(nested(199)), QStringLiteral("1"));
+    EXPECT_TRUE(failure(nested(200)).contains(QStringLiteral("trop imbriquée")));
+    EXPECT_TRUE(failure(QString(100000, u'(')).contains(QStringLiteral("trop imbriquée")));
+    EXPECT_TRUE(failure(QString(5000, u'-') + u'1').contains(QStringLiteral("trop imbriquée")));
+    // Long chains make tall trees too.
+    auto chain = [](int terms) {
+        QStringList ones(terms, QStringLiteral("1"));
+        return ones.join(u'+');
+    };
+    EXPECT_EQ(evaluateCalculatorExpression(chain(1000)), QStringLiteral("1000"));
+    EXPECT_TRUE(failure(chain(1002)).contains(QStringLiteral("trop imbriquée")));
+    EXPECT_TRUE(failure(QString(200000, u'1')).contains(QStringLiteral("Texte trop long")));
+}
+
+TEST_F(Calculator, MissingDefinitionsFileStopsEveryEvaluation) {
+    QTemporaryDir empty;
+    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    EXPECT_EQ(failureOf([] { evaluateCalculatorExpression(QStringLiteral("2+3")); }),
+              ErrorKind::Other);
+    EXPECT_TRUE(failure(QStringLiteral("2+3")).contains(QStringLiteral("factoriel.txt")));
+}
+
+// The language as code: statements, recursion and loops, within bounds.
+TEST(ScriptEngine, DefinitionsStatementsAndLimits) {
+    ScriptEngine engine;
+    engine.addCode(QStringLiteral(
+        "Const deux = 2, trois = 3\n"
+        "Function Carre(X)\n"
+        "  Carre = X * X\n"
+        "End Function\n"
+        "Function Signe(X)\n"
+        "  If X > 0 Then\n"
+        "    Signe = 1\n"
+        "  ElseIf X = 0 Then\n"
+        "    Signe = 0\n"
+        "  Else\n"
+        "    Signe = -1\n"
+        "  End If\n"
+        "End Function\n"
+        "Function Somme(N) ' 1 + 2 + ... + N\n"
+        "  Dim i: Somme = 0\n"
+        "  For i = N To 1 Step -1: Somme = Somme + i: Next\n"
+        "End Function\n"
+        "Function Fib(N)\n"
+        "  If N < 2 Then Fib = N Else Fib = Fib(N - 1) + Fib(N - 2)\n"
+        "End Function\n"
+        "function Rec(n) Rec = Rec(n + 1) end function\n"
+        "function Boucle(n) Dim i: For i = 1 To 2 Step 0: Next: Boucle = 1 end function\n"
+        "function Premier(n) Dim i: For i = 2 To n: If n Mod i = 0 Then Exit For\n"
+        "Next: Premier = (i = n) end function\n"));
+    EXPECT_EQ(engine.eval(QStringLiteral("carre(deux + trois)")), 25);
+    EXPECT_EQ(engine.eval(QStringLiteral("Signe(-4) + Signe(0) * 10 + Signe(9) * 100")), 99);
+    EXPECT_EQ(engine.eval(QStringLiteral("Somme(100)")), 5050);
+    EXPECT_EQ(engine.eval(QStringLiteral("Fib(15)")), 610);
+    EXPECT_EQ(engine.eval(QStringLiteral("Premier(13)")), -1);
+    EXPECT_EQ(engine.eval(QStringLiteral("Premier(15)")), 0);
+    EXPECT_EQ(engine.eval(QStringLiteral("7 Mod 3 + 7 \\ 2")), 4);
+    EXPECT_EQ(engine.eval(QStringLiteral("Not 0 And (1 < 2)")), -1);
+
+    auto description = [&engine](const char* e) {
+        try {
+            engine.eval(QString::fromUtf8(e));
+        } catch (const MathError& error) {
+            return error.description();
+        }
+        return QString();
+    };
+    EXPECT_TRUE(description("Rec(1)").contains(QStringLiteral("Dépassement de la pile")));
+    EXPECT_TRUE(description("Boucle(1)").contains(QStringLiteral("Calcul trop long")));
+    EXPECT_TRUE(description("Carre(1, 2)").contains(QStringLiteral("Nombre d'arguments")));
+}
+
+TEST(ScriptEngine, BadDefinitionsAreRejectedWithTheirPlace) {
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"function f(x) f = x", "fin de bloc attendue"},
+        {"Const = 3", "(ligne 1, position 7) : nom attendu"},
+        {"x = 3", "(ligne 1, position 1) : définition attendue"},
+        {"function f(x)\n  If x Then\n    f = 1\nend function", "(ligne 4, position 5)"},
+        {"Const a = \"texte", "guillemet fermant manquant"},
+    };
+    for (const auto& [code, description] : rows) {
+        ScriptEngine engine;
+        QString got;
+        try {
+            engine.addCode(QString::fromUtf8(code));
+        } catch (const MathError& e) {
+            got = e.description();
+        }
+        EXPECT_TRUE(got.contains(QString::fromUtf8(description)))
+            << code << " gave: " << got.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "triangles/form4.h"
+
+#include "common/controls.h"
+#include "common/conversions.h"
+#include "common/errorhandling.h"
+#include "common/messagebox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Le théorème de pythagore");
+const QString kHypotenuseTooShort =
+    QStringLiteral("L'hypoténuse ne peut pas être le côté le plus petit");
+const QString kFillTwoBoxes = QStringLiteral("Veuillez remplire deux cases");
+const QString kZero = QStringLiteral("0");
+
+constexpr int kBoxLength = 10;
+constexpr int kBoxWidth = 120;
+constexpr int kBoxHeight = 30;
+// The working, one line under the other below the triangle.
+constexpr int kLinesLeft = 30;
+constexpr int kLinesTop = 424;
+constexpr int kLinePitch = 38;
+constexpr int kLineWidth = 505;
+constexpr int kLineHeight = 34;
+constexpr double kLinePointSize = 12;
+
+} // namespace
+
+Form4::Form4(QWidget* parent)
+    : ToolWindow(QStringLiteral("Form4"), kTitle, QStringLiteral(":/pictures/form4.svg"),
+                 QSize(1180, 600), Frame::Fixed, parent) {
+    // The boxes lie beside their sides: AB on the left of the vertical side, BC under the
+    // base, AC outside the hypotenuse.
+    const QFont boxFont = windowFont(12);
+    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), QRect(60, 245, kBoxWidth, kBoxHeight),
+                          kBoxLength, Qt::AlignCenter, boxFont);
+    TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), QRect(330, 386, kBoxWidth, kBoxHeight),
+                          kBoxLength, Qt::AlignCenter, boxFont);
+    TextBox3 = addTextBox(this, QStringLiteral("TextBox3"), QRect(363, 189, kBoxWidth, kBoxHeight),
+                          kBoxLength, Qt::AlignCenter, boxFont);
+
+    Button1 = addButton(this, QStringLiteral("Button1"), QRect(780, 190, 220, 38),
+                        QStringLiteral("Calculer"), windowFont(11));
+    Button2 = addButton(this, QStringLiteral("Button2"), QRect(780, 240, 220, 38),
+                        QStringLiteral("Effacer les cases"), windowFont(11));
+
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int i = 0; i < 4; ++i)
+        lines_[size_t(i)] =
+            addLabel(this, QStringLiteral("Label%1").arg(i + 1),
+                     QRect(kLinesLeft, kLinesTop + i * kLinePitch, kLineWidth, kLineHeight), left,
+                     windowFont(kLinePointSize, i == 3));
+    setTextColor(lines_[3], Colors::DarkRed);
+    // Right of the picture's sentence "D'après le théorème de pythagore :".
+    Label9 = addLabel(this, QStringLiteral("Label9"), QRect(870, 488, 300, kLineHeight), left,
+                      windowFont(kLinePointSize, true));
+    setTextColor(Label9, Colors::DarkRed);
+
+    setTabOrder(TextBox1, TextBox2);
+    setTabOrder(TextBox2, TextBox3);
+    setTabOrder(TextBox3, Button1);
+    setTabOrder(Button1, Button2);
+    setDefaultButton(Button1);
+
+    connect(this, &ToolWindow::loaded, this, &Form4::Form4_Load);
+    connect(Button1, &QPushButton::clicked, this, &Form4::Button1_Click);
+    connect(Button2, &QPushButton::clicked, this, &Form4::Button2_Click_1);
+}
+
+void Form4::Form4_Load() {
+    clearPlainLabels();
+    clearPlainTextBoxes();
+}
+
+void Form4::Button1_Click() {
+    runWithFixedMessages([this] { compute(); }, kOverflowMessageLong);
+}
+
+void Form4::Button2_Click_1() {
+    for (QLineEdit* b : {TextBox1, TextBox2, TextBox3}) {
+        b->clear();
+        resetTextColor(b);
+    }
+    clearWorking();
+}
+
+QLineEdit* Form4::box(Side side) const {
+    switch (side) {
+    case Side::AB:
+        return TextBox1;
+    case Side::BC:
+        return TextBox2;
+    case Side::AC:
+        break;
+    }
+    return TextBox3;
+}
+
+void Form4::clearWorking() {
+    for (QLabel* line : lines_)
+        line->clear();
+    Label9->clear();
+}
+
+void Form4::compute() {
+    for (QLineEdit* b : {TextBox1, TextBox2, TextBox3})
+        resetTextColor(b);
+    clearWorking();
+
+    std::array<bool, kSideCount> given{};
+    for (Side side : {Side::AB, Side::BC, Side::AC})
+        given[size_t(side)] = !box(side)->text().isEmpty();
+    auto isGiven = [&given](Side side) { return given[size_t(side)]; };
+
+    if (isGiven(Side::AC)) {
+        // The zeros stay in the boxes: the pupil sees which sides were taken as missing.
+        for (Side leg : {Side::AB, Side::BC})
+            if (!isGiven(leg))
+                box(leg)->setText(kZero);
+        const double ac = ToNumber(TextBox3->text());
+        const double bc = ToNumber(TextBox2->text());
+        const double ab = ToNumber(TextBox1->text());
+        if (hypotenuseShorterThanALeg(ab, bc, ac)) {
+            showMessage(kHypotenuseTooShort);
+            return;
+        }
+    }
+    if (isGiven(Side::AB) && isGiven(Side::BC) && isGiven(Side::AC)) {
+        showMessage(kFillTwoBoxes);
+        return;
+    }
+
+    for (const PythagorasRule& rule : pythagorasRules()) {
+        if (!isGiven(rule.first) || !isGiven(rule.second))
+            continue;
+        const double first = ToNumber(box(rule.first)->text());
+        const double second = ToNumber(box(rule.second)->text());
+        const PythagorasWorking working = workOut(rule, first, second);
+        for (size_t i = 0; i < lines_.size(); ++i)
+            lines_[i]->setText(working.lines[i]);
+        QLineEdit* found = box(rule.found);
+        writeComputed(found, working.value);
+        setTextColor(found, Colors::Red);
+    }
+    Label9->setText(lines_[3]->text());
+}
