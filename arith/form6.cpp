@@ -70,8 +70,7 @@ Form6::Form6(QWidget* parent)
     hint_->setPalette(p);
     hint_->setText(kHint);
 
-    setTabOrder(TextBox1, TextBox2);
-    setTabOrder(TextBox2, Button1);
+    chainTabOrder({TextBox1, TextBox2, Button1});
     setDefaultButton(Button1);
 
     connect(this, &ToolWindow::loaded, this, &Form6::Form6_Load);

@@ -321,104 +321,60 @@ private:
 
     std::unique_ptr<Expr> expression() {
         const Nest nest(depth_);
-        return orExpr();
+        return level(0);
     }
-    std::unique_ptr<Expr> orExpr() {
-        auto e = andExpr();
-        while (isWord("or")) {
-            const ScriptToken op = next();
-            e = binary(op, std::move(e), andExpr());
-        }
-        return e;
+
+    // Binary operators from the loosest to the tightest, each level left to right; "Not" is a
+    // prefix between "And" and the comparisons.
+    static const std::vector<QStringList>& levels() {
+        static const std::vector<QStringList> l = {
+            {"or"},     {"and"}, {"not"}, {"=", "<>", "<", ">", "<=", ">="},
+            {"+", "-"}, {"mod"}, {"\\"},  {"*", "/"},
+        };
+        return l;
     }
-    std::unique_ptr<Expr> andExpr() {
-        auto e = notExpr();
-        while (isWord("and")) {
-            const ScriptToken op = next();
-            e = binary(op, std::move(e), notExpr());
-        }
-        return e;
+    bool atOneOf(const QStringList& operators) const {
+        return (at(Kind::Operator) || at(Kind::Name)) && operators.contains(peek().text);
     }
-    std::unique_ptr<Expr> notExpr() {
-        if (isWord("not")) {
+    std::unique_ptr<Expr> level(size_t i) {
+        if (i == levels().size())
+            return sign(&Parser::power); // negation binds looser than "^": -2^2 is -(2^2)
+        if (levels()[i].first() == u"not") {
+            if (!isWord("not"))
+                return level(i + 1);
             const Nest nest(depth_);
             const ScriptToken op = next();
-            return wrap(node(Expr::Kind::Not, op), notExpr());
+            return wrap(node(Expr::Kind::Not, op), level(i));
         }
-        return comparison();
-    }
-    std::unique_ptr<Expr> comparison() {
-        auto e = additive();
-        static const QStringList ops = {"=", "<>", "<", ">", "<=", ">="};
-        while (at(Kind::Operator) && ops.contains(peek().text)) {
+        auto e = level(i + 1);
+        while (atOneOf(levels()[i])) {
             const ScriptToken op = next();
-            e = binary(op, std::move(e), additive());
+            e = binary(op, std::move(e), level(i + 1));
         }
         return e;
     }
-    std::unique_ptr<Expr> additive() {
-        auto e = modulo();
-        while (isOperator(QStringLiteral("+")) || isOperator(QStringLiteral("-"))) {
-            const ScriptToken op = next();
-            e = binary(op, std::move(e), modulo());
-        }
-        return e;
+
+    // Signs before an operand, then the operand itself.
+    using Operand = std::unique_ptr<Expr> (Parser::*)();
+    std::unique_ptr<Expr> sign(Operand operand) {
+        if (!isOperator(QStringLiteral("-")) && !isOperator(QStringLiteral("+")))
+            return (this->*operand)();
+        const Nest nest(depth_);
+        const ScriptToken op = next();
+        auto signedOperand = sign(operand);
+        if (op.text == u"+")
+            return signedOperand;
+        return wrap(node(Expr::Kind::Negate, op), std::move(signedOperand));
     }
-    std::unique_ptr<Expr> modulo() {
-        auto e = integerDivision();
-        while (isWord("mod")) {
-            const ScriptToken op = next();
-            e = binary(op, std::move(e), integerDivision());
-        }
-        return e;
-    }
-    std::unique_ptr<Expr> integerDivision() {
-        auto e = multiplicative();
-        while (isOperator(QStringLiteral("\\"))) {
-            const ScriptToken op = next();
-            e = binary(op, std::move(e), multiplicative());
-        }
-        return e;
-    }
-    std::unique_ptr<Expr> multiplicative() {
-        auto e = unary();
-        while (isOperator(QStringLiteral("*")) || isOperator(QStringLiteral("/"))) {
-            const ScriptToken op = next();
-            e = binary(op, std::move(e), unary());
-        }
-        return e;
-    }
-    // Negation binds looser than "^": -2^2 is -(2^2).
-    std::unique_ptr<Expr> unary() {
-        if (isOperator(QStringLiteral("-")) || isOperator(QStringLiteral("+"))) {
-            const Nest nest(depth_);
-            const ScriptToken op = next();
-            auto operand = unary();
-            if (op.text == u"+")
-                return operand;
-            return wrap(node(Expr::Kind::Negate, op), std::move(operand));
-        }
-        return power();
-    }
+
     // "^" goes left to right; its right operand may carry its own sign: 2^-1.
     std::unique_ptr<Expr> power() {
         auto e = primary();
         while (isOperator(QStringLiteral("^"))) {
             const ScriptToken op = next();
-            e = binary(op, std::move(e), exponent());
+            e = binary(op, std::move(e), sign(&Parser::primary));
         }
         return e;
-    }
-    std::unique_ptr<Expr> exponent() {
-        if (isOperator(QStringLiteral("-")) || isOperator(QStringLiteral("+"))) {
-            const Nest nest(depth_);
-            const ScriptToken op = next();
-            auto operand = exponent();
-            if (op.text == u"+")
-                return operand;
-            return wrap(node(Expr::Kind::Negate, op), std::move(operand));
-        }
-        return primary();
     }
     std::unique_ptr<Expr> primary() {
         const ScriptToken& t = peek();

@@ -60,6 +60,15 @@ void ToolWindow::clearPlainTextBoxes() {
     }
 }
 
+void ToolWindow::chainTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : controls) {
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 void ToolWindow::setDefaultButton(QPushButton* button) {
     button->setDefault(true);
 }

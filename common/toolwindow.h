@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <initializer_list>
 
 class QAbstractButton;
 class QPushButton;
@@ -28,6 +29,9 @@ protected:
     // that are exactly plain text boxes.
     void clearPlainLabels();
     void clearPlainTextBoxes();
+
+    // Tab goes through these controls in this order.
+    void chainTabOrder(std::initializer_list<QWidget*> controls);
 
     // Enter anywhere presses this button.
     void setDefaultButton(QPushButton* button);

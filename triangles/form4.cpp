@@ -60,10 +60,7 @@ Form4::Form4(QWidget* parent)
                       windowFont(kLinePointSize, true));
     setTextColor(Label9, Colors::DarkRed);
 
-    setTabOrder(TextBox1, TextBox2);
-    setTabOrder(TextBox2, TextBox3);
-    setTabOrder(TextBox3, Button1);
-    setTabOrder(Button1, Button2);
+    chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});
     setDefaultButton(Button1);
 
     connect(this, &ToolWindow::loaded, this, &Form4::Form4_Load);

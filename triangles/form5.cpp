@@ -80,16 +80,8 @@ Form5::Form5(QWidget* parent)
     setDefaultButton(Button1);
 
     // Tab goes through the first figure's boxes, then the second's, then the buttons.
-    QWidget* previous = nullptr;
-    for (const auto* boxes : {&first_, &second_})
-        for (Length l : {Length::AM, Length::AB, Length::AN, Length::AC, Length::MN, Length::BC}) {
-            QWidget* w = (*boxes)[size_t(l)];
-            if (previous)
-                setTabOrder(previous, w);
-            previous = w;
-        }
-    setTabOrder(previous, Button1);
-    setTabOrder(Button1, Button3);
+    chainTabOrder({first_[0], first_[1], first_[2], first_[3], first_[4], first_[5], second_[0],
+                   second_[1], second_[2], second_[3], second_[4], second_[5], Button1, Button3});
 
     connect(this, &ToolWindow::loaded, this, &Form5::Form5_Load);
     connect(Button1, &QPushButton::clicked, this, &Form5::Button1_Click);

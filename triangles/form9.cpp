@@ -75,10 +75,7 @@ Form9::Form9(QWidget* parent)
                       Qt::AlignLeft | Qt::AlignTop, windowFont(12));
     Label5->setWordWrap(true);
 
-    setTabOrder(TextBox1, TextBox2);
-    setTabOrder(TextBox2, TextBox3);
-    setTabOrder(TextBox3, Button1);
-    setTabOrder(Button1, Button2);
+    chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});
     setDefaultButton(Button1);
 
     connect(this, &ToolWindow::loaded, this, &Form9::Form9_Load);
