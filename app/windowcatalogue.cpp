@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "arith/form6.h"
 #include "calc/form16.h"
+#include "plane/form8.h"
 #include "triangles/form10.h"
 #include "triangles/form4.h"
 #include "triangles/form5.h"
@@ -20,6 +21,7 @@ const std::map<QString, Factory>& toolWindows() {
         {QStringLiteral("Form4"), [](QWidget* p) { return new Form4(p); }},
         {QStringLiteral("Form5"), [](QWidget* p) { return new Form5(p); }},
         {QStringLiteral("Form6"), [](QWidget* p) { return new Form6(p); }},
+        {QStringLiteral("Form8"), [](QWidget* p) { return new Form8(p); }},
         {QStringLiteral("Form9"), [](QWidget* p) { return new Form9(p); }},
         {QStringLiteral("Form10"), [](QWidget* p) { return new Form10(p); }},
         {QStringLiteral("Form16"), [](QWidget* p) { return new Form16(p); }},

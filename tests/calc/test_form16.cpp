@@ -197,6 +197,16 @@ TEST_F(Form16Test, FramelessAndClosedByEscapeOrItsCloseButton) {
     EXPECT_FALSE(again->isVisible());
 }
 
+TEST_F(Form16Test, DraggedByItsBody) {
+    const QPoint start = window->pos();
+    const QPoint body(300, 30); // beside the heading, on no control
+    ASSERT_EQ(window->childAt(body), nullptr);
+    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, body);
+    QTest::mouseMove(window.get(), body + QPoint(40, 25));
+    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, body + QPoint(40, 25));
+    EXPECT_EQ(window->pos(), start + QPoint(40, 25));
+}
+
 TEST_F(Form16Test, DisplaysHoldTheirLongestTexts) {
     const QFontMetrics metrics(result->font());
     EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("-1,23456789012346E+307")) + 12,

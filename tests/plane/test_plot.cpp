@@ -1,0 +1,167 @@
+#include "plane/plot.h"
+
+#include "common/errors.h"
+#include "tests/support/printers.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+struct PixelCase {
+    const char* name;
+    double x, y;
+    int column, row;
+};
+
+void PrintTo(const PixelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PixelOf : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(PixelOf, MapsSixteenPixelsToTheUnit) {
+    const PixelCase& c = GetParam();
+    EXPECT_EQ(plot::pixelOf(c.x, c.y), QPoint(c.column, c.row));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plot, PixelOf,
+    ::testing::Values(PixelCase{"origine", 0, 0, 192, 208},
+                      PixelCase{"coin_haut_gauche", -12, 13, 0, 0},
+                      PixelCase{"coin_bas_droit_juste_dehors", 13, -12, 400, 400},
+                      PixelCase{"point_2_2", 2, 2, 224, 176},
+                      PixelCase{"x_0_1_colonne_194", 0.1, 0, 194, 208},
+                      PixelCase{"demi_vers_le_pair_en_bas", 0.03125, 0.03125, 192, 208},
+                      PixelCase{"demi_vers_le_pair_en_haut", 0.09375, 0.09375, 194, 206},
+                      PixelCase{"plus_grande_colonne", 134217715.9375, 0, 2147483647, 208},
+                      PixelCase{"plus_petite_colonne", -134217740, 0, -2147483648, 208},
+                      PixelCase{"plus_grande_ligne", 0, -134217714.9375, 192, 2147483647}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Plot, PixelBeyondThirtyTwoBitsIsAnOverflow) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> points[] = {
+        {134217716, 0},       // column 2147483648
+        {-134217740.0625, 0}, // column -2147483649
+        {0, 134217742},       // row -2147483664
+        {9e9, 0},
+        {0, -9e9},
+        {134217715.96875, 0}, // 2147483647.5 rounds to the even 2147483648
+        {nan, 0},
+        {0, inf}};
+    for (const auto& [x, y] : points)
+        EXPECT_THROW((void)plot::pixelOf(x, y), OverflowError) << x << " ; " << y;
+}
+
+QImage paper() {
+    QImage image(plot::kAreaSize, plot::kAreaSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    plot::paintGrid(painter);
+    return image;
+}
+
+TEST(Plot, GridHasLinesEverySixteenPixelsAndTwoThickAxes) {
+    const QImage image = paper();
+    const QRgb white = qRgb(255, 255, 255), blue = qRgb(150, 181, 255), axis = qRgb(139, 0, 0);
+    for (int i = 16; i <= 384; i += 16) {
+        if (i == 192 || i == 208)
+            continue; // under an axis or its shadow
+        EXPECT_EQ(image.pixel(i, 5), blue) << "colonne " << i;
+        EXPECT_EQ(image.pixel(5, i), blue) << "ligne " << i;
+    }
+    for (int i : {0, 1, 15, 17, 200, 383, 385, 399}) {
+        EXPECT_EQ(image.pixel(i, 5), white) << "colonne " << i;
+        EXPECT_EQ(image.pixel(5, i), white) << "ligne " << i;
+    }
+    for (int i : {207, 208}) {
+        EXPECT_EQ(image.pixel(5, i), axis) << "ligne " << i;
+        EXPECT_EQ(image.pixel(399, i), axis) << "ligne " << i;
+    }
+    for (int i : {190, 191}) {
+        EXPECT_EQ(image.pixel(i, 5), axis) << "colonne " << i;
+        EXPECT_EQ(image.pixel(i, 399), axis) << "colonne " << i;
+    }
+    EXPECT_EQ(image.pixel(5, 206), white);
+    EXPECT_EQ(image.pixel(189, 5), white);
+    // A faint grey shadow below the horizontal axis and right of the vertical one.
+    const QColor shadow = image.pixelColor(5, 209);
+    EXPECT_EQ(shadow.red(), shadow.green());
+    EXPECT_EQ(shadow.green(), shadow.blue());
+    EXPECT_GT(shadow.red(), 180);
+    EXPECT_LT(shadow.red(), 255);
+    EXPECT_NE(image.pixel(192, 5), blue);
+    EXPECT_NE(image.pixel(192, 5), white);
+}
+
+// The rows of `column` painted in `color`.
+std::vector<int> rowsIn(const QImage& image, int column, const QColor& color) {
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(column, y) == color)
+            rows.push_back(y);
+    return rows;
+}
+
+std::vector<int> range(int first, int last) {
+    std::vector<int> v;
+    for (int i = first; i <= last; ++i)
+        v.push_back(i);
+    return v;
+}
+
+QImage segment(QPoint from, QPoint to, const QColor& color, int width) {
+    QImage image(plot::kAreaSize, plot::kAreaSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    plot::paintSegment(painter, from, to, color, width);
+    return image;
+}
+
+TEST(Plot, SegmentIsCentredOnTheLineWithFlatEnds) {
+    const QColor violet(128, 0, 128);
+    const QImage wide = segment(QPoint(50, 100), QPoint(150, 100), violet, 8);
+    EXPECT_EQ(rowsIn(wide, 100, violet), range(96, 103));
+    EXPECT_EQ(wide.pixelColor(50, 100), violet);
+    EXPECT_EQ(wide.pixelColor(149, 100), violet);
+    EXPECT_EQ(wide.pixelColor(49, 100).alpha(), 0);
+    EXPECT_EQ(wide.pixelColor(150, 100).alpha(), 0);
+
+    const QImage two = segment(QPoint(60, 50), QPoint(60, 300), Qt::black, 2);
+    std::vector<int> columns;
+    for (int x = 0; x < two.width(); ++x)
+        if (two.pixelColor(x, 200) == QColor(Qt::black))
+            columns.push_back(x);
+    EXPECT_EQ(columns, range(59, 60));
+    EXPECT_EQ(rowsIn(segment(QPoint(0, 20), QPoint(399, 20), Qt::red, 1), 200, Qt::red).size(), 1u);
+}
+
+TEST(Plot, SegmentIsCutAtTheEdgeOfTheArea) {
+    const QColor cyan(0, 255, 255);
+    // (20 ; 0) lies at column 512.
+    const QImage right = segment(QPoint(192, 208), QPoint(512, 208), cyan, 2);
+    EXPECT_EQ(right.pixelColor(399, 208), cyan);
+    EXPECT_EQ(right.pixelColor(192, 208), cyan);
+    EXPECT_EQ(right.pixelColor(191, 208).alpha(), 0);
+
+    // Pixels at the ends of the 32-bit range still give the visible part of the line.
+    const QImage far = segment(QPoint(192, 208), QPoint(2147483647, 208), cyan, 2);
+    EXPECT_EQ(far.pixelColor(399, 208), cyan);
+    EXPECT_EQ(far.pixelColor(192, 207), cyan);
+    const QImage diagonal =
+        segment(QPoint(-2147483647, -2147483647), QPoint(2147483647, 2147483647), Qt::black, 1);
+    for (int i : {0, 100, 200, 399})
+        EXPECT_EQ(diagonal.pixelColor(i, i), QColor(Qt::black)) << i;
+
+    const QImage missed = segment(QPoint(-50, -50), QPoint(500, -10), Qt::black, 8);
+    for (int x = 0; x < 400; x += 7)
+        for (int y = 0; y < 400; y += 7)
+            ASSERT_EQ(missed.pixelColor(x, y).alpha(), 0) << x << ' ' << y;
+}
+
+} // namespace
