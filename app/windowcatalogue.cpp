@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "arith/form6.h"
+#include "bignum/form17.h"
 #include "calc/form16.h"
 #include "plane/form8.h"
 #include "triangles/form10.h"
@@ -25,6 +26,7 @@ const std::map<QString, Factory>& toolWindows() {
         {QStringLiteral("Form9"), [](QWidget* p) { return new Form9(p); }},
         {QStringLiteral("Form10"), [](QWidget* p) { return new Form10(p); }},
         {QStringLiteral("Form16"), [](QWidget* p) { return new Form16(p); }},
+        {QStringLiteral("Form17"), [](QWidget* p) { return new Form17(p); }},
     };
     return windows;
 }

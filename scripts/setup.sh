@@ -3,7 +3,7 @@
 
 MATHIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 MATHIVO_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-                  libgtest-dev fonts-dejavu-core)
+                  libgtest-dev fonts-dejavu-core libgmp-dev libbenchmark-dev)
 
 mathivo_install() {
     local missing=() p

@@ -1,0 +1,143 @@
+// The project's side of the shared anchor benchmark: OP as last argument, the operands on
+// stdin one a line, the results on stdout one a line, and on stderr the time from the operands
+// in memory to the results in memory (parse, compute, format). Exit 77 for an OP not offered.
+#include "bignum/digitstrings.h"
+#include "bignum/module2.h"
+#include "common/errors.h"
+
+#include <QString>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace Module2;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+std::vector<QString> operandsOf(const std::string& input) {
+    std::vector<QString> operands;
+    size_t begin = 0;
+    while (begin < input.size()) {
+        size_t end = input.find('\n', begin);
+        if (end == std::string::npos)
+            end = input.size();
+        if (end > begin)
+            operands.push_back(QString::fromLatin1(input.data() + begin, qsizetype(end - begin)));
+        begin = end + 1;
+    }
+    return operands;
+}
+
+BigNumber parsed(const QString& text) {
+    BigNumber n;
+    TextToBigNumber(text, n);
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs("usage: mathivo-bench-cli OP < operands\n", stderr);
+        return 64;
+    }
+    const std::string op = argv[argc - 1];
+    const std::vector<std::string> offered = {"add",  "mul",   "divmod", "pow",
+                                              "fact", "isqrt", "mod"};
+    if (std::find(offered.begin(), offered.end(), op) == offered.end())
+        return 77;
+    const std::string input((std::istreambuf_iterator<char>(std::cin)),
+                            std::istreambuf_iterator<char>());
+    const size_t needed = op == "fact" || op == "isqrt" ? 1 : 2;
+
+    try {
+        const Clock::time_point start = Clock::now();
+        const std::vector<QString> operands = operandsOf(input);
+        if (operands.size() < needed) {
+            std::fputs("too few operands\n", stderr);
+            return 65;
+        }
+        // Only the numbers an operation uses are made: each is an array of full capacity.
+        std::optional<BigNumber> a, b, c, d;
+        QString remainderText;
+        Clock::time_point parsedAt, computedAt;
+        if (op == "mod") {
+            parsedAt = Clock::now();
+            remainderText = Module1::StrMod(operands[0], operands[1]);
+            computedAt = Clock::now();
+        } else if (op == "fact") {
+            const int32_t n = operands[0].toInt();
+            c.emplace();
+            parsedAt = Clock::now();
+            Factorial(n, *c);
+            computedAt = Clock::now();
+        } else if (op == "pow") {
+            a = parsed(operands[0]);
+            const int32_t e = operands[1].toInt();
+            c.emplace();
+            parsedAt = Clock::now();
+            PowerB(*a, e, *c);
+            computedAt = Clock::now();
+        } else if (op == "isqrt") {
+            a = parsed(operands[0]);
+            c.emplace();
+            d.emplace();
+            parsedAt = Clock::now();
+            SqrtB(*a, *c, *d);
+            computedAt = Clock::now();
+        } else {
+            a = parsed(operands[0]);
+            b = parsed(operands[1]);
+            c.emplace();
+            parsedAt = Clock::now();
+            if (op == "add") {
+                AddBSigned(*a, *b, *c);
+            } else if (op == "mul") {
+                MultBSigned(*a, *b, *c);
+            } else {
+                d.emplace();
+                DivBSigned(*a, *b, *c, *d);
+            }
+            computedAt = Clock::now();
+        }
+        std::vector<QString> texts;
+        if (op == "mod")
+            texts.push_back(remainderText);
+        for (const std::optional<BigNumber>* r : {&c, &d})
+            if (r->has_value())
+                texts.push_back(BigNumberToText(**r));
+        // The results are digits and a sign: one byte per character, each on its own line.
+        size_t total = 0;
+        for (const QString& t : texts)
+            total += size_t(t.size()) + 1;
+        std::string output(total, '\n');
+        char* o = output.data();
+        for (const QString& t : texts) {
+            for (const QChar ch : t)
+                *o++ = char(ch.unicode());
+            ++o;
+        }
+        const Clock::time_point end = Clock::now();
+
+        std::fwrite(output.data(), 1, output.size(), stdout);
+        std::fflush(stdout);
+        std::fprintf(stderr, "parse_s=%.9f\ncompute_s=%.9f\nformat_s=%.9f\nelapsed_s=%.9f\n",
+                     seconds(start, parsedAt), seconds(parsedAt, computedAt),
+                     seconds(computedAt, end), seconds(start, end));
+    } catch (const MathError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,112 @@
+#include "bignum/bignumtexts.h"
+
+#include "bignum/digitstrings.h"
+#include "bignum/module2.h"
+#include "common/conversions.h"
+
+#include <cmath>
+
+namespace BigNumberTexts {
+
+using namespace Module2;
+
+namespace {
+
+constexpr double kLargestWholeTyped = 32767;
+
+BigNumber parsed(const QString& text) {
+    BigNumber n;
+    TextToBigNumber(text, n);
+    return n;
+}
+
+// Blanks and line breaks around a typed number are no part of it.
+QString withoutBlanksAround(const QString& text) {
+    qsizetype begin = 0, end = text.size();
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// The whole number a small typed count stands for, or nothing above 32767.
+std::optional<int32_t> typedCount(const QString& text) {
+    const double value = Val(text);
+    if (std::fabs(value) > kLargestWholeTyped)
+        return std::nullopt;
+    return ToInteger(Round(value));
+}
+
+} // namespace
+
+QString sum(const QString& a, const QString& b) {
+    const BigNumber x = parsed(a), y = parsed(b);
+    BigNumber c;
+    AddBSigned(x, y, c);
+    return BigNumberToText(c);
+}
+
+QString difference(const QString& a, const QString& b) {
+    const BigNumber x = parsed(a), y = parsed(b);
+    BigNumber c;
+    MinusBSigned(x, y, c);
+    return BigNumberToText(c);
+}
+
+QString product(const QString& a, const QString& b) {
+    const BigNumber x = parsed(a), y = parsed(b);
+    BigNumber c;
+    MultBSigned(x, y, c);
+    return BigNumberToText(c);
+}
+
+WithRemainder quotient(const QString& a, const QString& b) {
+    const BigNumber x = parsed(a), y = parsed(b);
+    BigNumber c, d;
+    DivBSigned(x, y, c, d);
+    return {BigNumberToText(c), BigNumberToText(d)};
+}
+
+std::optional<QString> power(const QString& a, const QString& exponent) {
+    const BigNumber x = parsed(a);
+    const QString e = withoutBlanksAround(exponent);
+    if (!IsItBigNumber(e))
+        return QStringLiteral("0");
+    const std::optional<int32_t> count = typedCount(e);
+    if (!count)
+        return std::nullopt;
+    BigNumber c;
+    PowerB(x, *count, c);
+    return BigNumberToText(c);
+}
+
+std::optional<QString> factorial(const QString& a) {
+    const QString n = withoutBlanksAround(a);
+    if (!IsItBigNumber(n))
+        return QStringLiteral("0");
+    const std::optional<int32_t> count = typedCount(n);
+    if (!count)
+        return std::nullopt;
+    BigNumber c;
+    Factorial(*count, c);
+    return BigNumberToText(c);
+}
+
+WithRemainder squareRoot(const QString& a) {
+    const BigNumber x = parsed(a);
+    BigNumber c, d;
+    SqrtB(x, c, d);
+    return {BigNumberToText(c), BigNumberToText(d)};
+}
+
+QString remainder(const QString& a, const QString& b) {
+    return Module1::StrMod(withoutBlanksAround(a), withoutBlanksAround(b));
+}
+
+QString logic(const QString& a, const QString& b, const QString& Operator) {
+    return Module1::BooleanOperation(withoutBlanksAround(a), withoutBlanksAround(b), Operator);
+}
+
+} // namespace BigNumberTexts

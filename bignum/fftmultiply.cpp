@@ -1,0 +1,714 @@
+#include "bignum/fftmultiply.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+// Products of decimal numbers by a convolution of their digits (of 10^5, or of 10^4) with a
+// complex FFT of half the real length: the real sequence x is packed as z(m) = x(2m) + i x(2m+1),
+// transformed, and split into its real spectrum. The forward transform leaves its output in
+// bit-reversed order and the inverse one takes it so, so no permutation is ever done; in that
+// order the partner of frequency k (its mirror M - k) sits at the mirrored place of the same
+// octave block.
+
+// The loops of the transforms run in AVX2 where the processor has it, chosen when the program
+// starts.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define MATHIVO_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define MATHIVO_VECTOR_CLONES
+#endif
+
+namespace Magnitude {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586476925286766559;
+// Coefficients must come out within this distance of a whole number.
+constexpr double kTrustedError = 0.25;
+constexpr double kRounder = 6755399441055744.0; // 1.5 * 2^52: adding it rounds to a whole number
+constexpr uint32_t kWideBase = 100000;
+
+// exp(-2 pi i j / L) for every level L (a power of two) up to the largest transform met so far,
+// at index L/2 + j: a smaller transform reads a prefix of the same table. It is the only memory
+// kept between products besides the work arrays, and it grows only when a longer transform is
+// needed, because fresh memory costs more than the arithmetic here.
+struct Roots {
+    std::vector<double> re, im;
+    size_t levels = 0;
+};
+
+Roots& roots() {
+    static Roots table;
+    return table;
+}
+
+struct Complex {
+    double re, im;
+};
+
+inline Complex times(Complex a, Complex b) {
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
+// exp(-2 pi i k / L) for k below L/2, to within a unit or two in the last place: the angle is
+// brought into the first octant by the symmetries of the circle, where the series converge fast.
+// (The library's sine and cosine would do as well, but their first call in a program costs
+// more than all the roots of a small product.)
+Complex rootOfUnity(size_t k, size_t L) {
+    double t = double(k) / double(L); // exact: L is a power of two
+    bool quarter = false, mirror = false;
+    if (t >= 0.25) {
+        t -= 0.25;
+        quarter = true;
+    }
+    if (t > 0.125) {
+        t = 0.25 - t;
+        mirror = true;
+    }
+    const double x = kTwoPi * t, x2 = x * x;
+    double sine = 0.0, cosine = 0.0;
+    // Horner from the 18th power down: x^2n / (2n)! and x^(2n+1) / (2n+1)!.
+    for (int n = 9; n >= 1; --n) {
+        cosine = 1.0 - x2 / double((2 * n) * (2 * n - 1)) * cosine;
+        sine = 1.0 - x2 / double((2 * n + 1) * (2 * n)) * sine;
+    }
+    sine *= x;
+    double c = cosine, si = sine;
+    if (mirror)
+        std::swap(c, si);
+    if (quarter) {
+        const double turned = -si;
+        si = c;
+        c = turned;
+    }
+    return {c, -si};
+}
+
+void ensureRoots(size_t L) {
+    Roots& r = roots();
+    if (r.levels >= L)
+        return;
+    r.re.resize(L, 0.0);
+    r.im.resize(L, 0.0);
+    // The top level: each root is the product of two roots of the series, so all stay within
+    // a few units in the last place for 2 sqrt(L) evaluations.
+    const size_t half = L / 2;
+    size_t step = 1;
+    while (step * step < half)
+        step <<= 1;
+    const size_t highs = (half + step - 1) / step;
+    std::vector<double> table(2 * (step + highs));
+    double* lowRe = table.data();
+    double* lowIm = lowRe + step;
+    double* highRe = lowIm + step;
+    double* highIm = highRe + highs;
+    for (size_t k = 0; k < step; ++k) {
+        const Complex w = rootOfUnity(k, L);
+        lowRe[k] = w.re;
+        lowIm[k] = w.im;
+    }
+    for (size_t k = 0; k < highs; ++k) {
+        const Complex w = rootOfUnity(k * step, L);
+        highRe[k] = w.re;
+        highIm[k] = w.im;
+    }
+    for (size_t j = 0; j < half; ++j) {
+        const size_t h = j / step, l = j % step;
+        r.re[half + j] = highRe[h] * lowRe[l] - highIm[h] * lowIm[l];
+        r.im[half + j] = highRe[h] * lowIm[l] + highIm[h] * lowRe[l];
+    }
+    // The levels between are every other root of the level above; those already there stay.
+    for (size_t level = half; level > r.levels && level >= 2; level /= 2)
+        for (size_t j = 0; j < level / 2; ++j) {
+            r.re[level / 2 + j] = r.re[level + 2 * j];
+            r.im[level / 2 + j] = r.im[level + 2 * j];
+        }
+    r.levels = L;
+}
+
+// The work arrays of the transforms, kept from one product to the next and left unwritten
+// until a transform needs them.
+struct WorkArrays {
+    std::unique_ptr<double[]> data;
+    size_t size = 0;
+
+    double* atLeast(size_t n) {
+        if (size < n) {
+            data.reset(new double[n]);
+            size = n;
+        }
+        return data.get();
+    }
+};
+
+WorkArrays& workArrays() {
+    static WorkArrays arrays;
+    return arrays;
+}
+
+uint32_t reversed(uint32_t x, int bits) {
+    x = ((x >> 1) & 0x55555555u) | ((x & 0x55555555u) << 1);
+    x = ((x >> 2) & 0x33333333u) | ((x & 0x33333333u) << 2);
+    x = ((x >> 4) & 0x0F0F0F0Fu) | ((x & 0x0F0F0F0Fu) << 4);
+    x = ((x >> 8) & 0x00FF00FFu) | ((x & 0x00FF00FFu) << 8);
+    x = (x >> 16) | (x << 16);
+    return x >> (32 - bits);
+}
+
+// The transforms work level by level with two levels per pass (radix 4), and depth first once
+// a block fits the first-level cache, so that the large ones do not stream through memory at
+// every level.
+constexpr size_t kCacheBlock = 1024;
+
+size_t levelsAboveFour(size_t n) {
+    size_t levels = 0;
+    while ((size_t(4) << levels) < n)
+        ++levels;
+    return levels;
+}
+
+// Decimation in frequency, one level of size len over [0, n).
+MATHIVO_VECTOR_CLONES
+void forwardPass2(double* __restrict re, double* __restrict im, size_t n, size_t len) {
+    const Roots& r = roots();
+    const size_t half = len / 2;
+    const double* __restrict wr = r.re.data() + half;
+    const double* __restrict wi = r.im.data() + half;
+    for (size_t i = 0; i < n; i += len) {
+        double* __restrict xr = re + i;
+        double* __restrict xi = im + i;
+        double* __restrict yr = xr + half;
+        double* __restrict yi = xi + half;
+        for (size_t j = 0; j < half; ++j) {
+            const double ar = xr[j], ai = xi[j], br = yr[j], bi = yi[j];
+            xr[j] = ar + br;
+            xi[j] = ai + bi;
+            const double dr = ar - br, di = ai - bi;
+            yr[j] = dr * wr[j] - di * wi[j];
+            yi[j] = dr * wi[j] + di * wr[j];
+        }
+    }
+}
+
+// Levels len and len / 2 at once over [0, n).
+MATHIVO_VECTOR_CLONES
+void forwardPass4(double* __restrict re, double* __restrict im, size_t n, size_t len) {
+    const Roots& r = roots();
+    const size_t q = len / 4;
+    const double* __restrict w1r = r.re.data() + len / 2;
+    const double* __restrict w1i = r.im.data() + len / 2;
+    const double* __restrict w2r = r.re.data() + len / 4;
+    const double* __restrict w2i = r.im.data() + len / 4;
+    for (size_t i = 0; i < n; i += len) {
+        double* __restrict r0 = re + i;
+        double* __restrict i0 = im + i;
+        for (size_t j = 0; j < q; ++j) {
+            const double x0r = r0[j], x0i = i0[j], x1r = r0[j + q], x1i = i0[j + q];
+            const double x2r = r0[j + 2 * q], x2i = i0[j + 2 * q];
+            const double x3r = r0[j + 3 * q], x3i = i0[j + 3 * q];
+            const double a0r = x0r + x2r, a0i = x0i + x2i, a1r = x1r + x3r, a1i = x1i + x3i;
+            const double d0r = x0r - x2r, d0i = x0i - x2i;
+            const double d1r = x1i - x3i, d1i = x3r - x1r; // (x1 - x3)(-i)
+            const double a2r = d0r * w1r[j] - d0i * w1i[j], a2i = d0r * w1i[j] + d0i * w1r[j];
+            const double a3r = d1r * w1r[j] - d1i * w1i[j], a3i = d1r * w1i[j] + d1i * w1r[j];
+            r0[j] = a0r + a1r;
+            i0[j] = a0i + a1i;
+            const double e0r = a0r - a1r, e0i = a0i - a1i;
+            r0[j + q] = e0r * w2r[j] - e0i * w2i[j];
+            i0[j + q] = e0r * w2i[j] + e0i * w2r[j];
+            r0[j + 2 * q] = a2r + a3r;
+            i0[j + 2 * q] = a2i + a3i;
+            const double e1r = a2r - a3r, e1i = a2i - a3i;
+            r0[j + 3 * q] = e1r * w2r[j] - e1i * w2i[j];
+            i0[j + 3 * q] = e1r * w2i[j] + e1i * w2r[j];
+        }
+    }
+}
+
+// The last two levels together: roots 1 and -i.
+MATHIVO_VECTOR_CLONES
+void forwardLastLevels(double* __restrict re, double* __restrict im, size_t n) {
+    for (size_t i = 0; i < n; i += 4) {
+        const double r0 = re[i], r1 = re[i + 1], r2 = re[i + 2], r3 = re[i + 3];
+        const double i0 = im[i], i1 = im[i + 1], i2 = im[i + 2], i3 = im[i + 3];
+        const double ar = r0 + r2, ai = i0 + i2, br = r1 + r3, bi = i1 + i3;
+        const double cr = r0 - r2, ci = i0 - i2, dr = i1 - i3, di = r3 - r1; // (x1 - x3)(-i)
+        re[i] = ar + br;
+        im[i] = ai + bi;
+        re[i + 1] = ar - br;
+        im[i + 1] = ai - bi;
+        re[i + 2] = cr + dr;
+        im[i + 2] = ci + di;
+        re[i + 3] = cr - dr;
+        im[i + 3] = ci - di;
+    }
+}
+
+// Decimation in frequency, natural order in, bit-reversed order out. n >= 4.
+void forward(double* re, double* im, size_t n) {
+    const bool odd = levelsAboveFour(n) % 2;
+    if (n > kCacheBlock) {
+        if (odd) {
+            forwardPass2(re, im, n, n);
+            forward(re, im, n / 2);
+            forward(re + n / 2, im + n / 2, n / 2);
+        } else {
+            forwardPass4(re, im, n, n);
+            for (size_t k = 0; k < 4; ++k)
+                forward(re + k * n / 4, im + k * n / 4, n / 4);
+        }
+        return;
+    }
+    size_t len = n;
+    if (odd) {
+        forwardPass2(re, im, n, len);
+        len /= 2;
+    }
+    for (; len >= 16; len /= 4)
+        forwardPass4(re, im, n, len);
+    forwardLastLevels(re, im, n);
+}
+
+// Decimation in time with conjugate roots, one level of size len.
+MATHIVO_VECTOR_CLONES
+void inversePass2(double* __restrict re, double* __restrict im, size_t n, size_t len) {
+    const Roots& r = roots();
+    const size_t half = len / 2;
+    const double* __restrict wr = r.re.data() + half;
+    const double* __restrict wi = r.im.data() + half;
+    for (size_t i = 0; i < n; i += len) {
+        double* __restrict xr = re + i;
+        double* __restrict xi = im + i;
+        double* __restrict yr = xr + half;
+        double* __restrict yi = xi + half;
+        for (size_t j = 0; j < half; ++j) {
+            const double br = yr[j] * wr[j] + yi[j] * wi[j];
+            const double bi = yi[j] * wr[j] - yr[j] * wi[j];
+            const double ar = xr[j], ai = xi[j];
+            xr[j] = ar + br;
+            xi[j] = ai + bi;
+            yr[j] = ar - br;
+            yi[j] = ai - bi;
+        }
+    }
+}
+
+// Levels len / 2 and len at once.
+MATHIVO_VECTOR_CLONES
+void inversePass4(double* __restrict re, double* __restrict im, size_t n, size_t len) {
+    const Roots& r = roots();
+    const size_t q = len / 4;
+    const double* __restrict w1r = r.re.data() + len / 2;
+    const double* __restrict w1i = r.im.data() + len / 2;
+    const double* __restrict w2r = r.re.data() + len / 4;
+    const double* __restrict w2i = r.im.data() + len / 4;
+    for (size_t i = 0; i < n; i += len) {
+        double* __restrict r0 = re + i;
+        double* __restrict i0 = im + i;
+        for (size_t j = 0; j < q; ++j) {
+            const double y0r = r0[j], y0i = i0[j], y1r = r0[j + q], y1i = i0[j + q];
+            const double y2r = r0[j + 2 * q], y2i = i0[j + 2 * q];
+            const double y3r = r0[j + 3 * q], y3i = i0[j + 3 * q];
+            // y times the conjugate of w2
+            const double t1r = y1r * w2r[j] + y1i * w2i[j], t1i = y1i * w2r[j] - y1r * w2i[j];
+            const double t3r = y3r * w2r[j] + y3i * w2i[j], t3i = y3i * w2r[j] - y3r * w2i[j];
+            const double a0r = y0r + t1r, a0i = y0i + t1i, a1r = y0r - t1r, a1i = y0i - t1i;
+            const double a2r = y2r + t3r, a2i = y2i + t3i, a3r = y2r - t3r, a3i = y2i - t3i;
+            // a2 and a3 times the conjugate of w1, a3 also times i
+            const double b2r = a2r * w1r[j] + a2i * w1i[j], b2i = a2i * w1r[j] - a2r * w1i[j];
+            const double c3r = a3r * w1r[j] + a3i * w1i[j], c3i = a3i * w1r[j] - a3r * w1i[j];
+            const double b3r = -c3i, b3i = c3r;
+            r0[j] = a0r + b2r;
+            i0[j] = a0i + b2i;
+            r0[j + 2 * q] = a0r - b2r;
+            i0[j + 2 * q] = a0i - b2i;
+            r0[j + q] = a1r + b3r;
+            i0[j + q] = a1i + b3i;
+            r0[j + 3 * q] = a1r - b3r;
+            i0[j + 3 * q] = a1i - b3i;
+        }
+    }
+}
+
+MATHIVO_VECTOR_CLONES
+void inverseFirstLevels(double* __restrict re, double* __restrict im, size_t n) {
+    for (size_t i = 0; i < n; i += 4) {
+        const double r0 = re[i], r1 = re[i + 1], r2 = re[i + 2], r3 = re[i + 3];
+        const double i0 = im[i], i1 = im[i + 1], i2 = im[i + 2], i3 = im[i + 3];
+        const double ar = r0 + r1, ai = i0 + i1, br = r0 - r1, bi = i0 - i1;
+        const double cr = r2 + r3, ci = i2 + i3;
+        const double dr = i3 - i2, di = r2 - r3; // (x2 - x3)(+i)
+        re[i] = ar + cr;
+        im[i] = ai + ci;
+        re[i + 2] = ar - cr;
+        im[i + 2] = ai - ci;
+        re[i + 1] = br + dr;
+        im[i + 1] = bi + di;
+        re[i + 3] = br - dr;
+        im[i + 3] = bi - di;
+    }
+}
+
+// Decimation in time with conjugate roots, bit-reversed order in, natural order out, unscaled.
+void inverse(double* re, double* im, size_t n) {
+    const bool odd = levelsAboveFour(n) % 2;
+    if (n > kCacheBlock) {
+        if (odd) {
+            inverse(re, im, n / 2);
+            inverse(re + n / 2, im + n / 2, n / 2);
+            inversePass2(re, im, n, n);
+        } else {
+            for (size_t k = 0; k < 4; ++k)
+                inverse(re + k * n / 4, im + k * n / 4, n / 4);
+            inversePass4(re, im, n, n);
+        }
+        return;
+    }
+    inverseFirstLevels(re, im, n);
+    size_t len = 16;
+    for (; len <= n; len *= 4)
+        inversePass4(re, im, n, len);
+    if (odd)
+        inversePass2(re, im, n, n);
+}
+
+// A number as the digits the transform takes: its limbs of 10^4 themselves, or read five limbs
+// at a time as four digits of 10^5 (twenty decimal digits either way), which makes a fifth
+// fewer points and often halves the transform.
+struct Operand {
+    const Limb* limbs;
+    size_t count; // limbs
+    bool wide;
+
+    size_t digits() const { return wide ? (4 * count + 4) / 5 : count; }
+
+    // Digits [first, first + n) as M complex points, then transformed; first is a multiple of 4.
+    void transform(size_t first, size_t n, size_t M, double* re, double* im) const {
+        size_t filled = 0; // complex points written
+        if (!wide) {
+            const Limb* x = limbs + first;
+            for (; 2 * filled + 1 < n; ++filled) {
+                re[filled] = double(x[2 * filled]);
+                im[filled] = double(x[2 * filled + 1]);
+            }
+            if (2 * filled < n) {
+                re[filled] = double(x[2 * filled]);
+                im[filled] = 0.0;
+                ++filled;
+            }
+        } else {
+            // Five limbs give the four digits of two points.
+            size_t g = first / 4 * 5;
+            for (size_t k = 0; k < n; k += 4, g += 5) {
+                uint32_t l[5];
+                if (g + 5 <= count) {
+                    for (size_t j = 0; j < 5; ++j)
+                        l[j] = limbs[g + j];
+                } else {
+                    for (size_t j = 0; j < 5; ++j)
+                        l[j] = g + j < count ? limbs[g + j] : 0;
+                }
+                const uint32_t low = l[0] + l[1] * 10000;
+                uint32_t d[4] = {low % 100000, low / 100000 + (l[2] % 100) * 1000,
+                                 l[2] / 100 + (l[3] % 1000) * 100, l[3] / 1000 + l[4] * 10};
+                for (size_t j = n - k; j < 4; ++j)
+                    d[j] = 0; // past the digits asked for
+                re[filled] = double(d[0]);
+                im[filled] = double(d[1]);
+                ++filled;
+                if (filled < M) {
+                    re[filled] = double(d[2]);
+                    im[filled] = double(d[3]);
+                    ++filled;
+                }
+            }
+        }
+        std::fill(re + filled, re + M, 0.0);
+        std::fill(im + filled, im + M, 0.0);
+        forward(re, im, M);
+    }
+};
+
+// The real spectrum X(k) and X(M - k) from the packed spectrum Z(k) and Z(M - k).
+inline void split(Complex z, Complex y, Complex w, Complex& xk, Complex& xmk) {
+    const double er = 0.5 * (z.re + y.re), ei = 0.5 * (z.im - y.im);
+    const double orr = 0.5 * (z.im + y.im), oi = -0.5 * (z.re - y.re);
+    const double tr = w.re * orr - w.im * oi, ti = w.re * oi + w.im * orr;
+    xk = {er + tr, ei + ti};
+    xmk = {er - tr, ti - ei};
+}
+
+// Multiplies the real spectra of two packed spectra (b may be a) and packs the product back
+// for the inverse transform, into out (which may be a). The twiddle of place p is
+// exp(-2 pi i k / 2M) for its frequency k: a root of level M, turned by half a step when k is odd.
+MATHIVO_VECTOR_CLONES
+void multiplySpectra(const double* aRe, const double* aIm, const double* bRe, const double* bIm,
+                     double* outRe, double* outIm, size_t M, int bits) {
+    const bool squaring = aRe == bRe;
+    const Roots& r = roots();
+    const double* levelRe = r.re.data() + M / 2;
+    const double* levelIm = r.im.data() + M / 2;
+    const Complex halfStep = rootOfUnity(1, 2 * M);
+    {
+        const double xa0 = aRe[0] + aIm[0], xaM = aRe[0] - aIm[0];
+        const double xb0 = bRe[0] + bIm[0], xbM = bRe[0] - bIm[0];
+        const double c0 = xa0 * xb0, cM = xaM * xbM;
+        outRe[0] = 0.5 * (c0 + cM);
+        outIm[0] = 0.5 * (c0 - cM);
+    }
+    for (size_t lo = 1; lo < M; lo <<= 1) {
+        const size_t hi = 2 * lo;
+        for (size_t p = lo; p < lo + (hi - lo + 1) / 2; ++p) {
+            const size_t q = lo + hi - 1 - p;
+            const uint32_t k = reversed(uint32_t(p), bits);
+            Complex w{levelRe[k / 2], levelIm[k / 2]};
+            if (k & 1)
+                w = times(w, halfStep);
+            Complex ak, amk, bk, bmk;
+            split({aRe[p], aIm[p]}, {aRe[q], aIm[q]}, w, ak, amk);
+            if (squaring) {
+                bk = ak;
+                bmk = amk;
+            } else {
+                split({bRe[p], bIm[p]}, {bRe[q], bIm[q]}, w, bk, bmk);
+            }
+            const Complex ck = times(ak, bk), cmk = times(amk, bmk);
+            const double er = 0.5 * (ck.re + cmk.re), ei = 0.5 * (ck.im - cmk.im);
+            const double dr = ck.re - cmk.re, di = ck.im + cmk.im;
+            const double orr = 0.5 * (dr * w.re + di * w.im), oi = 0.5 * (di * w.re - dr * w.im);
+            outRe[p] = er - oi;
+            outIm[p] = ei + orr;
+            outRe[q] = er + oi;
+            outIm[q] = orr - ei;
+        }
+    }
+}
+
+size_t powerOfTwoAtLeast(size_t n) {
+    size_t p = 1;
+    while (p < n)
+        p <<= 1;
+    return p;
+}
+
+size_t log2Of(size_t p) {
+    size_t l = 0;
+    while ((size_t(1) << l) < p)
+        ++l;
+    return l;
+}
+
+// Adds the rounded coefficients of an inverse transform, `count` of them, into the digits at
+// out, carrying as it goes; false when one is too far from a whole number to be trusted.
+template <uint32_t Base>
+bool addCoefficients(const double* re, const double* im, size_t M, size_t count, uint32_t* out,
+                     size_t room) {
+    const double scale = 1.0 / double(M);
+    double worst = 0.0;
+    uint64_t carry = 0;
+    auto put = [&](size_t i, double v) {
+        const double whole = (v + kRounder) - kRounder;
+        worst = std::max(worst, std::fabs(v - whole));
+        const uint64_t t = out[i] + uint64_t(int64_t(whole)) + carry;
+        out[i] = uint32_t(t % Base);
+        carry = t / Base;
+    };
+    size_t i = 0;
+    for (; i + 1 < count; i += 2) {
+        put(i, re[i / 2] * scale);
+        put(i + 1, im[i / 2] * scale);
+    }
+    if (i < count) {
+        put(i, re[i / 2] * scale);
+        ++i;
+    }
+    for (; carry && i < room; ++i) {
+        const uint64_t t = out[i] + carry;
+        out[i] = uint32_t(t % Base);
+        carry = t / Base;
+    }
+    return worst <= kTrustedError;
+}
+
+// Digits of 10^5 back into n limbs of 10^4.
+void narrowed(const std::vector<uint32_t>& wide, Limb* out, size_t n) {
+    size_t o = 0;
+    for (size_t i = 0; o < n; i += 4) {
+        uint32_t d[4] = {0, 0, 0, 0};
+        for (size_t k = 0; k < 4 && i + k < wide.size(); ++k)
+            d[k] = wide[i + k];
+        const Limb l[5] = {d[0] % 10000, d[0] / 10000 + (d[1] % 1000) * 10,
+                           d[1] / 1000 + (d[2] % 100) * 100, d[2] / 100 + (d[3] % 10) * 1000,
+                           d[3] / 10};
+        for (size_t k = 0; k < 5 && o < n; ++k)
+            out[o++] = l[k];
+    }
+}
+
+// Rounds the coefficients of an inverse transform and carries them in digits of 10^5 straight
+// into limbs of 10^4, four digits making five limbs; false when one is too far from a whole
+// number to be trusted.
+bool writeWideProduct(const double* re, const double* im, size_t M, size_t count, Limb* out,
+                      size_t limbs) {
+    const double scale = 1.0 / double(M);
+    double worst = 0.0;
+    uint64_t carry = 0;
+    uint32_t d[4];
+    size_t held = 0, o = 0;
+    auto emit = [&] {
+        const Limb l[5] = {d[0] % 10000, d[0] / 10000 + (d[1] % 1000) * 10,
+                           d[1] / 1000 + (d[2] % 100) * 100, d[2] / 100 + (d[3] % 10) * 1000,
+                           d[3] / 10};
+        for (size_t j = 0; j < 5 && o < limbs; ++j)
+            out[o++] = l[j];
+        held = 0;
+    };
+    for (size_t i = 0; i < count; ++i) {
+        const double v = ((i & 1) ? im[i / 2] : re[i / 2]) * scale;
+        const double whole = (v + kRounder) - kRounder;
+        worst = std::max(worst, std::fabs(v - whole));
+        const uint64_t t = uint64_t(int64_t(whole)) + carry;
+        d[held++] = uint32_t(t % kWideBase);
+        carry = t / kWideBase;
+        if (held == 4)
+            emit();
+    }
+    while (carry || held) {
+        d[held++] = uint32_t(carry % kWideBase);
+        carry /= kWideBase;
+        if (held == 4)
+            emit();
+        if (!carry && held) {
+            while (held < 4)
+                d[held++] = 0;
+            emit();
+        }
+    }
+    std::fill(out + o, out + limbs, 0);
+    return worst <= kTrustedError;
+}
+
+// The product into na + nb limbs at out, in digits of 10^5 (wide) or of 10^4.
+bool convolve(Operand a, Operand b, bool wide, Limb* out) {
+    a.wide = b.wide = wide;
+    if (a.count < b.count)
+        std::swap(a, b);
+    const bool squaring = a.limbs == b.limbs && a.count == b.count;
+    const size_t na = a.digits(), nb = b.digits();
+    const size_t coefficients = na + nb - 1;
+
+    // One transform of the whole product, or the longer operand cut into pieces that each
+    // meet the shorter one's transform, whichever costs fewer butterflies.
+    const size_t wholeN = std::max<size_t>(8, powerOfTwoAtLeast(coefficients));
+    const size_t pieceN = std::max<size_t>(8, powerOfTwoAtLeast(2 * nb));
+    const size_t pieceLength = (pieceN - nb + 1) / 4 * 4;
+    const size_t pieces = pieceLength ? (na + pieceLength - 1) / pieceLength : na;
+    const double wholeCost = double(squaring ? 2 : 3) * double(wholeN * log2Of(wholeN));
+    const double pieceCost = double(2 * pieces + 1) * double(pieceN * log2Of(pieceN));
+    const bool whole = squaring || pieces <= 1 || pieceLength == 0 || wholeCost <= pieceCost;
+
+    const size_t M = (whole ? wholeN : pieceN) / 2;
+    const int bits = int(log2Of(M));
+    ensureRoots(M);
+    // A square needs one spectrum, a product two.
+    double* bRe = workArrays().atLeast((squaring ? 2 : 4) * M);
+    double* bIm = bRe + M;
+    double* aRe = squaring ? bRe : bIm + M;
+    double* aIm = aRe + M;
+    b.transform(0, nb, M, bRe, bIm);
+    if (whole) {
+        if (!squaring)
+            a.transform(0, na, M, aRe, aIm);
+        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M, bits);
+        inverse(aRe, aIm, M);
+        if (wide)
+            return writeWideProduct(aRe, aIm, M, coefficients, out, a.count + b.count);
+        std::fill(out, out + na + nb, 0);
+        return addCoefficients<kBase>(aRe, aIm, M, coefficients, out, na + nb);
+    }
+    // The pieces overlap in the product: their digits add up before they are written as limbs.
+    std::vector<uint32_t> digits(na + nb, 0);
+    for (size_t start = 0; start < na; start += pieceLength) {
+        const size_t length = std::min(pieceLength, na - start);
+        a.transform(start, length, M, aRe, aIm);
+        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M, bits);
+        inverse(aRe, aIm, M);
+        const bool trusted =
+            wide ? addCoefficients<kWideBase>(aRe, aIm, M, length + nb - 1, digits.data() + start,
+                                              na + nb - start)
+                 : addCoefficients<kBase>(aRe, aIm, M, length + nb - 1, digits.data() + start,
+                                          na + nb - start);
+        if (!trusted)
+            return false;
+    }
+    if (wide)
+        narrowed(digits, out, a.count + b.count);
+    else
+        std::copy(digits.begin(), digits.end(), out);
+    return true;
+}
+
+// The product of two numbers modulo (10^5)^N - 1, N a power of two, into N digits: the cyclic
+// convolution, whose carry out of the top digit comes back in at the lowest.
+bool convolveCyclic(const Operand& a, const Operand& b, size_t N, uint32_t* out) {
+    const size_t M = N / 2;
+    ensureRoots(M);
+    double* bRe = workArrays().atLeast(4 * M);
+    double* bIm = bRe + M;
+    double* aRe = bIm + M;
+    double* aIm = aRe + M;
+    b.transform(0, std::min(b.digits(), N), M, bRe, bIm);
+    a.transform(0, std::min(a.digits(), N), M, aRe, aIm);
+    multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M, int(log2Of(M)));
+    inverse(aRe, aIm, M);
+    const double scale = 1.0 / double(M);
+    double worst = 0.0;
+    uint64_t carry = 0;
+    for (size_t i = 0; i < N; ++i) {
+        const double v = ((i & 1) ? aIm[i / 2] : aRe[i / 2]) * scale;
+        const double whole = (v + kRounder) - kRounder;
+        worst = std::max(worst, std::fabs(v - whole));
+        const uint64_t t = uint64_t(int64_t(whole)) + carry;
+        out[i] = uint32_t(t % kWideBase);
+        carry = t / kWideBase;
+    }
+    for (size_t i = 0; carry; i = (i + 1) % N) {
+        const uint64_t t = out[i] + carry;
+        out[i] = uint32_t(t % kWideBase);
+        carry = t / kWideBase;
+    }
+    return worst <= kTrustedError;
+}
+
+} // namespace
+
+size_t cyclicLength(size_t atLeast) {
+    size_t wide = 8;
+    while (5 * wide / 4 < atLeast)
+        wide *= 2;
+    return 5 * wide / 4;
+}
+
+bool fftMultiplyModulo(const Limb* a, size_t na, const Limb* b, size_t nb, size_t L, Limb* out) {
+    const size_t N = 4 * L / 5;
+    std::vector<uint32_t> product(N);
+    if (!convolveCyclic(Operand{a, na, true}, Operand{b, nb, true}, N, product.data()))
+        return false;
+    narrowed(product, out, L);
+    return true;
+}
+
+void reserveProducts(size_t limbs, bool squaresOnly) {
+    const size_t M = std::max<size_t>(8, powerOfTwoAtLeast((4 * limbs + 4) / 5)) / 2;
+    ensureRoots(M);
+    workArrays().atLeast((squaresOnly ? 2 : 4) * M);
+}
+
+bool fftMultiply(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
+    // Digits of 10^5 come closer to the limit of a double: where a coefficient comes out
+    // doubtful the product is done again with the limbs themselves.
+    const Operand x{a, na, true}, y{b, nb, true};
+    return convolve(x, y, true, out) || convolve(x, y, false, out);
+}
+
+} // namespace Magnitude

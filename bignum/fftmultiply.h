@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bignum/magnitude.h"
+
+namespace Magnitude {
+
+// The product of two magnitudes of at least one limb each by a floating-point convolution:
+// out receives na + nb limbs (top ones may be zero). b may be the same array as a for a square.
+// Returns false when some coefficient comes out too far from a whole number to be trusted (out
+// then holds nothing of use); the caller multiplies exactly another way.
+bool fftMultiply(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out);
+
+// The smallest length of at least that many limbs that products modulo kBase^L - 1 take.
+size_t cyclicLength(size_t atLeast);
+// a * b modulo kBase^L - 1 for a and b of L limbs or fewer, L from cyclicLength, into L limbs
+// at out; false, as for fftMultiply, when the result cannot be trusted.
+bool fftMultiplyModulo(const Limb* a, size_t na, const Limb* b, size_t nb, size_t L, Limb* out);
+
+// Makes room at once for products of up to that many limbs, for a computation that knows the
+// size it is heading for: one set of tables and work arrays instead of one per size met.
+void reserveProducts(size_t limbs, bool squaresOnly);
+
+} // namespace Magnitude

@@ -1,0 +1,205 @@
+#include "bignum/form17.h"
+
+#include "bignum/bignumtexts.h"
+#include "common/controls.h"
+#include "common/errorhandling.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <array>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Opérations sur les grands nombres");
+
+// The picture draws the heading and the captions of the boxes at these places.
+constexpr int kBoxLeft = 150;
+constexpr int kBoxWidth = 770;
+constexpr int kButtonWidth = 120;
+constexpr int kButtonGap = 10;
+constexpr int kButtonHeight = 32;
+
+QPlainTextEdit* addNumberBox(QWidget* parent, const QString& name, const QRect& place) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setFont(windowFont(11));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Numbers have no blanks to break at: the lines break anywhere, which also lays out an
+    // 80000-digit line ten times faster than looking for word boundaries first.
+    box->setWordWrapMode(QTextOption::WrapAnywhere);
+    box->setTabChangesFocus(true);
+    setTextColor(box, Colors::Black);
+    return box;
+}
+
+struct ButtonRow {
+    int top;
+    std::array<const char16_t*, 6> captions;
+};
+
+const ButtonRow kTextButtons{
+    176,
+    {u"A Vers B", u"B Vers A", u"Inverser A et B", u"Effacer A", u"Effacer B", u"Effacer A et B"}};
+const ButtonRow kFirstOperations{324, {u"A + B", u"A - B", u"A X B", u"A / B", u"A ^ B", u"√A"}};
+const ButtonRow kSecondOperations{
+    364, {u"A!", u"A Mod B", u"A Xor B", u"A And B", u"A Or B", u"A Not B"}};
+
+} // namespace
+
+Form17::Form17(QWidget* parent)
+    : ToolWindow(QStringLiteral("Form17"), kTitle, QStringLiteral(":/pictures/form17.svg"),
+                 QSize(940, 720), Frame::Fixed, parent) {
+    TextBox1 = addNumberBox(this, QStringLiteral("TextBox1"), QRect(kBoxLeft, 82, kBoxWidth, 84));
+    TextBox2 = addNumberBox(this, QStringLiteral("TextBox2"), QRect(kBoxLeft, 228, kBoxWidth, 84));
+    TextBox3 = addNumberBox(this, QStringLiteral("TextBox3"), QRect(kBoxLeft, 414, kBoxWidth, 140));
+    TextBox4 = addNumberBox(this, QStringLiteral("TextBox4"), QRect(kBoxLeft, 566, kBoxWidth, 140));
+
+    std::array<QPushButton*, 18> buttons{};
+    int number = 0;
+    for (const ButtonRow* row : {&kTextButtons, &kFirstOperations, &kSecondOperations})
+        for (int k = 0; k < 6; ++k) {
+            const QRect place(kBoxLeft + k * (kButtonWidth + kButtonGap), row->top, kButtonWidth,
+                              kButtonHeight);
+            buttons[size_t(number)] =
+                addButton(this, QStringLiteral("Button%1").arg(number + 1), place,
+                          QString::fromUtf16(row->captions[size_t(k)]), windowFont(10));
+            ++number;
+        }
+    const std::array<void (Form17::*)(), 18> handlers = {
+        &Form17::Button1_Click,  &Form17::Button2_Click,  &Form17::Button3_Click,
+        &Form17::Button4_Click,  &Form17::Button5_Click,  &Form17::Button6_Click,
+        &Form17::Button7_Click,  &Form17::Button8_Click,  &Form17::Button9_Click,
+        &Form17::Button10_Click, &Form17::Button11_Click, &Form17::Button12_Click,
+        &Form17::Button13_Click, &Form17::Button14_Click, &Form17::Button15_Click,
+        &Form17::Button16_Click, &Form17::Button17_Click, &Form17::Button18_Click};
+    for (size_t k = 0; k < buttons.size(); ++k)
+        connect(buttons[k], &QPushButton::clicked, this, handlers[k]);
+
+    setTabOrder(TextBox1, buttons[0]);
+    for (size_t k = 0; k + 1 < 6; ++k)
+        setTabOrder(buttons[k], buttons[k + 1]);
+    setTabOrder(buttons[5], TextBox2);
+    setTabOrder(TextBox2, buttons[6]);
+    for (size_t k = 6; k + 1 < buttons.size(); ++k)
+        setTabOrder(buttons[k], buttons[k + 1]);
+    setTabOrder(buttons[17], TextBox3);
+    setTabOrder(TextBox3, TextBox4);
+    setNoDefaultButton();
+}
+
+QString Form17::a() const {
+    return TextBox1->toPlainText();
+}
+
+QString Form17::b() const {
+    return TextBox2->toPlainText();
+}
+
+void Form17::writeResult(const QString& text) {
+    TextBox3->setPlainText(text);
+}
+
+void Form17::writeRemainder(const QString& text) {
+    TextBox4->setPlainText(text);
+}
+
+void Form17::Button1_Click() {
+    TextBox2->setPlainText(a());
+}
+
+void Form17::Button2_Click() {
+    TextBox1->setPlainText(b());
+}
+
+void Form17::Button3_Click() {
+    const QString first = a();
+    TextBox1->setPlainText(b());
+    TextBox2->setPlainText(first);
+}
+
+void Form17::Button4_Click() {
+    TextBox1->clear();
+}
+
+void Form17::Button5_Click() {
+    TextBox2->clear();
+}
+
+void Form17::Button6_Click() {
+    TextBox1->clear();
+    TextBox2->clear();
+}
+
+void Form17::Button7_Click() {
+    runWithDescribedError([this] { writeResult(BigNumberTexts::sum(a(), b())); });
+}
+
+void Form17::Button8_Click() {
+    runWithDescribedError([this] {
+        writeResult(BigNumberTexts::difference(a(), b()));
+        TextBox4->clear();
+    });
+}
+
+void Form17::Button9_Click() {
+    runWithDescribedError([this] { writeResult(BigNumberTexts::product(a(), b())); });
+}
+
+void Form17::Button10_Click() {
+    runWithDescribedError([this] {
+        const BigNumberTexts::WithRemainder q = BigNumberTexts::quotient(a(), b());
+        writeResult(q.value);
+        writeRemainder(q.remainder);
+    });
+}
+
+void Form17::Button11_Click() {
+    runWithDescribedError([this] {
+        // An exponent above 32767 leaves the result as it was.
+        if (const std::optional<QString> power = BigNumberTexts::power(a(), b()))
+            writeResult(*power);
+        TextBox4->clear();
+    });
+}
+
+void Form17::Button12_Click() {
+    runWithDescribedError([this] {
+        const BigNumberTexts::WithRemainder root = BigNumberTexts::squareRoot(a());
+        writeResult(root.value);
+        writeRemainder(root.remainder);
+    });
+}
+
+void Form17::Button13_Click() {
+    runWithDescribedError([this] {
+        if (const std::optional<QString> factorial = BigNumberTexts::factorial(a()))
+            writeResult(*factorial);
+    });
+}
+
+void Form17::Button14_Click() {
+    runWithDescribedError([this] { writeResult(BigNumberTexts::remainder(a(), b())); });
+}
+
+void Form17::logic(const QString& Operator) {
+    runWithDescribedError(
+        [this, Operator] { writeResult(BigNumberTexts::logic(a(), b(), Operator)); });
+}
+
+void Form17::Button15_Click() {
+    logic(QStringLiteral("XOR"));
+}
+
+void Form17::Button16_Click() {
+    logic(QStringLiteral("AND"));
+}
+
+void Form17::Button17_Click() {
+    logic(QStringLiteral("OR"));
+}
+
+void Form17::Button18_Click() {
+    logic(QStringLiteral("NOT"));
+}

@@ -1,0 +1,319 @@
+#include "bignum/magnitude.h"
+
+#include "bignum/fftmultiply.h"
+
+#include <algorithm>
+
+namespace Magnitude {
+
+namespace {
+
+// Below this many limbs in the shorter operand the schoolbook product wins.
+constexpr size_t kFftThreshold = 48;
+
+// Schoolbook product into out (na + nb limbs). A 64-bit column holds 1.8e11 products of two
+// limbs, so the carries wait until the end.
+void schoolbook(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
+    std::vector<uint64_t> acc(na + nb, 0);
+    for (size_t i = 0; i < nb; ++i) {
+        const uint64_t bi = b[i];
+        uint64_t* column = acc.data() + i;
+        for (size_t j = 0; j < na; ++j)
+            column[j] += uint64_t(a[j]) * bi;
+    }
+    uint64_t carry = 0;
+    for (size_t i = 0; i < na + nb; ++i) {
+        const uint64_t t = acc[i] + carry;
+        out[i] = Limb(t % kBase);
+        carry = t / kBase;
+    }
+}
+
+} // namespace
+
+void trim(Limbs& x) {
+    while (!x.empty() && x.back() == 0)
+        x.pop_back();
+}
+
+int compare(const Limbs& a, const Limbs& b) {
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+bool isOne(const Limbs& a) {
+    return a.size() == 1 && a[0] == 1;
+}
+
+Limbs add(const Limbs& a, const Limbs& b) {
+    Limbs c = a;
+    addInPlace(c, b);
+    return c;
+}
+
+void addInPlace(Limbs& a, const Limbs& b) {
+    if (a.size() < b.size())
+        a.resize(b.size(), 0);
+    Limb carry = 0;
+    size_t i = 0;
+    for (; i < b.size(); ++i) {
+        const Limb t = a[i] + b[i] + carry;
+        carry = t >= kBase;
+        a[i] = carry ? t - kBase : t;
+    }
+    for (; carry && i < a.size(); ++i) {
+        const Limb t = a[i] + 1;
+        carry = t >= kBase;
+        a[i] = carry ? 0 : t;
+    }
+    if (carry)
+        a.push_back(1);
+}
+
+Limbs subtract(const Limbs& a, const Limbs& b) {
+    Limbs c = a;
+    subtractInPlace(c, b);
+    return c;
+}
+
+void subtractInPlace(Limbs& a, const Limbs& b) {
+    int32_t borrow = 0;
+    size_t i = 0;
+    for (; i < b.size(); ++i) {
+        int32_t t = int32_t(a[i]) - int32_t(b[i]) - borrow;
+        borrow = t < 0;
+        a[i] = Limb(borrow ? t + int32_t(kBase) : t);
+    }
+    for (; borrow && i < a.size(); ++i) {
+        if (a[i] == 0) {
+            a[i] = kBase - 1;
+        } else {
+            --a[i];
+            borrow = 0;
+        }
+    }
+    trim(a);
+}
+
+Limbs shiftedUp(const Limbs& a, size_t limbs) {
+    if (a.empty())
+        return {};
+    Limbs c(limbs, 0);
+    c.insert(c.end(), a.begin(), a.end());
+    return c;
+}
+
+Limbs shiftedDown(const Limbs& a, size_t limbs) {
+    if (limbs >= a.size())
+        return {};
+    return Limbs(a.begin() + ptrdiff_t(limbs), a.end());
+}
+
+Limbs lowPart(const Limbs& a, size_t limbs) {
+    Limbs c(a.begin(), a.begin() + ptrdiff_t(std::min(limbs, a.size())));
+    trim(c);
+    return c;
+}
+
+Limbs multiplySmall(const Limbs& a, uint64_t m) {
+    Limbs c = a;
+    multiplySmallInPlace(c, m);
+    return c;
+}
+
+void multiplySmallInPlace(Limbs& a, uint64_t m) {
+    if (m == 0) {
+        a.clear();
+        return;
+    }
+    uint64_t carry = 0;
+    for (auto& limb : a) {
+        const uint64_t t = uint64_t(limb) * m + carry;
+        limb = Limb(t % kBase);
+        carry = t / kBase;
+    }
+    for (; carry; carry /= kBase)
+        a.push_back(Limb(carry % kBase));
+}
+
+uint64_t divideSmallInPlace(Limbs& a, uint64_t d) {
+    uint64_t rest = 0;
+    for (size_t i = a.size(); i-- > 0;) {
+        const uint64_t t = rest * kBase + a[i];
+        a[i] = Limb(t / d);
+        rest = t % d;
+    }
+    trim(a);
+    return rest;
+}
+
+Limbs multiply(const Limbs& a, const Limbs& b) {
+    if (&a == &b)
+        return square(a);
+    Limbs c;
+    multiplyInto(a, b, c);
+    return c;
+}
+
+void multiplyInto(const Limbs& a, const Limbs& b, Limbs& out) {
+    if (a.empty() || b.empty()) {
+        out.clear();
+        return;
+    }
+    out.resize(a.size() + b.size());
+    if (std::min(a.size(), b.size()) < kFftThreshold ||
+        !fftMultiply(a.data(), a.size(), b.data(), b.size(), out.data()))
+        schoolbook(a.data(), a.size(), b.data(), b.size(), out.data());
+    trim(out);
+}
+
+Limbs square(const Limbs& a) {
+    Limbs c;
+    squareInto(a, c);
+    return c;
+}
+
+void squareInto(const Limbs& a, Limbs& out) {
+    out.resize(2 * a.size());
+    if (a.empty())
+        return;
+    if (a.size() < kFftThreshold ||
+        !fftMultiply(a.data(), a.size(), a.data(), a.size(), out.data()))
+        schoolbook(a.data(), a.size(), a.data(), a.size(), out.data());
+    trim(out);
+}
+
+double log10Of(double x) {
+    int twos = 0;
+    while (x >= 2.0) {
+        x *= 0.5;
+        ++twos;
+    }
+    // ln x = 2 atanh((x - 1) / (x + 1)), the series in z^2 with z at most 1/3.
+    const double z = (x - 1.0) / (x + 1.0), z2 = z * z;
+    double series = 0.0;
+    for (int k = 17; k >= 1; k -= 2)
+        series = 1.0 / k + z2 * series;
+    constexpr double kLn2 = 0.6931471805599453, kLn10 = 2.302585092994046;
+    return (double(twos) * kLn2 + 2.0 * z * series) / kLn10;
+}
+
+size_t modulusLength(size_t atLeast) {
+    return cyclicLength(atLeast);
+}
+
+Limbs reducedModulo(const Limbs& a, size_t L) {
+    return reducedModulo(a.data(), a.size(), L);
+}
+
+namespace {
+
+bool allTopLimbs(const Limbs& r) {
+    return std::all_of(r.begin(), r.end(), [](Limb v) { return v == kBase - 1; });
+}
+
+} // namespace
+
+Limbs reducedModulo(const Limb* a, size_t n, size_t L) {
+    if (n < L) {
+        Limbs r(a, a + n);
+        trim(r);
+        return r;
+    }
+    // kBase^L is 1 modulo kBase^L - 1: the limbs fold onto the lowest L, carries wrapping.
+    std::vector<uint64_t> folded(a, a + L);
+    for (size_t start = L; start < n; start += L) {
+        const size_t count = std::min(L, n - start);
+        for (size_t i = 0; i < count; ++i)
+            folded[i] += a[start + i];
+    }
+    Limbs r(L);
+    uint64_t carry = 0;
+    for (size_t i = 0; i < L; ++i) {
+        const uint64_t t = folded[i] + carry;
+        r[i] = Limb(t % kBase);
+        carry = t / kBase;
+    }
+    for (size_t i = 0; carry; i = (i + 1) % L) {
+        const uint64_t t = r[i] + carry;
+        r[i] = Limb(t % kBase);
+        carry = t / kBase;
+    }
+    if (allTopLimbs(r))
+        r.clear(); // kBase^L - 1 itself is 0
+    trim(r);
+    return r;
+}
+
+Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L) {
+    if (a.empty() || b.empty())
+        return {};
+    if (std::min(a.size(), b.size()) >= kFftThreshold && a.size() <= L && b.size() <= L) {
+        Limbs r(L);
+        if (fftMultiplyModulo(a.data(), a.size(), b.data(), b.size(), L, r.data())) {
+            if (allTopLimbs(r))
+                r.clear();
+            trim(r);
+            return r;
+        }
+    }
+    return reducedModulo(multiply(a, b), L);
+}
+
+Limbs fromDigits(std::u16string_view digits) {
+    Limbs x((digits.size() + kDigitsPerLimb - 1) / kDigitsPerLimb);
+    size_t end = digits.size();
+    for (size_t i = 0; i < x.size(); ++i) {
+        const size_t begin = end >= kDigitsPerLimb ? end - kDigitsPerLimb : 0;
+        Limb v = 0;
+        for (size_t k = begin; k < end; ++k)
+            v = v * 10 + Limb(digits[k] - u'0');
+        x[i] = v;
+        end = begin;
+    }
+    trim(x);
+    return x;
+}
+
+size_t digitCount(const Limbs& a) {
+    if (a.empty())
+        return 1;
+    Limb top = a.back();
+    size_t n = 0;
+    while (top) {
+        ++n;
+        top /= 10;
+    }
+    return n + kDigitsPerLimb * (a.size() - 1);
+}
+
+size_t writeDigits(const Limbs& a, char16_t* out) {
+    if (a.empty()) {
+        *out = u'0';
+        return 1;
+    }
+    const size_t n = digitCount(a);
+    char16_t* p = out + n;
+    for (size_t i = 0; i + 1 < a.size(); ++i) {
+        Limb v = a[i];
+        for (int k = 0; k < kDigitsPerLimb; ++k) {
+            *--p = char16_t(u'0' + v % 10);
+            v /= 10;
+        }
+    }
+    for (Limb v = a.back(); v; v /= 10)
+        *--p = char16_t(u'0' + v % 10);
+    return n;
+}
+
+std::string toString(const Limbs& a) {
+    std::u16string wide(digitCount(a), u'0');
+    writeDigits(a, wide.data());
+    return std::string(wide.begin(), wide.end());
+}
+
+} // namespace Magnitude

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole non-negative numbers as base-10000 limbs, least significant first, with no zero limb on
+// top (zero is the empty vector). Decimal limbs keep the text conversions linear; the
+// arithmetic below is what decides the speed of the big-number window.
+namespace Magnitude {
+
+using Limb = uint32_t;
+using Limbs = std::vector<Limb>;
+
+inline constexpr Limb kBase = 10000;
+inline constexpr int kDigitsPerLimb = 4;
+
+void trim(Limbs& x);
+int compare(const Limbs& a, const Limbs& b);
+bool isOne(const Limbs& a);
+
+Limbs add(const Limbs& a, const Limbs& b);
+// a - b for a >= b.
+Limbs subtract(const Limbs& a, const Limbs& b);
+void subtractInPlace(Limbs& a, const Limbs& b);
+void addInPlace(Limbs& a, const Limbs& b);
+// a * kBase^limbs, and the whole part of a / kBase^limbs.
+Limbs shiftedUp(const Limbs& a, size_t limbs);
+Limbs shiftedDown(const Limbs& a, size_t limbs);
+// The lowest `limbs` limbs of a.
+Limbs lowPart(const Limbs& a, size_t limbs);
+
+// m below 10^14.
+Limbs multiplySmall(const Limbs& a, uint64_t m);
+void multiplySmallInPlace(Limbs& a, uint64_t m);
+// d from 1 to 10^12 - 1; a becomes the quotient, the remainder is returned.
+uint64_t divideSmallInPlace(Limbs& a, uint64_t d);
+
+Limbs multiply(const Limbs& a, const Limbs& b);
+// The product into out, which keeps its storage from one call to the next; out is neither
+// a nor b.
+void multiplyInto(const Limbs& a, const Limbs& b, Limbs& out);
+Limbs square(const Limbs& a);
+// The square into out, which keeps its storage from one call to the next; out is not a.
+void squareInto(const Limbs& a, Limbs& out);
+
+// Products needed only modulo kBase^L - 1, where a result known to be near some value is
+// recovered from its residue at about half the cost of the whole product. L comes from
+// modulusLength; residues are trimmed, below kBase^L - 1.
+size_t modulusLength(size_t atLeast);
+Limbs reducedModulo(const Limbs& a, size_t L);
+Limbs reducedModulo(const Limb* a, size_t n, size_t L);
+Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L);
+
+// q and r of a / b, b not zero; q and r may not alias a or b.
+void divide(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r);
+// s = floor(sqrt(a)), r = a - s^2.
+void squareRoot(const Limbs& a, Limbs& s, Limbs& r);
+Limbs factorial(uint32_t n);
+
+// log10 of x >= 1 to about nine digits, for sizing work; unlike the library's logarithm it
+// costs nothing the first time.
+double log10Of(double x);
+
+// Decimal digits, most significant first, all of them '0' to '9'; leading zeros allowed.
+Limbs fromDigits(std::u16string_view digits);
+// The digits of a ("0" for zero) written at out; returns the count. digitCount gives the room
+// needed.
+size_t digitCount(const Limbs& a);
+size_t writeDigits(const Limbs& a, char16_t* out);
+std::string toString(const Limbs& a);
+
+} // namespace Magnitude

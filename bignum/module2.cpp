@@ -1,0 +1,469 @@
+#include "bignum/module2.h"
+
+#include "bignum/bignumerrors.h"
+#include "bignum/fftmultiply.h"
+#include "bignum/magnitude.h"
+#include "common/conversions.h"
+#include "common/errors.h"
+
+#include <algorithm>
+
+namespace Module2 {
+
+using Magnitude::Limbs;
+
+namespace {
+
+constexpr qsizetype kBlock = 300;
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool allDigits(QStringView s) {
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), isDigit);
+}
+
+bool isAroundBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+bool numeric(const QString& block) {
+    if (allDigits(block))
+        return true; // 300 digits never leave the double range
+    try {
+        (void)ToNumber(block);
+        return true;
+    } catch (const MathError&) {
+        return false;
+    }
+}
+
+bool holdsAny(QStringView block, QStringView characters) {
+    return std::any_of(block.begin(), block.end(),
+                       [characters](QChar c) { return characters.contains(c); });
+}
+
+[[noreturn]] void capacityExceeded() {
+    throw OtherError(kCapacityExceeded);
+}
+
+// Treats a fresh number (length 0) as zero.
+int32_t lengthOf(const BigNumber& x) {
+    if (x.length > kCapacityLimbs)
+        capacityExceeded();
+    return std::max(x.length, 1);
+}
+
+Limbs magnitudeOf(const BigNumber& x) {
+    if (x.length < 1)
+        return {};
+    const int32_t length = lengthOf(x);
+    Limbs m(static_cast<size_t>(length));
+    for (int32_t i = 0; i < length; ++i) {
+        const int32_t limb = x.element[size_t(i) + 1];
+        if (limb < 0 || limb >= kLimbBase)
+            throw OtherError(kMalformedNumber);
+        m[size_t(i)] = Magnitude::Limb(limb);
+    }
+    Magnitude::trim(m);
+    return m;
+}
+
+bool isZero(const BigNumber& x) {
+    return x.length <= 1 && x.element[1] == 0;
+}
+
+bool isOneLimbOne(const BigNumber& x) {
+    return x.length == 1 && x.element[1] == 1;
+}
+
+void storeMagnitude(const Limbs& m, BigNumber& c) {
+    if (m.size() > size_t(kCapacityLimbs))
+        capacityExceeded();
+    std::copy(m.begin(), m.end(), c.element.get() + 1);
+    if (m.empty())
+        c.element[1] = 0;
+    c.length = std::max<int32_t>(int32_t(m.size()), 1);
+}
+
+void store(const Limbs& m, bool negative, BigNumber& c) {
+    storeMagnitude(m, c);
+    c.element[0] = negative && !m.empty() ? -1 : 0;
+}
+
+void setZero(BigNumber& c) {
+    store({}, false, c);
+}
+
+// A sum writes one limb past the longer operand, even when no carry lands there.
+void checkSumRoom(const BigNumber& a, const BigNumber& b) {
+    if (std::max(lengthOf(a), lengthOf(b)) + 1 > kCapacityLimbs)
+        capacityExceeded();
+}
+
+// The number given by limbs that are whole numbers of any sign (texts such as "12-" read so).
+void storeSignedLimbs(const std::vector<int32_t>& limbs, bool negative, BigNumber& a) {
+    Limbs plus(limbs.size()), minus(limbs.size());
+    for (size_t i = 0; i < limbs.size(); ++i) {
+        plus[i] = Magnitude::Limb(std::max(limbs[i], 0));
+        minus[i] = Magnitude::Limb(std::max(-int64_t(limbs[i]), int64_t(0)));
+    }
+    // Bring each side to limbs below 10000 before they meet.
+    auto normal = [](Limbs& x) {
+        uint64_t carry = 0;
+        for (auto& limb : x) {
+            const uint64_t t = limb + carry;
+            limb = Magnitude::Limb(t % Magnitude::kBase);
+            carry = t / Magnitude::kBase;
+        }
+        for (; carry; carry /= Magnitude::kBase)
+            x.push_back(Magnitude::Limb(carry % Magnitude::kBase));
+        Magnitude::trim(x);
+    };
+    normal(plus);
+    normal(minus);
+    if (Magnitude::compare(plus, minus) >= 0)
+        store(Magnitude::subtract(plus, minus), negative, a);
+    else
+        store(Magnitude::subtract(minus, plus), !negative, a);
+}
+
+QString paddedLimb(int32_t v) {
+    if (v >= 0)
+        return QStringLiteral("%1").arg(v, 4, 10, QChar(u'0'));
+    return QStringLiteral("-") + QStringLiteral("%1").arg(-int64_t(v), 4, 10, QChar(u'0'));
+}
+
+// The power's magnitude, or a capacity failure when it needs more than `room` limbs. Every
+// power met on the way divides the result, so it may stop at the first one too long.
+uint64_t valueOf(const Limbs& x) {
+    uint64_t v = 0;
+    for (size_t i = x.size(); i-- > 0;)
+        v = v * Magnitude::kBase + x[i];
+    return v;
+}
+
+Limbs powerWithin(const Limbs& base, uint32_t exponent, size_t room, size_t expected) {
+    const bool small = base.size() <= 3;
+    const uint64_t baseValue = small ? valueOf(base) : 0;
+    // Two numbers that take turns, each with room for the last square.
+    Limbs p = base, square;
+    p.reserve(expected);
+    square.reserve(expected);
+    int bit = 31;
+    while (!(exponent >> bit & 1))
+        --bit;
+    while (--bit >= 0) {
+        if (2 * p.size() - 1 > room)
+            capacityExceeded();
+        Magnitude::squareInto(p, square);
+        std::swap(p, square);
+        if (exponent >> bit & 1) {
+            if (small)
+                Magnitude::multiplySmallInPlace(p, baseValue);
+            else
+                p = Magnitude::multiply(p, base);
+        }
+        if (p.size() > room)
+            capacityExceeded();
+    }
+    return p;
+}
+
+} // namespace
+
+BigNumber::BigNumber() : element(new int32_t[size_t(kCapacityLimbs) + 1]) {
+    element[0] = element[1] = 0;
+}
+
+BigNumber::BigNumber(const BigNumber& other) : BigNumber() {
+    *this = other;
+}
+
+BigNumber& BigNumber::operator=(const BigNumber& other) {
+    if (this != &other) {
+        std::copy(other.element.get(),
+                  other.element.get() + std::clamp(other.length, 1, kCapacityLimbs) + 1,
+                  element.get());
+        length = other.length;
+    }
+    return *this;
+}
+
+bool IsItBigNumber(const QString& Ulaz) {
+    const qsizetype n = Ulaz.size();
+    // The common case at once: digits, with a sign in front.
+    const qsizetype start = n > 0 && (Ulaz[0] == u'+' || Ulaz[0] == u'-') ? 1 : 0;
+    if (allDigits(QStringView(Ulaz).mid(start)))
+        return true;
+
+    const QString first = Ulaz.left(kBlock);
+    if (holdsAny(first, u"eE.,") || !numeric(first))
+        return false;
+    for (qsizetype k = 1; k <= n / kBlock; ++k) {
+        const QString block = Ulaz.mid(kBlock * k - 1, kBlock);
+        if (holdsAny(block, u"eE.,-+") || !numeric(block))
+            return false;
+    }
+    return true;
+}
+
+void TextToBigNumber(const QString& Tekst, BigNumber& a) {
+    qsizetype begin = 0, end = Tekst.size();
+    while (begin < end && isAroundBlank(Tekst[begin]))
+        ++begin;
+    while (end > begin && isAroundBlank(Tekst[end - 1]))
+        --end;
+    const QString text = Tekst.mid(begin, end - begin);
+    if (!IsItBigNumber(text)) {
+        setZero(a);
+        return;
+    }
+    qsizetype pos = 0;
+    if (pos < text.size() && text[pos] == u'+')
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && text[pos] == u'-') {
+        negative = true;
+        ++pos;
+    }
+    const QStringView body = QStringView(text).mid(pos);
+    const qsizetype limbs = (body.size() + 3) / 4;
+    if (limbs > kCapacityLimbs)
+        capacityExceeded();
+    if (allDigits(body)) {
+        store(Magnitude::fromDigits(std::u16string_view(body.utf16(), size_t(body.size()))),
+              negative, a);
+        return;
+    }
+    // Pieces of four characters from the right, each read as a whole number.
+    std::vector<int32_t> values(static_cast<size_t>(limbs));
+    qsizetype pieceEnd = body.size();
+    for (size_t i = 0; i < values.size(); ++i) {
+        const qsizetype pieceBegin = std::max<qsizetype>(pieceEnd - 4, 0);
+        const QStringView piece = body.mid(pieceBegin, pieceEnd - pieceBegin);
+        values[i] = allDigits(piece) ? piece.toInt() : ToInteger(piece.toString());
+        pieceEnd = pieceBegin;
+    }
+    storeSignedLimbs(values, negative, a);
+}
+
+QString BigNumberToText(const BigNumber& c) {
+    if (c.length < 1)
+        return QStringLiteral("0");
+    const int32_t length = lengthOf(c);
+    const int32_t* e = c.element.get();
+    const bool normal =
+        std::all_of(e + 1, e + length + 1, [](int32_t v) { return v >= 0 && v < kLimbBase; });
+    if (normal && (e[size_t(length)] != 0 || length == 1)) {
+        // Four digits per limb below the top one, which has no leading zeros.
+        int32_t top = e[size_t(length)];
+        int topDigits = 0;
+        for (int32_t v = top; v; v /= 10)
+            ++topDigits;
+        topDigits = std::max(topDigits, 1);
+        const bool minus = c.isNegative();
+        QString text(qsizetype(minus) + topDigits + 4 * qsizetype(length - 1), Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(text.data()) + text.size();
+        for (int32_t i = 1; i < length; ++i) {
+            int32_t v = e[size_t(i)];
+            for (int k = 0; k < 4; ++k, v /= 10)
+                *--out = char16_t(u'0' + v % 10);
+        }
+        for (int k = 0; k < topDigits; ++k, top /= 10)
+            *--out = char16_t(u'0' + top % 10);
+        if (minus)
+            *--out = u'-';
+        return text;
+    }
+    // A top limb above 9999 prints with all its digits.
+    QString text = c.isNegative() ? QStringLiteral("-") : QString();
+    text += QString::number(e[size_t(length)]);
+    for (int32_t i = length - 1; i >= 1; --i)
+        text += paddedLimb(e[size_t(i)]);
+    return text;
+}
+
+int CompareB(const BigNumber& a, const BigNumber& b) {
+    return Magnitude::compare(magnitudeOf(a), magnitudeOf(b));
+}
+
+void CopyB(const BigNumber& a, BigNumber& b) {
+    const int32_t length = lengthOf(a);
+    if (&a != &b)
+        std::copy(a.element.get(), a.element.get() + length + 1, b.element.get());
+    b.length = a.length < 1 ? 1 : length;
+    if (a.length < 1)
+        b.element[0] = b.element[1] = 0;
+}
+
+void AddB(const BigNumber& a, const BigNumber& b, BigNumber& c) {
+    checkSumRoom(a, b);
+    storeMagnitude(Magnitude::add(magnitudeOf(a), magnitudeOf(b)), c);
+}
+
+void MinusBV(const BigNumber& a, const BigNumber& b, BigNumber& c) {
+    const Limbs x = magnitudeOf(a), y = magnitudeOf(b);
+    storeMagnitude(
+        Magnitude::compare(x, y) >= 0 ? Magnitude::subtract(x, y) : Magnitude::subtract(y, x), c);
+}
+
+void MinusB(const BigNumber& a, const BigNumber& b, BigNumber& c) {
+    const Limbs x = magnitudeOf(a), y = magnitudeOf(b);
+    const int order = Magnitude::compare(x, y);
+    if (order < 0)
+        store(Magnitude::subtract(y, x), true, c);
+    else
+        store(Magnitude::subtract(x, y), false, c);
+}
+
+void MultB(const BigNumber& a, const BigNumber& b, BigNumber& c) {
+    if (isZero(a) || isZero(b)) {
+        setZero(c);
+        return;
+    }
+    if (isOneLimbOne(b)) {
+        CopyB(a, c);
+        return;
+    }
+    if (isOneLimbOne(a)) {
+        CopyB(b, c);
+        return;
+    }
+    if (lengthOf(a) + lengthOf(b) > kCapacityLimbs)
+        capacityExceeded();
+    store(Magnitude::multiply(magnitudeOf(a), magnitudeOf(b)), false, c);
+}
+
+void DivB(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
+    if (isZero(b)) {
+        setZero(c);
+        setZero(d);
+        return;
+    }
+    if (isOneLimbOne(b)) {
+        CopyB(a, c);
+        setZero(d);
+        return;
+    }
+    if (isZero(a)) {
+        setZero(c);
+        setZero(d);
+        return;
+    }
+    const int order = CompareB(a, b);
+    if (order < 0) {
+        const Limbs rest = magnitudeOf(a);
+        setZero(c);
+        store(rest, false, d);
+    } else if (order == 0) {
+        store(Limbs{1}, false, c);
+        setZero(d);
+    } else {
+        DivBInt(a, b, c, d);
+    }
+}
+
+void DivBInt(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
+    const Limbs x = magnitudeOf(a), y = magnitudeOf(b);
+    if (y.empty()) {
+        setZero(c);
+        setZero(d);
+        return;
+    }
+    Limbs q, r;
+    Magnitude::divide(x, y, q, r);
+    store(q, false, c);
+    store(r, false, d);
+}
+
+void AddBSigned(const BigNumber& a, const BigNumber& b, BigNumber& c) {
+    const bool aNegative = a.isNegative(), bNegative = b.isNegative();
+    if (aNegative == bNegative) {
+        AddB(a, b, c);
+        c.element[0] = aNegative && !isZero(c) ? -1 : 0;
+    } else if (!aNegative) {
+        MinusB(a, b, c);
+    } else {
+        MinusB(b, a, c);
+    }
+}
+
+void MinusBSigned(const BigNumber& a, const BigNumber& b, BigNumber& c) {
+    const bool aNegative = a.isNegative(), bNegative = b.isNegative();
+    if (!aNegative && !bNegative) {
+        MinusB(a, b, c);
+    } else if (aNegative && bNegative) {
+        MinusB(b, a, c);
+    } else if (!aNegative) {
+        AddB(a, b, c);
+        c.element[0] = 0;
+    } else {
+        AddB(b, a, c);
+        c.element[0] = isZero(c) ? 0 : -1;
+    }
+}
+
+void MultBSigned(const BigNumber& a, const BigNumber& b, BigNumber& c) {
+    const bool negative = a.isNegative() != b.isNegative();
+    MultB(a, b, c);
+    c.element[0] = negative && !isZero(c) ? -1 : 0;
+}
+
+void DivBSigned(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
+    const bool negative = a.isNegative() != b.isNegative();
+    DivB(a, b, c, d);
+    c.element[0] = negative && !isZero(c) ? -1 : 0;
+    d.element[0] = 0;
+}
+
+void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
+    if (exponent <= 0) {
+        store(Limbs{1}, false, c);
+        return;
+    }
+    const Limbs base = magnitudeOf(a);
+    const bool negative = a.isNegative() && (exponent & 1);
+    if (base.empty() || Magnitude::isOne(base) || exponent == 1) {
+        store(base.empty() ? Limbs{} : base, negative, c);
+        return;
+    }
+    // The last factor multiplies a by a^(exponent - 1): together they may hold 20000 limbs.
+    const size_t room = size_t(kCapacityLimbs) - base.size();
+    const double digitsAtLeast = double(exponent - 1) * (Magnitude::log10Of(double(base.back())) +
+                                                         4.0 * double(base.size() - 1));
+    if (digitsAtLeast > 4.0 * double(room) + 4.0)
+        capacityExceeded();
+    const size_t expected =
+        std::min<size_t>(size_t(digitsAtLeast / 4.0) + 2 * base.size() + 2, kCapacityLimbs);
+    const bool small = base.size() <= 3;
+    Magnitude::reserveProducts(expected, small);
+    Limbs power = powerWithin(base, uint32_t(exponent - 1), room, expected);
+    if (small)
+        Magnitude::multiplySmallInPlace(power, base.size() == 1 ? base[0] : valueOf(base));
+    else
+        power = Magnitude::multiply(power, base);
+    store(power, negative, c);
+}
+
+void Factorial(int32_t Ulaz, BigNumber& c) {
+    // From 10295 on, the top limb times the factor no longer fits 32 bits.
+    if (Ulaz >= 10295)
+        throw OverflowError(kFactorialTooLarge);
+    store(Ulaz < 2 ? Limbs{1} : Magnitude::factorial(uint32_t(Ulaz)), false, c);
+}
+
+void SqrtB(const BigNumber& a, BigNumber& c, BigNumber& d) {
+    if (a.isNegative() && !isZero(a)) {
+        setZero(c);
+        setZero(d);
+        return;
+    }
+    Limbs s, r;
+    Magnitude::squareRoot(magnitudeOf(a), s, r);
+    store(s, false, c);
+    store(r, false, d);
+}
+
+} // namespace Module2

@@ -1,0 +1,248 @@
+// The limb-array and digit-string libraries against GMP, value for value, on operands of 1 to
+// 20000 limbs spread evenly in size from small to full, many of them runs of 0000 and 9999
+// limbs where carries and borrows travel far.
+#include "bignum/digitstrings.h"
+#include "bignum/module2.h"
+#include "tests/support/failure.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <gmp.h>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+using namespace Module2;
+
+namespace {
+
+class Gmp {
+public:
+    Gmp() { mpz_init(value_); }
+    explicit Gmp(const QString& text) : Gmp() { set(text); }
+    ~Gmp() { mpz_clear(value_); }
+    Gmp(const Gmp&) = delete;
+    Gmp& operator=(const Gmp&) = delete;
+
+    void set(const QString& text) {
+        ASSERT_EQ(mpz_set_str(value_, text.toLatin1().constData(), 10), 0);
+    }
+    QString text() const {
+        char* s = mpz_get_str(nullptr, 10, value_);
+        const QString t = QString::fromLatin1(s);
+        void (*release)(void*, size_t);
+        mp_get_memory_functions(nullptr, nullptr, &release);
+        release(s, std::strlen(s) + 1);
+        return t;
+    }
+    mpz_t& operator*() { return value_; }
+    const mpz_t& operator*() const { return value_; }
+
+private:
+    mpz_t value_;
+};
+
+class Operands {
+public:
+    explicit Operands(uint64_t seed) : random_(seed) {}
+
+    // A limb count from 1 to most, even on a logarithmic scale.
+    int limbs(int most) {
+        std::uniform_real_distribution<double> scale(0.0, std::log(double(most)));
+        return std::clamp(int(std::exp(scale(random_))), 1, most);
+    }
+
+    // A number of exactly that many limbs: random limbs, or runs of 0000, 9999 and random ones.
+    QString number(int limbs, bool maybeNegative = true) {
+        std::string digits;
+        const bool runs = random_() % 3 != 0;
+        while (int(digits.size()) < 4 * limbs) {
+            const int kind = runs ? int(random_() % 3) : 2;
+            const int run = runs ? 1 + int(random_() % 40) : 4 * limbs;
+            for (int k = 0; k < run && int(digits.size()) < 4 * limbs; ++k) {
+                if (kind == 0)
+                    digits += "0000";
+                else if (kind == 1)
+                    digits += "9999";
+                else
+                    for (int d = 0; d < 4; ++d)
+                        digits += char('0' + random_() % 10);
+            }
+        }
+        digits.resize(size_t(4 * limbs));
+        // The top limb holds 1 to 4 digits and is not 0.
+        const size_t top = random_() % 4;
+        digits.erase(0, top);
+        if (digits[0] == '0')
+            digits[0] = char('1' + random_() % 9);
+        const bool negative = maybeNegative && random_() % 2;
+        return (negative ? QStringLiteral("-") : QString()) + QString::fromStdString(digits);
+    }
+
+    uint64_t below(uint64_t n) { return random_() % n; }
+
+private:
+    std::mt19937_64 random_;
+};
+
+BigNumber parsed(const QString& text) {
+    BigNumber n;
+    TextToBigNumber(text, n);
+    return n;
+}
+
+void expectQuotientIdentity(const QString& a, const QString& b, const QString& q,
+                            const QString& r) {
+    Gmp ga(a), gb(b), gq(q), gr(r), check;
+    mpz_abs(*ga, *ga);
+    mpz_abs(*gb, *gb);
+    mpz_abs(*gq, *gq);
+    mpz_mul(*check, *gq, *gb);
+    mpz_add(*check, *check, *gr);
+    EXPECT_EQ(mpz_cmp(*check, *ga), 0) << "q b + r = a";
+    EXPECT_GE(mpz_sgn(*gr), 0);
+    EXPECT_LT(mpz_cmp(*gr, *gb), 0) << "r < b";
+}
+
+TEST(AgainstGmp, EveryOperationOnRandomOperands) {
+    Operands operands(20240601);
+    for (int round = 0; round < 160; ++round) {
+        const QString a = operands.number(operands.limbs(19999));
+        const QString b = operands.number(operands.limbs(19999));
+        const BigNumber x = parsed(a), y = parsed(b);
+        ASSERT_EQ(BigNumberToText(x), a);
+        Gmp ga(a), gb(b), expected, remainder;
+        SCOPED_TRACE(testing::Message() << "round " << round << ", " << a.size() << " and "
+                                        << b.size() << " characters");
+        BigNumber c, d;
+        AddBSigned(x, y, c);
+        mpz_add(*expected, *ga, *gb);
+        EXPECT_EQ(BigNumberToText(c), expected.text()) << "sum";
+        MinusBSigned(x, y, c);
+        mpz_sub(*expected, *ga, *gb);
+        EXPECT_EQ(BigNumberToText(c), expected.text()) << "difference";
+
+        DivBSigned(x, y, c, d);
+        mpz_tdiv_qr(*expected, *remainder, *ga, *gb);
+        mpz_abs(*remainder, *remainder);
+        EXPECT_EQ(BigNumberToText(c), expected.text()) << "quotient";
+        EXPECT_EQ(BigNumberToText(d), remainder.text()) << "remainder";
+        expectQuotientIdentity(a, b, BigNumberToText(c), BigNumberToText(d));
+
+        // A product within the capacity: the second factor cut to the room the first leaves.
+        const QString f = operands.number(operands.limbs(20000 - x.length));
+        const BigNumber z = parsed(f);
+        Gmp gf(f);
+        MultBSigned(x, z, c);
+        mpz_mul(*expected, *ga, *gf);
+        EXPECT_EQ(BigNumberToText(c), expected.text()) << "product";
+
+        // The product divided back: exact quotients are where an estimate is most often off.
+        if (!BigNumberToText(z).startsWith(u'-') && BigNumberToText(z) != QStringLiteral("0")) {
+            BigNumber p = c;
+            DivBSigned(p, z, c, d);
+            EXPECT_EQ(BigNumberToText(c), a) << "product over its factor";
+            EXPECT_EQ(BigNumberToText(d), QStringLiteral("0"));
+        }
+
+        Gmp root, rest, magnitude;
+        mpz_abs(*magnitude, *ga);
+        SqrtB(x, c, d);
+        if (a.startsWith(u'-')) {
+            EXPECT_EQ(BigNumberToText(c) + BigNumberToText(d), QStringLiteral("00"));
+        } else {
+            mpz_sqrtrem(*root, *rest, *magnitude);
+            EXPECT_EQ(BigNumberToText(c), root.text()) << "root";
+            EXPECT_EQ(BigNumberToText(d), rest.text()) << "root's remainder";
+            Gmp s(BigNumberToText(c)), next;
+            mpz_mul(*next, *s, *s);
+            EXPECT_LE(mpz_cmp(*next, *ga), 0) << "s^2 <= n";
+            mpz_add_ui(*next, *s, 1);
+            mpz_mul(*next, *next, *next);
+            EXPECT_GT(mpz_cmp(*next, *ga), 0) << "n < (s + 1)^2";
+        }
+    }
+}
+
+TEST(AgainstGmp, FullSizeOperands) {
+    Operands operands(7);
+    for (int round = 0; round < 3; ++round) {
+        const QString a = operands.number(20000, false), half = operands.number(10000, false);
+        const QString sumA = operands.number(19999), sumB = operands.number(19999);
+        BigNumber c, d;
+        Gmp ga(a), gh(half), expected, remainder;
+
+        AddBSigned(parsed(sumA), parsed(sumB), c);
+        Gmp gs(sumA), gt(sumB);
+        mpz_add(*expected, *gs, *gt);
+        EXPECT_EQ(BigNumberToText(c), expected.text()) << "sum";
+
+        MultBSigned(parsed(half), parsed(half), c);
+        mpz_mul(*expected, *gh, *gh);
+        EXPECT_EQ(BigNumberToText(c), expected.text()) << "product";
+
+        DivBSigned(parsed(a), parsed(half), c, d);
+        mpz_tdiv_qr(*expected, *remainder, *ga, *gh);
+        EXPECT_EQ(BigNumberToText(c), expected.text()) << "quotient";
+        EXPECT_EQ(BigNumberToText(d), remainder.text()) << "remainder";
+
+        SqrtB(parsed(a), c, d);
+        mpz_sqrtrem(*expected, *remainder, *ga);
+        EXPECT_EQ(BigNumberToText(c), expected.text()) << "root";
+        EXPECT_EQ(BigNumberToText(d), remainder.text()) << "root's remainder";
+    }
+}
+
+TEST(AgainstGmp, PowersUpToTheCapacity) {
+    Operands operands(99);
+    for (int round = 0; round < 60; ++round) {
+        const QString base = operands.number(1 + int(operands.below(3)));
+        const BigNumber x = parsed(base);
+        // Half the rounds at random, half within a few units of the capacity.
+        const double digits = std::log10(std::fabs(base.toDouble()));
+        int32_t exponent = int32_t(1 + operands.below(3000));
+        if (round >= 30 && digits > 0.1)
+            exponent = std::max(1, int(79995 / digits) + int(operands.below(7)) - 3);
+        Gmp gb(base), expected, before;
+        mpz_pow_ui(*expected, *gb, uint32_t(exponent));
+        mpz_pow_ui(*before, *gb, uint32_t(exponent - 1));
+        // Built one factor at a time, the last product takes the base and the power before.
+        const QString beforeText = before.text();
+        const int beforeLimbs =
+            int((beforeText.size() - (beforeText.startsWith(u'-') ? 1 : 0) + 3) / 4);
+        BigNumber c;
+        SCOPED_TRACE(testing::Message() << base.toStdString() << " ^ " << exponent);
+        if (x.length + beforeLimbs > 20000) {
+            EXPECT_EQ(failureOf([&] { PowerB(x, exponent, c); }), ErrorKind::Other);
+        } else {
+            PowerB(x, exponent, c);
+            EXPECT_EQ(BigNumberToText(c), expected.text());
+        }
+    }
+}
+
+TEST(AgainstGmp, Factorials) {
+    Gmp expected;
+    BigNumber c;
+    for (uint32_t n : {2u, 3u, 12u, 13u, 20u, 21u, 100u, 1000u, 4097u, 10293u, 10294u}) {
+        Factorial(int32_t(n), c);
+        mpz_fac_ui(*expected, n);
+        EXPECT_EQ(BigNumberToText(c), expected.text()) << n;
+    }
+}
+
+TEST(AgainstGmp, DigitStringRemainders) {
+    Operands operands(31);
+    for (int round = 0; round < 60; ++round) {
+        const int digits = round < 3 ? 32759 : 1 + int(operands.limbs(32759));
+        const QString a = operands.number((digits + 3) / 4, false).left(digits);
+        const QString b = operands.number(operands.limbs(8190), false);
+        Gmp ga(a), gb(b), expected;
+        mpz_mod(*expected, *ga, *gb);
+        EXPECT_EQ(Module1::StrMod(a, b), expected.text()) << a.size() << " by " << b.size();
+    }
+}
+
+} // namespace
