@@ -2,6 +2,8 @@
 
 #include "bignum/magnitude.h"
 
+// The transforms keep their tables and work arrays from one product to the next, for the one
+// thread that computes.
 namespace Magnitude {
 
 // The product of two magnitudes of at least one limb each by a floating-point convolution:
