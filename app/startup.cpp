@@ -3,7 +3,6 @@
 #include "app/form1.h"
 #include "app/windowcatalogue.h"
 #include "common/help.h"
-#include "resources/pictures.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -33,7 +32,6 @@ int runMathivo(QApplication& app) {
         QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::processEvents();
 
-    loadPictures();
     installWindowCatalogue();
     readHelpConfiguration();
 

@@ -1,6 +1,6 @@
 #include "arith/form6.h"
 
-#include "arith/euclid.h"
+#include "arith/gcdsteps.h"
 #include "common/controls.h"
 #include "common/conversions.h"
 #include "common/errorhandling.h"
@@ -18,52 +18,33 @@ const QString kFillBoth = QStringLiteral("Remplissez les deux cases");
 constexpr double kStepPointSize = 14;
 constexpr double kHighlightPointSize = 25;
 
-// The brackets of the picture: two rows of four, the vertical stroke of step k at bracketX,
-// its bar 43 pixels below the top of the row.
-constexpr int kFirstRowTop = 225;
-constexpr int kRowPitch = 125;
-constexpr int kBracketPitch = 230;
-constexpr int kFirstBracketX = 250;
-constexpr int kLabelWidth = 232; // a highlighted ten-digit value
-constexpr int kLabelHeight = 40;
-
 } // namespace
 
 Form6::Form6(QWidget* parent)
     : ToolWindow(QStringLiteral("Form6"), kTitle, QStringLiteral(":/pictures/form6.svg"),
                  QSize(1190, 600), Frame::Fixed, parent) {
-    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), QRect(405, 118, 170, 30), 10,
-                          Qt::AlignCenter, windowFont(12));
-    TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), QRect(615, 118, 170, 30), 10,
-                          Qt::AlignCenter, windowFont(12));
-    Button1 = addButton(this, QStringLiteral("Button1"), QRect(375, 162, 440, 36), kFillBoth,
-                        windowFont(10));
+    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
+    TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));
+    Button1 = addButton(this, QStringLiteral("Button1"), kFillBoth, windowFont(10));
 
+    // Step k of the brackets shows its dividend, divisor, remainder and quotient in
+    // Label(4k-3) to Label(4k).
     const QFont stepFont = windowFont(kStepPointSize);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     int number = 1;
-    for (int k = 0; k < kSteps; ++k) {
-        const int top = kFirstRowTop + (k / 4) * kRowPitch;
-        const int bracketX = kFirstBracketX + (k % 4) * kBracketPitch;
-        const int leftX = bracketX - 8 - kLabelWidth, rightX = bracketX + 8;
-        const int lowTop = top + 46;
-        auto name = [&number] { return QStringLiteral("Label%1").arg(number++); };
-        Step& s = steps_[size_t(k)];
-        s.dividend =
-            addLabel(this, name(), QRect(leftX, top, kLabelWidth, kLabelHeight), right, stepFont);
-        s.divisor =
-            addLabel(this, name(), QRect(rightX, top, kLabelWidth, kLabelHeight), left, stepFont);
-        s.remainder = addLabel(this, name(), QRect(leftX, lowTop, kLabelWidth, kLabelHeight), right,
-                               stepFont);
-        s.quotient = addLabel(this, name(), QRect(rightX, lowTop, kLabelWidth, kLabelHeight), left,
-                              stepFont);
+    auto step = [&](Qt::Alignment alignment) {
+        return addLabel(this, QStringLiteral("Label%1").arg(number++), alignment, stepFont);
+    };
+    for (Step& s : steps_) {
+        s.dividend = step(right);
+        s.divisor = step(left);
+        s.remainder = step(right);
+        s.quotient = step(left);
     }
-    result_ = addLabel(this, QStringLiteral("Label33"), QRect(40, 478, 1110, 40), Qt::AlignCenter,
-                       windowFont(16, true));
+    result_ = addLabel(this, QStringLiteral("Label33"), Qt::AlignCenter, windowFont(16, true));
     setTextColor(result_, Colors::DarkRed);
-    hint_ = addLabel(this, QStringLiteral("Label34"), QRect(40, 556, 300, 24), Qt::AlignCenter,
-                     windowFont(9));
+    hint_ = addLabel(this, QStringLiteral("Label34"), Qt::AlignCenter, windowFont(9));
     hint_->setAutoFillBackground(true);
     QPalette p = hint_->palette();
     p.setColor(QPalette::Window, Colors::LightYellow);
@@ -127,54 +108,28 @@ void Form6::compute() {
     result_->clear();
     result_->setVisible(true);
 
-    TextBox1->setText(ToText(Val(TextBox1->text())));
-    TextBox2->setText(ToText(Val(TextBox2->text())));
-    if (ToNumber(TextBox1->text()) == 0 || ToNumber(TextBox2->text()) == 0)
+    const GcdSteps::Boxes boxes = GcdSteps::normalised(TextBox1->text(), TextBox2->text());
+    TextBox1->setText(boxes.first);
+    TextBox2->setText(boxes.second);
+    const GcdSteps::Working w = GcdSteps::workOut(boxes);
+    if (!w.laidOut)
         return;
-    if (ToInteger(TextBox1->text()) < ToInteger(TextBox2->text())) {
-        const int64_t first = ToLong(TextBox1->text()), second = ToLong(TextBox2->text());
-        TextBox1->setText(ToText(second));
-        TextBox2->setText(ToText(first));
-    }
+    TextBox1->setText(w.boxes.first);
+    TextBox2->setText(w.boxes.second);
 
-    steps_[0].dividend->setText(TextBox1->text());
-    steps_[0].divisor->setText(TextBox2->text());
     for (int k = 0; k < kSteps; ++k) {
         const Step& s = steps_[size_t(k)];
-        const DivisionTexts d = divideTexts(s.dividend->text(), s.divisor->text());
-        s.remainder->setText(d.remainder);
-        s.quotient->setText(d.quotient);
-        if (k + 1 < kSteps) {
-            steps_[size_t(k + 1)].divisor->setText(s.remainder->text());
-            steps_[size_t(k + 1)].dividend->setText(s.divisor->text());
+        QLabel* const labels[] = {s.dividend, s.divisor, s.remainder, s.quotient};
+        for (int i = 0; i < GcdSteps::kTextsPerStep; ++i) {
+            QLabel* label = labels[i];
+            label->setText(w.texts[size_t(k * GcdSteps::kTextsPerStep + i)]);
+            label->setVisible(k < w.visibleSteps);
+            if (k * GcdSteps::kTextsPerStep + i == w.highlighted)
+                highlight(label);
         }
     }
-
-    bool found = false;
-    for (int k = 0; k < kSteps && !found; ++k) {
-        if (ToNumber(steps_[size_t(k)].remainder->text()) != 0)
-            continue;
-        found = true;
-        QLabel* value = k == 0 ? steps_[0].divisor : steps_[size_t(k - 1)].remainder;
-        writeResult(value->text());
-        highlight(value);
-        for (int later = k + 1; later < kSteps; ++later) {
-            const Step& s = steps_[size_t(later)];
-            for (QLabel* label : {s.dividend, s.divisor, s.remainder, s.quotient})
-                label->setVisible(false);
-        }
-    }
-    const Step& last = steps_[kSteps - 1];
-    if (ToNumber(last.remainder->text()) == 1) {
-        writeResult(QStringLiteral("1"));
-        highlight(last.remainder);
-    } else if (!found) {
-        // Longer than eight divisions: the answer is still due, though its remainder is off
-        // screen, so nothing is highlighted.
-        const QString gcd = lastNonZeroRemainder(last.divisor->text(), last.remainder->text());
-        if (!gcd.isEmpty())
-            writeResult(gcd);
-    }
+    if (!w.gcd.isEmpty())
+        writeResult(w.gcd);
 
     for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         if (isPlainLabel(label) && label->font().bold())

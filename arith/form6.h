@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arith/gcdsteps.h"
 #include "common/toolwindow.h"
 
 #include <array>
@@ -16,7 +17,7 @@ class Form6 : public ToolWindow {
 public:
     explicit Form6(QWidget* parent = nullptr);
 
-    static constexpr int kSteps = 8;
+    static constexpr int kSteps = GcdSteps::kSteps;
 
 private slots:
     void Form6_Load();

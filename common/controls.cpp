@@ -1,5 +1,7 @@
 #include "common/controls.h"
 
+#include "common/picturelayout.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,4 +115,25 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QRect& place,
     button->setGeometry(place);
     button->setFont(font);
     return button;
+}
+
+QLabel* addLabel(QWidget* parent, const QString& name, Qt::Alignment alignment,
+                 const QFont& font) {
+    return addLabel(parent, name, placeInPicture(parent, name), alignment, font);
+}
+
+QLineEdit* addTextBox(QWidget* parent, const QString& name, int limit, Qt::Alignment alignment,
+                      const QFont& font) {
+    return addTextBox(parent, name, placeInPicture(parent, name), limit, alignment, font);
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
+                       const QFont& font) {
+    return addButton(parent, name, placeInPicture(parent, name), caption, font);
+}
+
+void placeControl(QWidget* control, const QString& name) {
+    control->setObjectName(name);
+    if (QWidget* parent = control->parentWidget())
+        control->setGeometry(placeInPicture(parent, name));
 }

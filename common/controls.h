@@ -42,8 +42,21 @@ int typingLimit(const QLineEdit* box);
 // Writes a computed value into a box, showing its first characters when it is long.
 void writeComputed(QLineEdit* box, const QString& text);
 
-// Builders for controls placed at fixed positions over a window's picture; each gets its
-// designer name as object name.
+// Builders for controls over a window's picture; each gets its designer name as object name.
+// Without a rectangle, the control takes its place from the element of the window's picture
+// whose id is that name (common/picturelayout.h): the usual way. A rectangle is for controls
+// laid out by a table of their own (a regular grid).
+QLabel* addLabel(QWidget* parent, const QString& name,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                 const QFont& font = windowFont(9));
+QLineEdit* addTextBox(QWidget* parent, const QString& name, int typingLimit,
+                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                      const QFont& font = windowFont(10));
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
+                       const QFont& font = windowFont(9));
+// Any other control: its object name and its place in the picture.
+void placeControl(QWidget* control, const QString& name);
+
 QLabel* addLabel(QWidget* parent, const QString& name, const QRect& place,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
                  const QFont& font = windowFont(9));

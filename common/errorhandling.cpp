@@ -12,7 +12,20 @@ QString describe(const std::exception& e) {
         return QStringLiteral("Mémoire insuffisante");
     return QString::fromLocal8Bit(e.what());
 }
+std::function<void(const QString&)>& silentFailureSink() {
+    static std::function<void(const QString&)> sink;
+    return sink;
+}
+
+void reportSilentFailure(const QString& description) {
+    if (silentFailureSink())
+        silentFailureSink()(description);
+}
 } // namespace
+
+void setSilentFailureSink(std::function<void(const QString& description)> sink) {
+    silentFailureSink() = std::move(sink);
+}
 
 bool runWithFixedMessages(const std::function<void()>& routine, const QString& overflowMessage) {
     try {
@@ -23,7 +36,10 @@ bool runWithFixedMessages(const std::function<void()>& routine, const QString& o
             showMessage(kTypeMismatchMessage);
         else if (e.kind() == ErrorKind::Overflow)
             showMessage(overflowMessage);
-    } catch (const std::exception&) {
+        else
+            reportSilentFailure(e.description());
+    } catch (const std::exception& e) {
+        reportSilentFailure(describe(e));
     }
     return false;
 }

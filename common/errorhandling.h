@@ -14,6 +14,10 @@ inline const QString kOverflowMessageLong = QStringLiteral("Nombres trop longss"
 inline const QString kDescribedFirstLine = QStringLiteral("Vérifier votre calcul");
 inline const QString kDescribedTitle = QStringLiteral("Error");
 
+// Fixed messages show nothing for a failure of the third kind; so that such a failure never
+// vanishes unseen, it is handed to this sink (tests fail on one they did not expect).
+void setSilentFailureSink(std::function<void(const QString& description)> sink);
+
 // Fixed messages: a type mismatch and an overflow each have their message, any other failure
 // shows nothing. Returns true when the routine ran to its end.
 bool runWithFixedMessages(const std::function<void()>& routine,

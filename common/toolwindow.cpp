@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/help.h"
+#include "common/picturelayout.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -39,8 +40,10 @@ ToolWindow::ToolWindow(const QString& className, const QString& title,
     }
     setWindowFlags(flags);
 
-    if (!backgroundPicture.isEmpty())
+    if (!backgroundPicture.isEmpty()) {
         background_ = new QSvgRenderer(backgroundPicture, this);
+        PictureLayout::attach(this, backgroundPicture, size);
+    }
 }
 
 void ToolWindow::clearPlainLabels() {

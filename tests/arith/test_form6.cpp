@@ -1,4 +1,4 @@
-#include "tests/support/capture.h"
+#include "tests/support/windowtest.h"
 
 #include "common/controls.h"
 
@@ -25,15 +25,10 @@ QString quotientOf(int k) {
     return QStringLiteral("Label%1").arg(4 * k);
 }
 
-class Form6Test : public ::testing::Test {
+class Form6Test : public WindowTest {
 protected:
-    void SetUp() override { window = openWindowForTest(QStringLiteral("Form6")); }
-
-    QLabel* label(const QString& name) { return control<QLabel>(window.get(), name); }
-    QLineEdit* box(int n) {
-        return control<QLineEdit>(window.get(), QStringLiteral("TextBox%1").arg(n));
-    }
-    QPushButton* button() { return control<QPushButton>(window.get(), QStringLiteral("Button1")); }
+    Form6Test() : WindowTest(QStringLiteral("Form6")) {}
+    QPushButton* button() { return WindowTest::button(1); }
 
     void compute(const QString& first, const QString& second) {
         box(1)->setText(first);
@@ -63,8 +58,6 @@ protected:
         }
         return names;
     }
-
-    std::unique_ptr<QWidget> window;
 };
 
 TEST_F(Form6Test, OpensWithEmptyStepsAndTheHint) {
@@ -180,30 +173,8 @@ TEST_F(Form6Test, SecondRunStartsFromAFreshLook) {
     EXPECT_FALSE(former->font().bold());
 }
 
-TEST_F(Form6Test, EnterComputesFromABox) {
-    box(1)->setText(QStringLiteral("18"));
-    box(2)->setText(QStringLiteral("6"));
-    box(2)->setFocus();
-    QTest::keyClick(box(2), Qt::Key_Return);
-    EXPECT_EQ(label(QStringLiteral("Label33"))->text(), QStringLiteral("PGCD (18;6) = 6"));
-}
-
-TEST_F(Form6Test, EscapeDoesNotCloseTheWindow) {
-    QTest::keyClick(window.get(), Qt::Key_Escape);
-    EXPECT_TRUE(window->isVisible());
-}
-
-TEST_F(Form6Test, LabelsHoldTheirLongestTexts) {
-    // A step label shows at most an eleven-character whole number; a remainder or a divisor
-    // can be highlighted in 25-point bold; the result line repeats both boxes.
-    const QString longest = QStringLiteral("-2147483648");
-    for (int k = 1; k <= 8; ++k) {
-        for (const QString& name : {dividendOf(k), divisorOf(k), remainderOf(k), quotientOf(k)}) {
-            QLabel* l = label(name);
-            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(longest), l->width()) << name;
-            EXPECT_GE(l->x(), 0) << name;
-            EXPECT_LE(l->x() + l->width(), window->width()) << name;
-        }
+TEST_F(Form6Test, AHighlightedValueFitsItsBracket) {
+    for (int k = 1; k <= 8; ++k)
         for (const QString& name : {divisorOf(k), remainderOf(k)}) {
             QFont highlight = label(name)->font();
             highlight.setPointSizeF(25);
@@ -213,18 +184,6 @@ TEST_F(Form6Test, LabelsHoldTheirLongestTexts) {
                 << name;
             EXPECT_LE(metrics.height(), label(name)->height()) << name;
         }
-    }
-    QLabel* result = label(QStringLiteral("Label33"));
-    EXPECT_LE(
-        QFontMetrics(result->font())
-            .horizontalAdvance(QStringLiteral("PGCD (-2147483648;-2147483648) = -2147483648")),
-        result->width());
-    QLabel* hint = label(QStringLiteral("Label34"));
-    EXPECT_LE(QFontMetrics(hint->font()).horizontalAdvance(hint->text()), hint->width());
-    EXPECT_LE(QFontMetrics(button()->font())
-                  .horizontalAdvance(QStringLiteral("Calculer le PGCD de -214748364 et de "
-                                                    "-214748364")),
-              button()->width());
 }
 
 } // namespace

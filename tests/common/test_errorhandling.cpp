@@ -23,6 +23,7 @@ class FixedMessages : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(FixedMessages, ShowTheMessageOfTheKindAndKeepWhatWasWritten) {
     const FixedCase& c = GetParam();
+    captured().silentFailuresExpected = true;
     QString written;
     const bool completed = runWithFixedMessages(
         [&] {
@@ -34,9 +35,12 @@ TEST_P(FixedMessages, ShowTheMessageOfTheKindAndKeepWhatWasWritten) {
     EXPECT_FALSE(completed);
     EXPECT_EQ(written, QStringLiteral("avant"));
     if (c.expected.isEmpty()) {
+        // Nothing shown, but the failure reaches the sink instead of vanishing.
         EXPECT_TRUE(captured().messages.empty());
+        EXPECT_EQ(captured().silentFailures.size(), 1);
         return;
     }
+    EXPECT_TRUE(captured().silentFailures.isEmpty());
     ASSERT_EQ(captured().messages.size(), 1u);
     EXPECT_EQ(captured().messages[0].text, c.expected);
     EXPECT_EQ(captured().messages[0].title, QStringLiteral("Mathivo"));

@@ -16,6 +16,10 @@ struct Captured {
     QStringList opened;
     std::vector<QUrl> shell;
     bool shellAnswer = true; // what the desktop answers
+    // Failures a fixed-message routine showed nothing for; a test that provokes one on purpose
+    // says so, any other fails the test.
+    QStringList silentFailures;
+    bool silentFailuresExpected = false;
 
     void clear() { *this = Captured(); }
 };

@@ -3,9 +3,9 @@
 #include "tests/support/capture.h"
 
 #include "app/windowcatalogue.h"
+#include "common/errorhandling.h"
 #include "common/shell.h"
 #include "common/windowopener.h"
-#include "resources/pictures.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -25,10 +25,14 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetCaptures);
 
-    loadPictures();
     installWindowCatalogue();
     setMessageSink([](const Message& m) { captured().messages.push_back(m); });
     setOpenedWindowSink([](const QString& name) { captured().opened << name; });
+    setSilentFailureSink([](const QString& description) {
+        captured().silentFailures << description;
+        if (!captured().silentFailuresExpected)
+            ADD_FAILURE() << "a failure was swallowed: " << description.toStdString();
+    });
     setShellSink([](const QUrl& url) {
         captured().shell.push_back(url);
         return captured().shellAnswer;

@@ -5,7 +5,6 @@
 #include "common/messagebox.h"
 #include "common/shell.h"
 #include "common/windowopener.h"
-#include "resources/pictures.h"
 #include "tools/mathivo-drive/json.h"
 
 #include <QAbstractButton>
@@ -285,7 +284,6 @@ int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) 
                "key KEY | select NAME INDEX | dump | png FILE] ...\n";
         return kUsageError;
     }
-    loadPictures();
     installWindowCatalogue();
     const Capture capture(out);
     std::unique_ptr<QWidget> window(createWindow(arguments.first()));

@@ -1,0 +1,67 @@
+#include "common/picturelayout.h"
+
+#include <QSvgRenderer>
+#include <QWidget>
+#include <QtDebug>
+
+// Kept as a child of the window it lays out, so it lives and dies with it.
+class PictureLayoutHolder : public QObject {
+public:
+    PictureLayoutHolder(QWidget* window, const QString& picture, QSize size)
+        : QObject(window), layout(new QSvgRenderer(picture, this), size) {
+        setObjectName(QStringLiteral("pictureLayout"));
+    }
+    PictureLayout layout;
+};
+
+namespace {
+// The holder has no meta-object of its own, so it is found by name, not by qobject_cast.
+PictureLayoutHolder* holderOf(const QWidget* widget) {
+    return dynamic_cast<PictureLayoutHolder*>(widget->findChild<QObject*>(
+        QStringLiteral("pictureLayout"), Qt::FindDirectChildrenOnly));
+}
+} // namespace
+
+void PictureLayout::attach(QWidget* window, const QString& picture, QSize size) {
+    delete holderOf(window);
+    new PictureLayoutHolder(window, picture, size);
+}
+
+const PictureLayout* PictureLayout::of(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (PictureLayoutHolder* holder = holderOf(w))
+            return &holder->layout;
+    return nullptr;
+}
+
+bool PictureLayout::has(const QString& id) const {
+    return renderer_->isValid() && renderer_->elementExists(id);
+}
+
+QRect PictureLayout::place(const QString& id) const {
+    if (!has(id))
+        return QRect();
+    const QRectF bounds = renderer_->transformForElement(id).mapRect(renderer_->boundsOnElement(id));
+    const QRectF view = renderer_->viewBoxF();
+    const double sx = view.width() > 0 ? size_.width() / view.width() : 1;
+    const double sy = view.height() > 0 ? size_.height() / view.height() : 1;
+    return QRect(qRound((bounds.x() - view.x()) * sx), qRound((bounds.y() - view.y()) * sy),
+                 qRound(bounds.width() * sx), qRound(bounds.height() * sy));
+}
+
+QRect placeInPicture(QWidget* parent, const QString& name) {
+    // The widget that owns the layout is the first ancestor (or the parent) holding one.
+    QWidget* owner = parent;
+    while (owner && !holderOf(owner))
+        owner = owner->parentWidget();
+    if (!owner) {
+        qWarning("no picture lays out %s", qPrintable(name));
+        return QRect();
+    }
+    const PictureLayout* layout = PictureLayout::of(owner);
+    if (!layout->has(name)) {
+        qWarning("the picture has no place for %s", qPrintable(name));
+        return QRect();
+    }
+    return layout->place(name).translated(-parent->mapTo(owner, QPoint(0, 0)));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QSvgRenderer;
+class QWidget;
+
+// Where a window's controls lie: each control's place is the element of the window's picture
+// whose id is the control's object name (an invisible rectangle where nothing is drawn). The
+// picture is the one home of the layout, so the drawing and the controls cannot drift apart.
+class PictureLayout {
+public:
+    // Lays the picture over a window of the given size.
+    static void attach(QWidget* window, const QString& picture, QSize size);
+    // The layout that places the children of this widget: its own or that of an ancestor.
+    static const PictureLayout* of(const QWidget* widget);
+
+    bool has(const QString& id) const;
+    // The element's rectangle in the coordinates of the window the picture lies over; an
+    // empty rectangle when the picture has no such element.
+    QRect place(const QString& id) const;
+
+private:
+    PictureLayout(QSvgRenderer* renderer, QSize size) : renderer_(renderer), size_(size) {}
+    QSvgRenderer* renderer_;
+    QSize size_;
+    friend class PictureLayoutHolder;
+};
+
+// The place of the control `name` among the children of `parent`, in the parent's coordinates.
+QRect placeInPicture(QWidget* parent, const QString& name);

@@ -1,7 +1,0 @@
-#include "resources/pictures.h"
-
-#include <QtGlobal>
-
-void loadPictures() {
-    Q_INIT_RESOURCE(pictures);
-}

@@ -1,0 +1,174 @@
+// The window conventions, checked over every registered window: title and frame, the default
+// key from every box, Escape, typing limits, each control's place in the picture and inside
+// the window, and labels wide enough for their longest texts.
+#include "tests/support/conventions.h"
+
+#include "common/controls.h"
+#include "common/picturelayout.h"
+#include "tests/support/capture.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<WindowConventions>& rows() {
+    static std::vector<WindowConventions> all;
+    return all;
+}
+
+bool isControl(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QProgressBar*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// The window's own controls: named by the window, not parts that Qt builds inside a control.
+QList<QWidget*> controlsOf(QWidget* window) {
+    QList<QWidget*> found;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
+        QWidget* parent = w->parentWidget();
+        const bool ownedByWindow =
+            parent == window || (!parent->objectName().isEmpty() && !isControl(parent) &&
+                                 !parent->objectName().startsWith(QStringLiteral("qt_")));
+        if (ownedByWindow && isControl(w))
+            found << w;
+    }
+    return found;
+}
+
+class Conventions : public ::testing::TestWithParam<WindowConventions> {
+protected:
+    void SetUp() override { window = openWindowForTest(GetParam().className); }
+    std::unique_ptr<QWidget> window;
+};
+
+TEST_P(Conventions, TitleAndFrame) {
+    const WindowConventions& row = GetParam();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), row.title);
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_EQ(bool(flags & Qt::FramelessWindowHint), row.frame == WindowConventions::Frame::Frameless);
+    EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint),
+              row.frame == WindowConventions::Frame::FixedWithMinMax);
+    EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint),
+              row.frame == WindowConventions::Frame::FixedWithMinMax);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+}
+
+TEST_P(Conventions, EnterFromEveryBoxPressesTheDefaultButtonOnly) {
+    const WindowConventions& row = GetParam();
+    ASSERT_TRUE(window);
+    captured().silentFailuresExpected = true; // Enter runs the routine on whatever is there
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(window.get()) || !box->isEnabled() || box->isReadOnly() ||
+            box->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+        for (QPushButton* b : buttons)
+            spies.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        for (int i = 0; i < buttons.size(); ++i) {
+            const bool expected = buttons[i]->objectName() == row.defaultButton;
+            EXPECT_EQ(spies[size_t(i)]->count(), expected ? 1 : 0)
+                << "Enter in " << box->objectName().toStdString() << ", button "
+                << buttons[i]->objectName().toStdString();
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window.get() && w->isModal() && w->isVisible())
+                w->close();
+        if (!window->isVisible())
+            break;
+    }
+}
+
+TEST_P(Conventions, EscapeClosesOnlyAFramelessWindow) {
+    ASSERT_TRUE(window);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(window->isVisible(), GetParam().frame != WindowConventions::Frame::Frameless);
+}
+
+TEST_P(Conventions, TypingLimits) {
+    ASSERT_TRUE(window);
+    for (const auto& [name, limit] : GetParam().typingLimits) {
+        auto* box = control<QLineEdit>(window.get(), name);
+        ASSERT_TRUE(box) << name.toStdString();
+        EXPECT_EQ(typingLimit(box), limit) << name.toStdString();
+    }
+}
+
+TEST_P(Conventions, EveryControlHasItsPlaceInThePictureAndLiesInsideTheWindow) {
+    ASSERT_TRUE(window);
+    const PictureLayout* layout = PictureLayout::of(window.get());
+    const QRect inside(QPoint(0, 0), window->size());
+    for (QWidget* c : controlsOf(window.get())) {
+        const std::string name = c->objectName().toStdString();
+        const QRect place(c->mapTo(window.get(), QPoint(0, 0)), c->size());
+        if (c->isVisibleTo(window.get())) {
+            EXPECT_TRUE(inside.contains(place)) << name;
+        }
+        if (GetParam().placedAtRunTime.contains(c->objectName()))
+            continue;
+        ASSERT_TRUE(layout);
+        EXPECT_TRUE(layout->has(c->objectName())) << name << " has no place in the picture";
+        if (layout->has(c->objectName())) {
+            EXPECT_EQ(layout->place(c->objectName()), place) << name;
+        }
+    }
+}
+
+TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
+    ASSERT_TRUE(window);
+    for (const auto& [name, texts] : GetParam().longestTexts) {
+        QWidget* c = window->findChild<QWidget*>(name);
+        ASSERT_TRUE(c) << name.toStdString();
+        const QFontMetrics metrics(c->font());
+        const auto* label = qobject_cast<QLabel*>(c);
+        const bool wraps = label && label->wordWrap();
+        const int margin = qobject_cast<QAbstractButton*>(c) ? 8 : 0;
+        for (const QString& text : texts) {
+            const QRect needed = metrics.boundingRect(
+                QRect(0, 0, c->width() - margin, 100000),
+                (wraps ? Qt::TextWordWrap : 0) | Qt::AlignLeft | Qt::AlignTop, text);
+            const std::string what = name.toStdString() + ": " + text.toStdString();
+            EXPECT_LE(needed.width(), c->width() - margin) << what;
+            EXPECT_LE(needed.height(), c->height()) << what;
+        }
+    }
+}
+
+std::string rowName(const ::testing::TestParamInfo<WindowConventions>& info) {
+    return info.param.className.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Conventions, ::testing::ValuesIn(registeredConventions()),
+                         rowName);
+
+} // namespace
+
+RegisterConventions::RegisterConventions(WindowConventions row) {
+    rows().push_back(std::move(row));
+}
+
+const std::vector<WindowConventions>& registeredConventions() {
+    return rows();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+// What every window keeps, one row per window (tests/conventions/<window>.cpp), checked by one
+// suite over them all (tests/support/conventions.cpp).
+struct WindowConventions {
+    enum class Frame { Fixed, FixedWithMinMax, Frameless };
+
+    QString className;
+    QString title;
+    Frame frame = Frame::Fixed;
+    // The button Enter presses from any box; empty when Enter in a box presses nothing.
+    QString defaultButton;
+    // The typing limit of each limited box.
+    std::vector<std::pair<QString, int>> typingLimits;
+    // Each label (or button) with the longest texts the window can write into it: every one
+    // must show whole in the control's font.
+    std::vector<std::pair<QString, QStringList>> longestTexts;
+    // Controls that the window moves at run time, or that a table lays out: they need no
+    // place in the picture, only to lie inside the window.
+    QStringList placedAtRunTime;
+};
+
+// Adds a window's row to the suite; used as a file-scope static in the row's file.
+struct RegisterConventions {
+    explicit RegisterConventions(WindowConventions row);
+};
+
+const std::vector<WindowConventions>& registeredConventions();
