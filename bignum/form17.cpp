@@ -12,17 +12,9 @@ namespace {
 
 const QString kTitle = QStringLiteral("Opérations sur les grands nombres");
 
-// The picture draws the heading and the captions of the boxes at these places.
-constexpr int kBoxLeft = 150;
-constexpr int kBoxWidth = 770;
-constexpr int kButtonWidth = 120;
-constexpr int kButtonGap = 10;
-constexpr int kButtonHeight = 32;
-
-QPlainTextEdit* addNumberBox(QWidget* parent, const QString& name, const QRect& place) {
+QPlainTextEdit* addNumberBox(QWidget* parent, const QString& name) {
     auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
+    placeControl(box, name);
     box->setFont(windowFont(11));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -34,39 +26,26 @@ QPlainTextEdit* addNumberBox(QWidget* parent, const QString& name, const QRect& 
     return box;
 }
 
-struct ButtonRow {
-    int top;
-    std::array<const char16_t*, 6> captions;
-};
-
-const ButtonRow kTextButtons{
-    176,
-    {u"A Vers B", u"B Vers A", u"Inverser A et B", u"Effacer A", u"Effacer B", u"Effacer A et B"}};
-const ButtonRow kFirstOperations{324, {u"A + B", u"A - B", u"A X B", u"A / B", u"A ^ B", u"√A"}};
-const ButtonRow kSecondOperations{
-    364, {u"A!", u"A Mod B", u"A Xor B", u"A And B", u"A Or B", u"A Not B"}};
+// Button1 to Button18 in reading order: the text buttons under A, then two rows of operations.
+const std::array<const char16_t*, 18> kCaptions = {
+    u"A Vers B", u"B Vers A", u"Inverser A et B", u"Effacer A", u"Effacer B", u"Effacer A et B",
+    u"A + B",    u"A - B",    u"A X B",           u"A / B",     u"A ^ B",     u"√A",
+    u"A!",       u"A Mod B",  u"A Xor B",         u"A And B",   u"A Or B",    u"A Not B"};
 
 } // namespace
 
 Form17::Form17(QWidget* parent)
     : ToolWindow(QStringLiteral("Form17"), kTitle, QStringLiteral(":/pictures/form17.svg"),
                  QSize(940, 720), Frame::Fixed, parent) {
-    TextBox1 = addNumberBox(this, QStringLiteral("TextBox1"), QRect(kBoxLeft, 82, kBoxWidth, 84));
-    TextBox2 = addNumberBox(this, QStringLiteral("TextBox2"), QRect(kBoxLeft, 228, kBoxWidth, 84));
-    TextBox3 = addNumberBox(this, QStringLiteral("TextBox3"), QRect(kBoxLeft, 414, kBoxWidth, 140));
-    TextBox4 = addNumberBox(this, QStringLiteral("TextBox4"), QRect(kBoxLeft, 566, kBoxWidth, 140));
+    TextBox1 = addNumberBox(this, QStringLiteral("TextBox1"));
+    TextBox2 = addNumberBox(this, QStringLiteral("TextBox2"));
+    TextBox3 = addNumberBox(this, QStringLiteral("TextBox3"));
+    TextBox4 = addNumberBox(this, QStringLiteral("TextBox4"));
 
     std::array<QPushButton*, 18> buttons{};
-    int number = 0;
-    for (const ButtonRow* row : {&kTextButtons, &kFirstOperations, &kSecondOperations})
-        for (int k = 0; k < 6; ++k) {
-            const QRect place(kBoxLeft + k * (kButtonWidth + kButtonGap), row->top, kButtonWidth,
-                              kButtonHeight);
-            buttons[size_t(number)] =
-                addButton(this, QStringLiteral("Button%1").arg(number + 1), place,
-                          QString::fromUtf16(row->captions[size_t(k)]), windowFont(10));
-            ++number;
-        }
+    for (size_t k = 0; k < buttons.size(); ++k)
+        buttons[k] = addButton(this, QStringLiteral("Button%1").arg(k + 1),
+                               QString::fromUtf16(kCaptions[k]), windowFont(10));
     const std::array<void (Form17::*)(), 18> handlers = {
         &Form17::Button1_Click,  &Form17::Button2_Click,  &Form17::Button3_Click,
         &Form17::Button4_Click,  &Form17::Button5_Click,  &Form17::Button6_Click,

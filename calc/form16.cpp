@@ -23,7 +23,7 @@ QColor keyFace(const CalculatorKey& key) {
         return QColor(240, 196, 190);
     if (key.caption.size() == 1 && key.caption[0].isDigit())
         return QColor(250, 250, 250);
-    if (key.place.height() < 40)
+    if (key.trigonometric)
         return QColor(214, 224, 240);
     return QColor(228, 232, 238);
 }
@@ -33,7 +33,7 @@ Form16::Form16(QWidget* parent)
     : ToolWindow(QStringLiteral("Form16"), kTitle, QStringLiteral(":/pictures/form16.svg"),
                  QSize(430, 740), Frame::Frameless, parent) {
     TextBox1 =
-        addTextBox(this, QStringLiteral("TextBox1"), QRect(22, 56, 386, 34), 32767,
+        addTextBox(this, QStringLiteral("TextBox1"), 32767,
                    Qt::AlignLeft | Qt::AlignVCenter, QFont(QStringLiteral("DejaVu Sans Mono"), 13));
     QPalette display = TextBox1->palette();
     display.setColor(QPalette::Base, kDisplayGround);
@@ -41,8 +41,7 @@ Form16::Form16(QWidget* parent)
     TextBox1->setPalette(display);
 
     TextBox2 = new QTextEdit(this);
-    TextBox2->setObjectName(QStringLiteral("TextBox2"));
-    TextBox2->setGeometry(22, 94, 386, 48);
+    placeControl(TextBox2, QStringLiteral("TextBox2"));
     TextBox2->setAcceptRichText(false);
     TextBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -61,12 +60,10 @@ Form16::Form16(QWidget* parent)
     TextBox2->setAlignment(Qt::AlignHCenter);
 
     RadioButton1 = new QRadioButton(QStringLiteral("Calcul en Degré"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(40, 356, 170, 30);
+    placeControl(RadioButton1, QStringLiteral("RadioButton1"));
     RadioButton1->setChecked(true);
     RadioButton2 = new QRadioButton(QStringLiteral("Calcul en Radian"), this);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(232, 356, 170, 30);
+    placeControl(RadioButton2, QStringLiteral("RadioButton2"));
     for (QRadioButton* r : {RadioButton1, RadioButton2}) {
         r->setFont(windowFont(10, true));
         QPalette p = r->palette();
@@ -75,9 +72,9 @@ Form16::Form16(QWidget* parent)
     }
 
     for (const CalculatorKey& key : calculatorKeys()) {
-        const bool trig = key.place.height() < 40;
+        const bool trig = key.trigonometric;
         QPushButton* b =
-            addButton(this, key.name, key.place, key.caption, windowFont(trig ? 8.5 : 11, !trig));
+            addButton(this, key.name, key.caption, windowFont(trig ? 8.5 : 11, !trig));
         b->setFocusPolicy(Qt::NoFocus); // the expression line keeps the focus
         QPalette face = b->palette();
         face.setColor(QPalette::Button, keyFace(key));
@@ -85,12 +82,12 @@ Form16::Form16(QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, &key] { press(key); });
     }
 
-    Button51 = addButton(this, QStringLiteral("Button51"), QRect(22, 672, 385, 44),
-                         QStringLiteral("Calculer"), windowFont(13, true));
+    Button51 = addButton(this, QStringLiteral("Button51"), QStringLiteral("Calculer"),
+                         windowFont(13, true));
     QPalette accent = Button51->palette();
     accent.setColor(QPalette::Button, QColor(198, 230, 190));
     Button51->setPalette(accent);
-    Button58 = addButton(this, QStringLiteral("Button58"), QRect(199, 8, 32, 32), QString());
+    Button58 = addButton(this, QStringLiteral("Button58"), QString());
     Button58->setFlat(true);
     Button58->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     Button58->setCursor(Qt::PointingHandCursor);

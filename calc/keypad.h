@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
 #include <vector>
 
 // The calculator's keys as data: what each one shows, what it writes in each mode, or the
-// command it runs, and its place on the keypad.
+// command it runs. Their places are in the window's picture, under the keys' names.
 struct CalculatorKey {
     enum class Command { Append, Clear, Backspace, Answer, Compute };
     QString name;
@@ -13,7 +12,8 @@ struct CalculatorKey {
     QString degreeText; // appended in degree mode
     QString radianText; // appended in radian mode
     Command command;
-    QRect place;
+    // The small keys of the six trigonometric families, which differ in each mode.
+    bool trigonometric;
 };
 
 const std::vector<CalculatorKey>& calculatorKeys();

@@ -42,28 +42,8 @@ const Block kCollinearity{QStringLiteral("Label18"),
                           QStringLiteral("Les vecteurs AB et CD sont-ils colinéaires ? "),
                           {32, 33, 34}};
 
-// Places, matching the window's picture.
 constexpr QSize kWindowSize(1348, 644);
-constexpr int kColumnX[2] = {16, 472};
-constexpr int kColumnWidth = 440;
-constexpr int kFirstBlockTop = 146;
-constexpr int kHeadingHeight = 24;
 constexpr int kHeadingIndent = 8;
-constexpr int kLineIndent = 6;
-constexpr int kLineHeight = 20;
-constexpr int kBlockGap = 10;
-constexpr int kCollinearityTop = 474;
-constexpr int kCollinearityWidth = kColumnX[1] + kColumnWidth - kColumnX[0];
-constexpr int kWrappedLineHeight = 38; // two lines of text
-constexpr int kPointRows[2] = {72, 104};
-constexpr QSize kBoxSize(44, 26);
-constexpr int kFirstBoxOffset = 30, kSecondBoxOffset = 90; // from the point's group
-constexpr QPoint kPanelPlace(932, 72);
-// The style controls under the paper: two colour lists, then the width, the letters and the
-// erasing of the segments.
-constexpr int kStyleTop = 482;
-constexpr int kFirstListX = 932, kSecondListX = 1030, kStyleColumnX = 1130;
-constexpr QSize kListSize(88, 118);
 constexpr int kLetterSize = 13;
 // A letter far off the paper is out of sight anyway; keeping it near spares the widget
 // geometry from coordinates at the ends of the 32-bit range.
@@ -72,25 +52,23 @@ constexpr int kFar = 4 * plot::kAreaSize;
 constexpr double kLinePointSize = 10;
 constexpr double kStylePointSize = 9;
 
-QLabel* addLine(QWidget* parent, int number, const QRect& place) {
-    return addLabel(parent, QStringLiteral("Label%1").arg(number), place,
-                    Qt::AlignLeft | Qt::AlignVCenter, windowFont(kLinePointSize));
+QLabel* addLine(QWidget* parent, int number) {
+    return addLabel(parent, QStringLiteral("Label%1").arg(number), Qt::AlignLeft | Qt::AlignVCenter,
+                    windowFont(kLinePointSize));
 }
 
-QLabel* addHeading(QWidget* parent, const Block& block, const QRect& place) {
+QLabel* addHeading(QWidget* parent, const Block& block) {
     QFont font = windowFont(kLinePointSize, true);
     font.setUnderline(true);
-    QLabel* heading =
-        addLabel(parent, block.heading, place, Qt::AlignLeft | Qt::AlignVCenter, font);
+    QLabel* heading = addLabel(parent, block.heading, Qt::AlignLeft | Qt::AlignVCenter, font);
     heading->setIndent(kHeadingIndent);
     setTextColor(heading, Colors::Silver);
     return heading;
 }
 
-QListWidget* addColourList(QWidget* parent, const QString& name, const QRect& place) {
+QListWidget* addColourList(QWidget* parent, const QString& name) {
     auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setGeometry(place);
+    placeControl(list, name);
     list->setFont(windowFont(kStylePointSize));
     for (const plot::SegmentColor& c : plot::kSegmentColors)
         list->addItem(c.name);
@@ -112,69 +90,44 @@ Form8::Form8(QWidget* parent)
     : ToolWindow(QStringLiteral("Form8"), kTitle, QStringLiteral(":/pictures/form8.svg"),
                  kWindowSize, Frame::Fixed, parent) {
     const QFont boxFont = windowFont(kLinePointSize);
-    auto box = [&](int number, int group, int row, int offset) {
-        return addTextBox(this, QStringLiteral("TextBox%1").arg(number),
-                          QRect(QPoint(kColumnX[group] + offset, kPointRows[row]), kBoxSize), 3,
-                          Qt::AlignCenter, boxFont);
+    auto box = [&](int number) {
+        return addTextBox(this, QStringLiteral("TextBox%1").arg(number), 3, Qt::AlignCenter,
+                          boxFont);
     };
-    TextBox1 = box(1, 0, 0, kFirstBoxOffset);
-    TextBox2 = box(2, 0, 0, kSecondBoxOffset);
-    TextBox3 = box(3, 0, 1, kFirstBoxOffset);
-    TextBox4 = box(4, 0, 1, kSecondBoxOffset);
-    TextBox5 = box(5, 1, 0, kFirstBoxOffset);
-    TextBox6 = box(6, 1, 0, kSecondBoxOffset);
-    TextBox7 = box(7, 1, 1, kFirstBoxOffset);
-    TextBox8 = box(8, 1, 1, kSecondBoxOffset);
-    Button1 = addButton(this, QStringLiteral("Button1"), QRect(664, 72, 248, 58),
-                        QStringLiteral("Calculer et Tracer"), windowFont(11, true));
+    TextBox1 = box(1);
+    TextBox2 = box(2);
+    TextBox3 = box(3);
+    TextBox4 = box(4);
+    TextBox5 = box(5);
+    TextBox6 = box(6);
+    TextBox7 = box(7);
+    TextBox8 = box(8);
+    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer et Tracer"),
+                        windowFont(11, true));
 
     for (size_t column = 0; column < kColumns.size(); ++column) {
         SegmentLabels& lines = column == 0 ? abLines_ : cdLines_;
         size_t next = 0;
-        const int x = kColumnX[column];
-        int top = kFirstBlockTop;
         for (const Block& block : kColumns[column]) {
-            captions_.emplace_back(
-                addHeading(this, block, QRect(x, top, kColumnWidth, kHeadingHeight)),
-                block.caption);
-            top += kHeadingHeight + 2;
-            for (int number : block.lines) {
-                lines[next++] =
-                    addLine(this, number,
-                            QRect(x + kLineIndent, top, kColumnWidth - kLineIndent, kLineHeight));
-                top += kLineHeight;
-            }
+            captions_.emplace_back(addHeading(this, block), block.caption);
+            for (int number : block.lines)
+                lines[next++] = addLine(this, number);
             setTextColor(lines[next - 1], Colors::DarkRed);
-            top += kBlockGap;
         }
     }
-    captions_.emplace_back(
-        addHeading(this, kCollinearity,
-                   QRect(kColumnX[0], kCollinearityTop, kCollinearityWidth, kHeadingHeight)),
-        kCollinearity.caption);
-    int top = kCollinearityTop + kHeadingHeight + 2;
-    for (size_t i = 0; i < collinearityLines_.size(); ++i) {
-        // The conclusion, with its three products, can run over two lines.
-        const bool last = i + 1 == collinearityLines_.size();
-        const int height = last ? kWrappedLineHeight : kLineHeight;
-        QLabel* line = addLine(
-            this, kCollinearity.lines[i],
-            QRect(kColumnX[0] + kLineIndent, top, kCollinearityWidth - kLineIndent, height));
-        if (last) {
-            line->setWordWrap(true);
-            line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        }
-        collinearityLines_[i] = line;
-        top += height + 2;
-    }
+    captions_.emplace_back(addHeading(this, kCollinearity), kCollinearity.caption);
+    for (size_t i = 0; i < collinearityLines_.size(); ++i)
+        collinearityLines_[i] = addLine(this, kCollinearity.lines[i]);
+    // The conclusion, with its three products, can run over two lines.
+    collinearityLines_.back()->setWordWrap(true);
+    collinearityLines_.back()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(collinearityLines_.back(), Colors::DarkRed);
-    Button5 = addButton(this, QStringLiteral("Button5"), QRect(16, 596, 330, 32),
+    Button5 = addButton(this, QStringLiteral("Button5"),
                         QStringLiteral("Effacer tous les tracés et les coordonnées"),
                         windowFont(kLinePointSize));
 
     Panel1 = new PlotArea(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->move(kPanelPlace);
+    placeControl(Panel1, QStringLiteral("Panel1"));
     for (size_t i = 0; i < letters_.size(); ++i) {
         // Until a point is drawn, the letters wait at the bottom left of the paper.
         letters_[i] = addLabel(Panel1, QStringLiteral("Label%1").arg(i + 1),
@@ -182,41 +135,34 @@ Form8::Form8(QWidget* parent)
                                Qt::AlignLeft | Qt::AlignTop, windowFont(8));
     }
 
+    // The style controls under the paper: two colour lists, then the width, the letters and
+    // the erasing of the segments.
     const QFont styleFont = windowFont(kStylePointSize);
-    auto caption = [&](const QString& name, const QRect& place, const QString& text) {
-        captions_.emplace_back(
-            addLabel(this, name, place, Qt::AlignLeft | Qt::AlignVCenter, styleFont), text);
+    auto caption = [&](const QString& name, const QString& text) {
+        captions_.emplace_back(addLabel(this, name, Qt::AlignLeft | Qt::AlignVCenter, styleFont),
+                               text);
     };
-    const int listTop = kStyleTop + 20;
-    caption(QStringLiteral("Label8"), QRect(kFirstListX, kStyleTop, 96, 18),
-            QStringLiteral("Couleur de AB"));
-    ListBox1 = addColourList(this, QStringLiteral("ListBox1"),
-                             QRect(QPoint(kFirstListX, listTop), kListSize));
-    caption(QStringLiteral("Label17"), QRect(kSecondListX, kStyleTop, 96, 18),
-            QStringLiteral("Couleur de DC"));
-    ListBox2 = addColourList(this, QStringLiteral("ListBox2"),
-                             QRect(QPoint(kSecondListX, listTop), kListSize));
-    caption(QStringLiteral("Label19"), QRect(kStyleColumnX, kStyleTop, 202, 18),
-            QStringLiteral("Eppaisseur des traits"));
+    caption(QStringLiteral("Label8"), QStringLiteral("Couleur de AB"));
+    ListBox1 = addColourList(this, QStringLiteral("ListBox1"));
+    caption(QStringLiteral("Label17"), QStringLiteral("Couleur de DC"));
+    ListBox2 = addColourList(this, QStringLiteral("ListBox2"));
+    caption(QStringLiteral("Label19"), QStringLiteral("Eppaisseur des traits"));
     ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(kStyleColumnX, listTop, 64, 24);
+    placeControl(ComboBox1, QStringLiteral("ComboBox1"));
     ComboBox1->setFont(styleFont);
     for (int width = 1; width <= plot::kWidthCount; ++width)
         ComboBox1->addItem(ToText(width));
-    caption(QStringLiteral("Label36"), QRect(kStyleColumnX, 534, 202, 18),
-            QStringLiteral("Garder A, B, C et D ?"));
-    auto radio = [&](const QString& name, const QString& text, int x) {
+    caption(QStringLiteral("Label36"), QStringLiteral("Garder A, B, C et D ?"));
+    auto radio = [&](const QString& name, const QString& text) {
         auto* button = new QRadioButton(text, this);
-        button->setObjectName(name);
-        button->setGeometry(x, 554, 60, 22);
+        placeControl(button, name);
         button->setFont(styleFont);
         return button;
     };
-    RadioButton1 = radio(QStringLiteral("RadioButton1"), QStringLiteral("Oui"), kStyleColumnX);
-    RadioButton2 = radio(QStringLiteral("RadioButton2"), QStringLiteral("Non"), kStyleColumnX + 66);
-    Button2 = addButton(this, QStringLiteral("Button2"), QRect(kStyleColumnX, 588, 202, 30),
-                        QStringLiteral("Effacer seulement les tracés"), styleFont);
+    RadioButton1 = radio(QStringLiteral("RadioButton1"), QStringLiteral("Oui"));
+    RadioButton2 = radio(QStringLiteral("RadioButton2"), QStringLiteral("Non"));
+    Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer seulement les tracés"),
+                        styleFont);
 
     QWidget* order[] = {TextBox1,  TextBox2,     TextBox3,     TextBox4, TextBox5, TextBox6,
                         TextBox7,  TextBox8,     Button1,      Button5,  ListBox1, ListBox2,

@@ -14,50 +14,28 @@ namespace {
 
 const QString kTitle = QStringLiteral("La réciproque du théorème de thalès");
 
-// TextBox1 to TextBox4: AM, MB, AN, NC of the first figure; TextBox5 to TextBox8: AN, AB,
-// AM, AC of the second, on the arrows of the picture.
-const std::array<QRect, 8> kBoxes = {{
-    {72, 174, 86, 24},
-    {257, 119, 86, 24},
-    {72, 282, 86, 24},
-    {257, 337, 86, 24},
-    {749, 177, 86, 24},
-    {911, 158, 86, 24},
-    {749, 289, 86, 24},
-    {911, 308, 86, 24},
-}};
-
-// Label1/Label2 over the first bar, Label3/Label4 over the second, Label5 and Label6 the values,
-// Label7 the conclusion.
-const std::array<QRect, 7> kLabels = {{
-    {482, 442, 104, 26},
-    {482, 476, 104, 26},
-    {482, 526, 104, 26},
-    {482, 560, 104, 26},
-    {616, 459, 110, 26},
-    {616, 543, 110, 26},
-    {790, 430, 340, 150},
-}};
-
 } // namespace
 
 Form10::Form10(QWidget* parent)
     : ToolWindow(QStringLiteral("Form10"), kTitle, QStringLiteral(":/pictures/form10.svg"),
                  QSize(1150, 620), Frame::Fixed, parent) {
+    // TextBox1 to TextBox4: AM, MB, AN, NC of the first figure; TextBox5 to TextBox8: AN, AB,
+    // AM, AC of the second, on the arrows of the picture.
     for (size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(i + 1), kBoxes[i], 10,
-                               Qt::AlignCenter, windowFont(9));
+        boxes_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(i + 1), 10, Qt::AlignCenter,
+                               windowFont(9));
+    // Label1/Label2 over the first bar, Label3/Label4 over the second, Label5 and Label6 the
+    // values, Label7 the conclusion.
     for (size_t i = 0; i < labels_.size(); ++i)
-        labels_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), kLabels[i],
+        labels_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1),
                               i < 4 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
                               windowFont(i < 6 ? 10 : 11, i == 6));
     labels_[6]->setWordWrap(true);
     labels_[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(labels_[6], Colors::DarkRed);
-    Button1 = addButton(this, QStringLiteral("Button1"), QRect(800, 580, 150, 32),
-                        QStringLiteral("Calculer"), windowFont(10));
-    Button2 = addButton(this, QStringLiteral("Button2"), QRect(965, 580, 170, 32),
-                        QStringLiteral("Effacer les cases"), windowFont(10));
+    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
+    Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
+                        windowFont(10));
     setDefaultButton(Button1);
 
     connect(this, &ToolWindow::loaded, this, &Form10::Form10_Load);

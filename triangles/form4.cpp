@@ -18,14 +18,6 @@ const QString kFillTwoBoxes = QStringLiteral("Veuillez remplire deux cases");
 const QString kZero = QStringLiteral("0");
 
 constexpr int kBoxLength = 10;
-constexpr int kBoxWidth = 120;
-constexpr int kBoxHeight = 30;
-// The working, one line under the other below the triangle.
-constexpr int kLinesLeft = 30;
-constexpr int kLinesTop = 424;
-constexpr int kLinePitch = 38;
-constexpr int kLineWidth = 505;
-constexpr int kLineHeight = 34;
 constexpr double kLinePointSize = 12;
 
 } // namespace
@@ -36,28 +28,22 @@ Form4::Form4(QWidget* parent)
     // The boxes lie beside their sides: AB on the left of the vertical side, BC under the
     // base, AC outside the hypotenuse.
     const QFont boxFont = windowFont(12);
-    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), QRect(60, 245, kBoxWidth, kBoxHeight),
-                          kBoxLength, Qt::AlignCenter, boxFont);
-    TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), QRect(330, 386, kBoxWidth, kBoxHeight),
-                          kBoxLength, Qt::AlignCenter, boxFont);
-    TextBox3 = addTextBox(this, QStringLiteral("TextBox3"), QRect(363, 189, kBoxWidth, kBoxHeight),
-                          kBoxLength, Qt::AlignCenter, boxFont);
+    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kBoxLength, Qt::AlignCenter, boxFont);
+    TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), kBoxLength, Qt::AlignCenter, boxFont);
+    TextBox3 = addTextBox(this, QStringLiteral("TextBox3"), kBoxLength, Qt::AlignCenter, boxFont);
 
-    Button1 = addButton(this, QStringLiteral("Button1"), QRect(780, 190, 220, 38),
-                        QStringLiteral("Calculer"), windowFont(11));
-    Button2 = addButton(this, QStringLiteral("Button2"), QRect(780, 240, 220, 38),
-                        QStringLiteral("Effacer les cases"), windowFont(11));
+    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+    Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
+                        windowFont(11));
 
+    // The working, one line under the other below the triangle.
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     for (int i = 0; i < 4; ++i)
-        lines_[size_t(i)] =
-            addLabel(this, QStringLiteral("Label%1").arg(i + 1),
-                     QRect(kLinesLeft, kLinesTop + i * kLinePitch, kLineWidth, kLineHeight), left,
-                     windowFont(kLinePointSize, i == 3));
+        lines_[size_t(i)] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), left,
+                                     windowFont(kLinePointSize, i == 3));
     setTextColor(lines_[3], Colors::DarkRed);
     // Right of the picture's sentence "D'après le théorème de pythagore :".
-    Label9 = addLabel(this, QStringLiteral("Label9"), QRect(870, 488, 300, kLineHeight), left,
-                      windowFont(kLinePointSize, true));
+    Label9 = addLabel(this, QStringLiteral("Label9"), left, windowFont(kLinePointSize, true));
     setTextColor(Label9, Colors::DarkRed);
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});

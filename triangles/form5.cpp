@@ -14,30 +14,19 @@ namespace {
 const QString kTitle = QStringLiteral("Le Théorème de Thalès");
 const QString kThreeOrFour = QStringLiteral("Il faut remplire soit 3 cases ou 4 cases");
 
-struct BoxPlace {
+// The box of each length in the first figure and in the second (TextBox numbers), on the
+// arrows of the picture's segments.
+struct LengthBoxes {
     Length length;
-    int firstBox, secondBox; // TextBox numbers
-    QRect firstPlace, secondPlace;
+    int firstBox, secondBox;
 };
-
-// On the arrows of the picture's segments.
-const std::array<BoxPlace, kLengthCount> kBoxes = {{
-    {Length::AM, 3, 13, {73, 177, 86, 24}, {749, 289, 86, 24}},
-    {Length::AB, 4, 14, {165, 117, 86, 24}, {911, 158, 86, 24}},
-    {Length::AN, 1, 11, {73, 279, 86, 24}, {749, 177, 86, 24}},
-    {Length::AC, 2, 12, {165, 339, 86, 24}, {911, 308, 86, 24}},
-    {Length::MN, 5, 15, {212, 228, 86, 24}, {619, 233, 86, 24}},
-    {Length::BC, 6, 16, {319, 228, 86, 24}, {987, 233, 86, 24}},
-}};
-
-// Numerators and denominators of the three fractions after "Donc :".
-const std::array<QRect, kLengthCount> kCells = {{
-    {444, 462, 100, 26},
-    {444, 496, 100, 26},
-    {566, 462, 100, 26},
-    {566, 496, 100, 26},
-    {688, 462, 100, 26},
-    {688, 496, 100, 26},
+const std::array<LengthBoxes, kLengthCount> kBoxes = {{
+    {Length::AM, 3, 13},
+    {Length::AB, 4, 14},
+    {Length::AN, 1, 11},
+    {Length::AC, 2, 12},
+    {Length::MN, 5, 15},
+    {Length::BC, 6, 16},
 }};
 
 bool anyFilled(const std::array<QLineEdit*, kLengthCount>& boxes) {
@@ -59,24 +48,23 @@ int filledCount(const std::array<QLineEdit*, kLengthCount>& boxes) {
 Form5::Form5(QWidget* parent)
     : ToolWindow(QStringLiteral("Form5"), kTitle, QStringLiteral(":/pictures/form5.svg"),
                  QSize(1150, 620), Frame::Fixed, parent) {
-    for (const BoxPlace& p : kBoxes) {
-        const size_t i = size_t(p.length);
-        first_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(p.firstBox), p.firstPlace, 10,
+    for (const LengthBoxes& b : kBoxes) {
+        const size_t i = size_t(b.length);
+        first_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(b.firstBox), 10,
                                Qt::AlignCenter, windowFont(9));
-        second_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(p.secondBox), p.secondPlace,
-                                10, Qt::AlignCenter, windowFont(9));
+        second_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(b.secondBox), 10,
+                                Qt::AlignCenter, windowFont(9));
     }
+    // Numerators and denominators of the three fractions after "Donc :".
     for (size_t i = 0; i < kLengthCount; ++i)
-        cells_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), kCells[i], Qt::AlignCenter,
+        cells_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), Qt::AlignCenter,
                              windowFont(9));
     for (size_t i = 0; i < resultLines_.size(); ++i)
         resultLines_[i] = addLabel(this, QStringLiteral("Label%1").arg(12 + i),
-                                   QRect(796, 446 + int(i) * 32, 346, 26),
                                    Qt::AlignLeft | Qt::AlignVCenter, windowFont(10));
-    Button1 = addButton(this, QStringLiteral("Button1"), QRect(420, 560, 150, 34),
-                        QStringLiteral("Calculer"), windowFont(10));
-    Button3 = addButton(this, QStringLiteral("Button3"), QRect(590, 560, 170, 34),
-                        QStringLiteral("Effacer les cases"), windowFont(10));
+    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
+    Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer les cases"),
+                        windowFont(10));
     setDefaultButton(Button1);
 
     // Tab goes through the first figure's boxes, then the second's, then the buttons.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The converse of Pythagoras' theorem for triangle ABC: is BC² = AB² + AC², so that the
@@ -21,3 +22,11 @@ std::optional<bool> exactlyRightAngledAtA(const QString& ab, const QString& ac, 
 
 // A side squared as the window shows it.
 double squared(double side);
+
+// The lines of the converse's working, as the window shows them.
+enum class ConverseLine { ABSquared, ACSquared, BCSquared, Sum, Comparison, Conclusion };
+
+// Works the converse out from the three typed sides, handing each line over as soon as it is
+// known: a side that is not a number stops the run with the squares before it written.
+void workOutConverse(const QString& ab, const QString& ac, const QString& bc,
+                     const std::function<void(ConverseLine, const QString&)>& write);
