@@ -8,9 +8,13 @@
 #     WINDOWS form6.cpp
 #     [ENGINE_LIBS other engines])
 #
-# The configure step fails when an engine names anything but Qt Core and other engines; the
-# headers of Qt Gui and Widgets are not on an engine's include path, and its tests link it
-# alone, so a widget slipped into an engine fails the build.
+# The build fails when an engine reaches for widgets: the configure step when it names anything
+# but Qt Core and other engines, the compile when it includes a header of Qt Gui or Widgets
+# (they are not on its include path), and the link of a program made of the whole engine
+# alone when it calls into them some other way.
+set(MATHIVO_ENGINE_LINK_CHECK ${CMAKE_BINARY_DIR}/engine-checks/alone.cpp)
+file(WRITE ${MATHIVO_ENGINE_LINK_CHECK} "int main() { return 0; }\n")
+
 function(mathivo_topic name)
   cmake_parse_arguments(T "" "" "ENGINE;WINDOWS;ENGINE_LIBS" ${ARGN})
   set(engine mathivo_${name})
@@ -22,6 +26,10 @@ function(mathivo_topic name)
   if(T_ENGINE)
     add_library(${engine} STATIC ${T_ENGINE})
     target_link_libraries(${engine} PUBLIC mathivo_common ${T_ENGINE_LIBS})
+    add_executable(${engine}_alone ${MATHIVO_ENGINE_LINK_CHECK})
+    target_link_libraries(${engine}_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${engine}>")
+    set_target_properties(${engine}_alone PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/engine-checks)
   else()
     add_library(${engine} INTERFACE)
     target_link_libraries(${engine} INTERFACE mathivo_common ${T_ENGINE_LIBS})

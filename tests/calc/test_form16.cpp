@@ -184,17 +184,11 @@ TEST_F(Form16Test, CalculerShowsTheValueAndKeepsTheLine) {
     EXPECT_EQ(captured().messages[0].icon, MessageIcon::Information);
 }
 
-TEST_F(Form16Test, FramelessAndClosedByEscapeOrItsCloseButton) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("La calculatrice de Mathivo"));
-    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    QTest::keyClick(line, Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible());
-
-    auto again = openWindowForTest(QStringLiteral("Form16"));
-    auto* close = control<QPushButton>(again.get(), QStringLiteral("Button58"));
+TEST_F(Form16Test, ClosedByItsCloseButton) {
+    auto* close = control<QPushButton>(window.get(), QStringLiteral("Button58"));
     EXPECT_TRUE(close->text().isEmpty());
     close->click();
-    EXPECT_FALSE(again->isVisible());
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(Form16Test, DraggedByItsBody) {
@@ -207,13 +201,10 @@ TEST_F(Form16Test, DraggedByItsBody) {
     EXPECT_EQ(window->pos(), start + QPoint(40, 25));
 }
 
-TEST_F(Form16Test, DisplaysHoldTheirLongestTexts) {
+TEST_F(Form16Test, ResultBoxHoldsTheLongestValue) {
     const QFontMetrics metrics(result->font());
     EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("-1,23456789012346E+307")) + 12,
               result->width());
-    for (auto* b : window->findChildren<QPushButton*>())
-        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 6, b->width())
-            << b->text();
 }
 
 } // namespace

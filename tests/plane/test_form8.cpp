@@ -94,14 +94,8 @@ std::vector<int> range(int first, int last) {
 }
 
 TEST_F(Form8Test, OpensWithItsChoicesAndCaptions) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Calculs dans un repère"));
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= 8; ++n)
         EXPECT_TRUE(box(n)->text().isEmpty()) << n;
-        // The pupil types at most three characters.
-        QTest::keyClicks(box(n), QStringLiteral("-12,5"));
-        EXPECT_EQ(box(n)->text(), QStringLiteral("-12")) << n;
-        box(n)->clear();
-    }
     for (const QString& name : kAbLines + kCdLines + kCollinearityLines)
         EXPECT_TRUE(label(name)->text().isEmpty()) << name;
     for (const QString& name : kResultLines)
@@ -158,17 +152,6 @@ TEST_F(Form8Test, OpensWithItsChoicesAndCaptions) {
     }
     EXPECT_EQ(panel()->size(), QSize(400, 400));
     EXPECT_EQ(count(picture(), kBlack), 0);
-}
-
-TEST_F(Form8Test, EnterPressesNoButton) {
-    type(kExample);
-    box(8)->setFocus();
-    QTest::keyClick(box(8), Qt::Key_Return);
-    EXPECT_TRUE(label("Label5")->text().isEmpty());
-    for (int n : {1, 2, 5}) {
-        EXPECT_FALSE(button(n)->isDefault()) << n;
-        EXPECT_FALSE(button(n)->autoDefault()) << n;
-    }
 }
 
 struct WorkedCase {
@@ -526,84 +509,15 @@ TEST_F(Form8Test, ClearEverythingLeavesTheChoicesAndEmptiesTheLetters) {
     EXPECT_EQ(letter(1)->text(), QStringLiteral("A"));
 }
 
-// Coordinates hold three characters and must map to a 32-bit pixel, so they stay within 9E7
-// in size with at most two decimals. That bounds every number the lines show: differences
-// and sums of eleven characters or twelve with a sign or a third decimal of a half, squares
-// and lengths in exponent form or sixteen characters, products with their sign.
-const QString kDifference = QStringLiteral("-88888888,88");
-const QString kSum = QStringLiteral("88888888,88");
-const QString kHalf = QStringLiteral("88888888,888");
-const QString kSquare = QStringLiteral("8,88888888888888E+88");
-const QString kLength = QStringLiteral("888888888,888888");
-const QString kProduct = QStringLiteral("-8,88888888888888E+88");
-
-TEST_F(Form8Test, LabelsHoldTheirLongestTexts) {
-    const QFontMetrics lineMetrics(label("Label9")->font());
-    QString typed;
-    for (const QString& t : QStringList{"-88", "&HD", "&HB", "9E7", "-,8"})
-        if (typed.isEmpty() ||
-            lineMetrics.horizontalAdvance(t) > lineMetrics.horizontalAdvance(typed))
-            typed = t;
-    auto fits = [&](const QString& name, const QString& text) {
-        QLabel* l = label(name);
-        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(text) + l->indent(), l->width())
-            << name << ": " << text;
-        EXPECT_LE(QFontMetrics(l->font()).height(), l->height()) << name;
-        EXPECT_LE(l->mapTo(window.get(), l->rect().bottomRight()).x(), window->width()) << name;
-    };
-    struct Column {
-        QString segment, p, q, middle;
-        QStringList lines;
-    };
-    for (const Column& c :
-         {Column{"AB", "A", "B", "I", kAbLines}, Column{"CD", "C", "D", "J", kCdLines}}) {
-        const QString t = typed, s = c.segment;
-        const QString texts[] = {
-            s + " = Sqrt((x" + c.q + " - x" + c.p + ")² + (y" + c.q + " - y" + c.p + ")²)",
-            s + " = Sqrt((" + t + " - " + t + ")² + (" + t + " - " + t + ")²)",
-            s + " = Sqrt(" + kSquare + " + " + kSquare + ")",
-            s + " = " + kLength,
-            "Vecteur " + s + "(x" + c.q + " - x" + c.p + " ; y" + c.q + " - y" + c.p + ")",
-            "Vecteur " + s + "(" + t + " - " + t + " ; " + t + " - " + t + ")",
-            "Vecteur " + s + "(" + kDifference + " ; " + kDifference + ")",
-            "Milieu " + c.middle + "((x" + c.q + " + x" + c.p + ") / 2 ; (y" + c.q + " + y" + c.p +
-                ") / 2)",
-            "Milieu " + c.middle + "((" + t + " + " + t + ") / 2 ; (" + t + " + " + t + ") / 2)",
-            "Milieu " + c.middle + "(" + kSum + " / 2 ; " + kSum + " / 2)",
-            "Milieu " + c.middle + "(" + kHalf + " ; " + kHalf + ")"};
-        for (int i = 0; i < c.lines.size(); ++i)
-            fits(c.lines[i], texts[i]);
-    }
-    const QString d = kDifference;
-    const QString product = "x(" + d + ") * y(" + d + ") - y(" + d + ") * x(" + d + ")";
-    fits("Label32", "Si x(AB) * y(CD) - y(AB) * x(CD) = 0 alors les vecteurs AB et CD sont "
-                    "colinéaires");
-    fits("Label33", "Si " + product + " = 0 alors les vecteurs AB et CD sont colinéaires");
-    // The conclusion wraps within its height.
-    QLabel* conclusion = label("Label34");
-    EXPECT_TRUE(conclusion->wordWrap());
-    conclusion->setText("Comme " + product + " = " + kProduct + " - " + kProduct + " = " +
-                        kProduct + " ≠ 0 Alors les vecteurs ne sont pas colinéaires");
-    EXPECT_LE(conclusion->heightForWidth(conclusion->width()), conclusion->height());
-
-    for (const QString& name :
-         QStringList{"label100", "Label101", "Label102", "Label103", "Label104", "Label105",
-                     "Label18", "Label8", "Label17", "Label19", "Label36"})
-        fits(name, label(name)->text());
-    for (int n : {1, 2, 5}) {
-        QPushButton* b = button(n);
-        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16, b->width()) << n;
-    }
-    for (int n = 1; n <= 4; ++n)
-        EXPECT_LE(QFontMetrics(letter(n)->font()).horizontalAdvance(QStringLiteral("D")),
-                  letter(n)->width());
+TEST_F(Form8Test, ColourListsShowEveryEntryAndLettersFit) {
     for (int n : {1, 2}) {
         QListWidget* list = colours(n);
         EXPECT_LE(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth(), list->height());
         EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width());
     }
-    for (int n = 1; n <= 8; ++n)
-        EXPECT_LE(QFontMetrics(box(n)->font()).horizontalAdvance(typed) + 8, box(n)->width());
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_LE(QFontMetrics(letter(n)->font()).horizontalAdvance(QStringLiteral("D")),
+                  letter(n)->width());
 }
 
 } // namespace

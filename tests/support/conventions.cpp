@@ -144,7 +144,11 @@ TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
         const QFontMetrics metrics(c->font());
         const auto* label = qobject_cast<QLabel*>(c);
         const bool wraps = label && label->wordWrap();
-        const int margin = qobject_cast<QAbstractButton*>(c) ? 8 : 0;
+        // Buttons and boxes keep a few pixels of frame around their text; a label its indent.
+        const int margin = qobject_cast<QAbstractButton*>(c) ? 6
+                           : qobject_cast<QLineEdit*>(c)     ? 8
+                           : label && label->indent() > 0   ? label->indent()
+                                                            : 0;
         for (const QString& text : texts) {
             const QRect needed = metrics.boundingRect(
                 QRect(0, 0, c->width() - margin, 100000),

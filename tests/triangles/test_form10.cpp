@@ -1,4 +1,4 @@
-#include "tests/support/capture.h"
+#include "tests/support/windowtest.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -27,17 +27,16 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Form10Test : public ::testing::Test {
+class Form10Test : public WindowTest {
 protected:
-    void SetUp() override { window = openWindowForTest(QStringLiteral("Form10")); }
+    Form10Test() : WindowTest(QStringLiteral("Form10")) {}
 
     void type(const QStringList& texts) {
         for (int i = 0; i < texts.size(); ++i)
             control<QLineEdit>(window.get(), QStringLiteral("TextBox%1").arg(i + 1))
                 ->setText(texts[i]);
     }
-    void compute() { control<QPushButton>(window.get(), QStringLiteral("Button1"))->click(); }
-    QLabel* label(int n) { return control<QLabel>(window.get(), QStringLiteral("Label%1").arg(n)); }
+    void compute() { button(1)->click(); }
     QStringList fractions() {
         QStringList f;
         for (int n = 1; n <= 6; ++n)
@@ -48,8 +47,6 @@ protected:
         ASSERT_EQ(captured().messages.size(), 1u);
         EXPECT_EQ(captured().messages[0].text, text);
     }
-
-    std::unique_ptr<QWidget> window;
 };
 
 class Form10Cases : public Form10Test, public ::testing::WithParamInterface<Case> {};
@@ -126,27 +123,6 @@ TEST_F(Form10Test, ClearEmptiesOnlyTheBoxes) {
             control<QLineEdit>(window.get(), QStringLiteral("TextBox%1").arg(i))->text().isEmpty());
     EXPECT_EQ(label(5)->text(), QStringLiteral("0,4"));
     EXPECT_EQ(label(7)->text(), kParallel);
-}
-
-TEST_F(Form10Test, EnterComputes) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("La réciproque du théorème de thalès"));
-    type({"2", "3", "4", "6"});
-    auto* box = control<QLineEdit>(window.get(), QStringLiteral("TextBox4"));
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(label(7)->text(), kParallel);
-}
-
-TEST_F(Form10Test, LabelsHoldTheirLongestTexts) {
-    QLabel* conclusion = label(7);
-    const QRect needed =
-        QFontMetrics(conclusion->font())
-            .boundingRect(QRect(0, 0, conclusion->width(), 1000), Qt::TextWordWrap, kNotParallel);
-    EXPECT_LE(needed.height(), conclusion->height());
-    for (int n = 1; n <= 6; ++n)
-        EXPECT_LE(QFontMetrics(label(n)->font()).horizontalAdvance(QStringLiteral("-19999999998")),
-                  label(n)->width())
-            << n;
 }
 
 } // namespace

@@ -223,30 +223,4 @@ TEST_F(Form5Window, ClearEmptiesTheBoxesAndKeepsTheResults) {
     EXPECT_EQ(label(12)->text(), QStringLiteral("AC = AB x AN / AM = 9"));
 }
 
-TEST_F(Form5Window, EnterComputesAndTheBoxesTakeTenCharacters) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Le Théorème de Thalès"));
-    for (const QString& length : kLengths)
-        EXPECT_EQ(typingLimit(box(length, true)), 10);
-    box("AM", true)->setText("2");
-    box("AB", true)->setText("6");
-    box("AN", true)->setText("3");
-    box("AN", true)->setFocus();
-    QTest::keyClick(box("AN", true), Qt::Key_Return);
-    EXPECT_EQ(box("AC", true)->text(), QStringLiteral("9"));
-}
-
-TEST_F(Form5Window, LabelsHoldTheirLongestTexts) {
-    const QString longestLine = QStringLiteral("NC = AB x AN / AM - AN = -1,23456789012346E+20");
-    for (int n : {12, 13, 14})
-        EXPECT_LE(QFontMetrics(label(n)->font()).horizontalAdvance(longestLine), label(n)->width());
-    for (int n = 1; n <= 6; ++n)
-        EXPECT_LE(QFontMetrics(label(n)->font()).horizontalAdvance(QStringLiteral("Non Numérique")),
-                  label(n)->width());
-    for (const QString& length : kLengths) {
-        QLineEdit* b = box(length, false);
-        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(QStringLiteral("-123456789")) + 8,
-                  b->width());
-    }
-}
-
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/support/capture.h"
+#include "tests/support/windowtest.h"
 
 #include "common/controls.h"
 
@@ -21,17 +21,9 @@ const char* const kRightAngled =
 const char* const kNotRightAngled =
     "Donc d'après la réciproque du théorème pythagore, Le triangle ABC n'est pas rectangle en A";
 
-class Form9Test : public ::testing::Test {
+class Form9Test : public WindowTest {
 protected:
-    void SetUp() override { window = openWindowForTest(QStringLiteral("Form9")); }
-
-    QLabel* label(int n) { return control<QLabel>(window.get(), QStringLiteral("Label%1").arg(n)); }
-    QLineEdit* box(int n) {
-        return control<QLineEdit>(window.get(), QStringLiteral("TextBox%1").arg(n));
-    }
-    QPushButton* button(int n) {
-        return control<QPushButton>(window.get(), QStringLiteral("Button%1").arg(n));
-    }
+    Form9Test() : WindowTest(QStringLiteral("Form9")) {}
 
     void compute(const QString& ab, const QString& ac, const QString& bc) {
         box(1)->setText(ab);
@@ -46,28 +38,15 @@ protected:
             texts << label(n)->text();
         return texts;
     }
-    QStringList messages() {
-        QStringList texts;
-        for (const Message& m : captured().messages)
-            texts << m.text;
-        return texts;
-    }
-
-    std::unique_ptr<QWidget> window;
 };
 
-TEST_F(Form9Test, OpensEmptyWithMinimiseAndMaximise) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("La réciproque du théorème de Pythagore"));
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+TEST_F(Form9Test, OpensEmpty) {
     for (int n = 1; n <= 3; ++n) {
         EXPECT_TRUE(box(n)->text().isEmpty()) << n;
-        EXPECT_EQ(typingLimit(box(n)), 10) << n;
         EXPECT_EQ(box(n)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << n;
     }
     EXPECT_EQ(outputs(), QStringList(6, QString()));
     EXPECT_EQ(button(1)->text(), QStringLiteral("Calculer"));
-    EXPECT_TRUE(button(1)->isDefault());
     EXPECT_EQ(button(2)->text(), QStringLiteral("Effacer les cases"));
 }
 
@@ -166,43 +145,6 @@ TEST_F(Form9Test, ClearEmptiesBoxesAndOutputs) {
     for (int n = 1; n <= 3; ++n)
         EXPECT_TRUE(box(n)->text().isEmpty()) << n;
     EXPECT_EQ(outputs(), QStringList(6, QString()));
-}
-
-TEST_F(Form9Test, EnterComputesFromABox) {
-    box(1)->setText(QStringLiteral("3"));
-    box(2)->setText(QStringLiteral("4"));
-    box(3)->setText(QStringLiteral("5"));
-    box(3)->setFocus();
-    QTest::keyClick(box(3), Qt::Key_Return);
-    EXPECT_EQ(label(4)->text(), QString::fromUtf8(kEqual));
-}
-
-TEST_F(Form9Test, LabelsHoldTheirLongestTexts) {
-    const QString square = QStringLiteral("8,88888888888888E+188");
-    const std::vector<std::pair<int, QString>> rows = {
-        {1, QStringLiteral("AB² = ") + square},
-        {2, QStringLiteral("AC² = ") + square},
-        {9, QStringLiteral("AB² + AC² = ") + square},
-        {3, QStringLiteral("BC² = ") + square},
-        {4, QString::fromUtf8(kNotEqual)},
-        {4, QString::fromUtf8(kEqual)},
-    };
-    for (const auto& [n, text] : rows) {
-        QLabel* l = label(n);
-        const QFontMetrics metrics(l->font());
-        EXPECT_LE(metrics.horizontalAdvance(text), l->width()) << n;
-        EXPECT_LE(metrics.height(), l->height()) << n;
-    }
-    QLabel* conclusion = label(5);
-    EXPECT_TRUE(conclusion->wordWrap());
-    for (const char* text : {kRightAngled, kNotRightAngled}) {
-        const QRect needed = QFontMetrics(conclusion->font())
-                                 .boundingRect(QRect(0, 0, conclusion->width(), 1000),
-                                               Qt::TextWordWrap, QString::fromUtf8(text));
-        EXPECT_LE(needed.height(), conclusion->height()) << text;
-    }
-    for (QWidget* w : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        EXPECT_TRUE(window->rect().contains(w->geometry())) << w->objectName().toStdString();
 }
 
 } // namespace

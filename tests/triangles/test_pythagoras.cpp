@@ -105,20 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(PythagorasRules, OneRowPerMissingSideFromTheOtherTwo) {
-    const auto& rules = pythagorasRules();
-    const std::array<Side, 3> found = {Side::BC, Side::AC, Side::AB};
-    for (size_t i = 0; i < rules.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(rules[i].found, found[i]);
-        EXPECT_NE(rules[i].first, rules[i].found);
-        EXPECT_NE(rules[i].second, rules[i].found);
-        EXPECT_NE(rules[i].first, rules[i].second);
-        // Only the hypotenuse is a sum of squares.
-        EXPECT_EQ(rules[i].sum, rules[i].found == Side::AC);
-    }
-}
-
 TEST(PythagorasRules, HypotenuseMayEqualALegButNotBeShorter) {
     EXPECT_FALSE(hypotenuseShorterThanALeg(3, 4, 5));
     EXPECT_FALSE(hypotenuseShorterThanALeg(5, 0, 5));

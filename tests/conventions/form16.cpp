@@ -1,0 +1,22 @@
+#include "calc/keypad.h"
+#include "tests/support/conventions.h"
+
+namespace {
+
+WindowConventions form16() {
+    WindowConventions row{
+        .className = QStringLiteral("Form16"),
+        .title = QStringLiteral("La calculatrice de Mathivo"),
+        .frame = WindowConventions::Frame::Frameless,
+        .defaultButton = QStringLiteral("Button51"),
+        .typingLimits = {{QStringLiteral("TextBox1"), 32767}},
+        .longestTexts = {{QStringLiteral("Button51"), {QStringLiteral("Calculer")}}},
+    };
+    for (const CalculatorKey& key : calculatorKeys())
+        row.longestTexts.push_back({key.name, {key.caption}});
+    return row;
+}
+
+const RegisterConventions registered(form16());
+
+} // namespace
