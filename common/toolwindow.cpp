@@ -3,6 +3,7 @@
 #include "common/controls.h"
 #include "common/help.h"
 #include "common/picturelayout.h"
+#include "common/solutionexport.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -44,6 +45,7 @@ ToolWindow::ToolWindow(const QString& className, const QString& title,
         background_ = new QSvgRenderer(backgroundPicture, this);
         PictureLayout::attach(this, backgroundPicture, size);
     }
+    SolutionExport::install(this);
 }
 
 void ToolWindow::clearPlainLabels() {

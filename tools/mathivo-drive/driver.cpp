@@ -4,12 +4,15 @@
 #include "common/controls.h"
 #include "common/messagebox.h"
 #include "common/shell.h"
+#include "common/solutionexport.h"
 #include "common/windowopener.h"
 #include "tools/mathivo-drive/json.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -126,6 +129,10 @@ public:
                 dump();
             else if (action == QStringLiteral("png") && next(a))
                 status = png(a);
+            else if (action == QStringLiteral("pdf") && next(a))
+                status = pdf(a);
+            else if (action == QStringLiteral("copy"))
+                copy();
             else
                 status = fail(QStringLiteral("action inconnue ou incomplète : ") + action);
             QApplication::processEvents();
@@ -235,6 +242,26 @@ private:
         if (!window_->grab().save(file, "PNG"))
             return fail(QStringLiteral("image non écrite : ") + file, 1);
         return 0;
+    }
+
+    // The page the window's "Enregistrer la solution en PDF…" writes, without its dialog.
+    int pdf(const QString& file) {
+        if (!SolutionExport::savePdf(window_, file))
+            return fail(QStringLiteral("document non écrit : ") + file, 1);
+        return 0;
+    }
+
+    // What "Copier l'image de la fenêtre" puts into the clipboard: its size is printed.
+    void copy() {
+        SolutionExport::copyWindowImage(window_);
+        const QImage image = QApplication::clipboard()->image();
+        out_ << JsonLine()
+                    .add(QStringLiteral("copied"), QStringLiteral("image/png"))
+                    .add(QStringLiteral("width"), image.width())
+                    .add(QStringLiteral("height"), image.height())
+                    .text()
+             << '\n';
+        out_.flush();
     }
 
     QWidget* window_;

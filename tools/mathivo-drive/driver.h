@@ -10,10 +10,11 @@ class QWidget;
 // a pupil would see, one JSON object per line.
 //
 //   WINDOW [set NAME TEXT | type NAME TEXT | click NAME | key KEY | select NAME INDEX |
-//           dump | png FILE] ...
+//           dump | png FILE | pdf FILE | copy] ...
 //
 // Message boxes print as {"message", "title", "icon"}, windows that would open as
-// {"opened"}, and what would be handed to the desktop as {"shell"}.
+// {"opened"}, and what would be handed to the desktop as {"shell"}. "pdf" writes the window's
+// solution page, "copy" puts its picture into the clipboard and prints its size.
 // Exit status: 0, or 2 for an unknown window, control or action, 1 when a file is not written.
 int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err);
 

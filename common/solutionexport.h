@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QPagedPaintDevice;
+class QWidget;
+
+// The worked solution of a window, taken out of it: as a picture for the clipboard, or as an
+// A4 page (the window's title and the date on top, then the window drawn as vectors, so that
+// every line of the solution stays selectable text) for a PDF file or a printer. Nothing of it
+// changes what the window shows.
+namespace SolutionExport {
+
+// The window at twice its size.
+QImage windowImage(QWidget* window);
+void copyWindowImage(QWidget* window);
+// Lays the page out on any paged device (a PDF writer, a printer); false when the device
+// cannot be painted on.
+bool paintPage(QWidget* window, QPagedPaintDevice& device);
+// False when the file cannot be written.
+bool savePdf(QWidget* window, const QString& file);
+
+// The window's context menu and shortcuts: "Copier l'image de la fenêtre", "Enregistrer la
+// solution en PDF…" (Ctrl+Shift+S), "Imprimer la solution…" (Ctrl+P).
+void install(QWidget* window);
+
+} // namespace SolutionExport
