@@ -3,6 +3,7 @@
 #include "app/launcherbutton.h"
 #include "app/navigation.h"
 #include "app/picturewidget.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/help.h"
 #include "common/windowopener.h"
@@ -19,6 +20,7 @@ const QString kCredit = QStringLiteral(
 } // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
     setWindowIcon(programIcon());

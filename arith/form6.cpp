@@ -26,25 +26,33 @@ Form6::Form6(QWidget* parent)
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));
     Button1 = addButton(this, QStringLiteral("Button1"), kFillBoth, windowFont(10));
+    TextBox1->setAccessibleName(QStringLiteral("Premier nombre"));
+    TextBox2->setAccessibleName(QStringLiteral("Deuxième nombre"));
+    Button1->setAccessibleName(QStringLiteral("Calculer le PGCD"));
 
     // Step k of the brackets shows its dividend, divisor, remainder and quotient in
     // Label(4k-3) to Label(4k).
     const QFont stepFont = windowFont(kStepPointSize);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    int number = 1;
-    auto step = [&](Qt::Alignment alignment) {
-        return addLabel(this, QStringLiteral("Label%1").arg(number++), alignment, stepFont);
+    int number = 1, division = 1;
+    auto step = [&](Qt::Alignment alignment, const QString& role) {
+        QLabel* label = addLabel(this, QStringLiteral("Label%1").arg(number++), alignment, stepFont);
+        label->setAccessibleName(QStringLiteral("Division %1 : ").arg(division) + role);
+        return label;
     };
     for (Step& s : steps_) {
-        s.dividend = step(right);
-        s.divisor = step(left);
-        s.remainder = step(right);
-        s.quotient = step(left);
+        s.dividend = step(right, QStringLiteral("dividende"));
+        s.divisor = step(left, QStringLiteral("diviseur"));
+        s.remainder = step(right, QStringLiteral("reste"));
+        s.quotient = step(left, QStringLiteral("quotient"));
+        ++division;
     }
     result_ = addLabel(this, QStringLiteral("Label33"), Qt::AlignCenter, windowFont(16, true));
     setTextColor(result_, Colors::DarkRed);
+    result_->setAccessibleName(QStringLiteral("Ligne de résultat"));
     hint_ = addLabel(this, QStringLiteral("Label34"), Qt::AlignCenter, windowFont(9));
+    hint_->setAccessibleName(QStringLiteral("Conseil"));
     hint_->setAutoFillBackground(true);
     QPalette p = hint_->palette();
     p.setColor(QPalette::Window, Colors::LightYellow);

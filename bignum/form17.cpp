@@ -41,11 +41,17 @@ Form17::Form17(QWidget* parent)
     TextBox2 = addNumberBox(this, QStringLiteral("TextBox2"));
     TextBox3 = addNumberBox(this, QStringLiteral("TextBox3"));
     TextBox4 = addNumberBox(this, QStringLiteral("TextBox4"));
+    TextBox1->setAccessibleName(QStringLiteral("Nombre A"));
+    TextBox2->setAccessibleName(QStringLiteral("Nombre B"));
+    TextBox3->setAccessibleName(QStringLiteral("Résultat"));
+    TextBox4->setAccessibleName(QStringLiteral("Reste"));
 
     std::array<QPushButton*, 18> buttons{};
     for (size_t k = 0; k < buttons.size(); ++k)
         buttons[k] = addButton(this, QStringLiteral("Button%1").arg(k + 1),
                                QString::fromUtf16(kCaptions[k]), windowFont(10));
+    buttons[11]->setAccessibleName(QStringLiteral("Racine carrée de A"));
+    buttons[12]->setAccessibleName(QStringLiteral("Factorielle de A"));
     const std::array<void (Form17::*)(), 18> handlers = {
         &Form17::Button1_Click,  &Form17::Button2_Click,  &Form17::Button3_Click,
         &Form17::Button4_Click,  &Form17::Button5_Click,  &Form17::Button6_Click,

@@ -27,6 +27,33 @@ QColor keyFace(const CalculatorKey& key) {
         return QColor(214, 224, 240);
     return QColor(228, 232, 238);
 }
+
+// What a screen reader says of a key whose caption is a sign rather than a word.
+QString spokenKey(const CalculatorKey& key) {
+    static const std::pair<const char16_t*, const char16_t*> spoken[] = {
+        {u"←", u"Effacer le dernier caractère"},
+        {u"√", u"Racine carrée"},
+        {u"²", u"Au carré"},
+        {u"³", u"Au cube"},
+        {u"^", u"Puissance"},
+        {u"x 10^", u"Fois dix puissance"},
+        {u"!", u"Factorielle"},
+        {u"1/ (", u"Inverse"},
+        {u"C", u"Tout effacer"},
+        {u"Ans", u"Dernier résultat"},
+        {u"x", u"Multiplier"},
+        {u"/", u"Diviser"},
+        {u"+", u"Plus"},
+        {u"-", u"Moins"},
+        {u".", u"Point décimal"},
+        {u"(", u"Parenthèse ouvrante"},
+        {u")", u"Parenthèse fermante"},
+        {u"e", u"Nombre e"}};
+    for (const auto& [caption, words] : spoken)
+        if (key.caption == QString::fromUtf16(caption))
+            return QString::fromUtf16(words);
+    return key.caption;
+}
 } // namespace
 
 Form16::Form16(QWidget* parent)
@@ -35,6 +62,7 @@ Form16::Form16(QWidget* parent)
     TextBox1 =
         addTextBox(this, QStringLiteral("TextBox1"), 32767,
                    Qt::AlignLeft | Qt::AlignVCenter, QFont(QStringLiteral("DejaVu Sans Mono"), 13));
+    TextBox1->setAccessibleName(QStringLiteral("Expression à calculer"));
     QPalette display = TextBox1->palette();
     display.setColor(QPalette::Base, kDisplayGround);
     display.setColor(QPalette::Text, kDisplayText);
@@ -42,6 +70,7 @@ Form16::Form16(QWidget* parent)
 
     TextBox2 = new QTextEdit(this);
     placeControl(TextBox2, QStringLiteral("TextBox2"));
+    TextBox2->setAccessibleName(QStringLiteral("Résultat"));
     TextBox2->setAcceptRichText(false);
     TextBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -76,6 +105,7 @@ Form16::Form16(QWidget* parent)
         QPushButton* b =
             addButton(this, key.name, key.caption, windowFont(trig ? 8.5 : 11, !trig));
         b->setFocusPolicy(Qt::NoFocus); // the expression line keeps the focus
+        b->setAccessibleName(spokenKey(key));
         QPalette face = b->palette();
         face.setColor(QPalette::Button, keyFace(key));
         b->setPalette(face);
@@ -88,6 +118,7 @@ Form16::Form16(QWidget* parent)
     accent.setColor(QPalette::Button, QColor(198, 230, 190));
     Button51->setPalette(accent);
     Button58 = addButton(this, QStringLiteral("Button58"), QString());
+    Button58->setAccessibleName(QStringLiteral("Fermer la calculatrice"));
     Button58->setFlat(true);
     Button58->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     Button58->setCursor(Qt::PointingHandCursor);

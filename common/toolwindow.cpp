@@ -1,5 +1,6 @@
 #include "common/toolwindow.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/help.h"
 #include "common/picturelayout.h"
@@ -21,6 +22,7 @@
 ToolWindow::ToolWindow(const QString& className, const QString& title,
                        const QString& backgroundPicture, QSize size, Frame frame, QWidget* parent)
     : QDialog(parent), frame_(frame) {
+    installAccessibility();
     setObjectName(className);
     setWindowTitle(title);
     setFixedSize(size);

@@ -102,6 +102,13 @@ Form8::Form8(QWidget* parent)
     TextBox6 = box(6);
     TextBox7 = box(7);
     TextBox8 = box(8);
+    const QString points = QStringLiteral("ABCD");
+    QLineEdit* const coordinates[] = {TextBox1, TextBox2, TextBox3, TextBox4,
+                                      TextBox5, TextBox6, TextBox7, TextBox8};
+    for (int i = 0; i < 8; ++i)
+        coordinates[i]->setAccessibleName((i % 2 ? QStringLiteral("Ordonnée de ")
+                                                 : QStringLiteral("Abscisse de ")) +
+                                          points[i / 2]);
     Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer et Tracer"),
                         windowFont(11, true));
 
@@ -110,14 +117,19 @@ Form8::Form8(QWidget* parent)
         size_t next = 0;
         for (const Block& block : kColumns[column]) {
             captions_.emplace_back(addHeading(this, block), block.caption);
-            for (int number : block.lines)
-                lines[next++] = addLine(this, number);
+            int lineNumber = 1;
+            for (int number : block.lines) {
+                lines[next] = addLine(this, number);
+                lines[next++]->setAccessibleName(block.caption + QStringLiteral(", ligne %1").arg(lineNumber++));
+            }
             setTextColor(lines[next - 1], Colors::DarkRed);
         }
     }
     captions_.emplace_back(addHeading(this, kCollinearity), kCollinearity.caption);
-    for (size_t i = 0; i < collinearityLines_.size(); ++i)
+    for (size_t i = 0; i < collinearityLines_.size(); ++i) {
         collinearityLines_[i] = addLine(this, kCollinearity.lines[i]);
+        collinearityLines_[i]->setAccessibleName(QStringLiteral("Colinéarité, ligne %1").arg(i + 1));
+    }
     // The conclusion, with its three products, can run over two lines.
     collinearityLines_.back()->setWordWrap(true);
     collinearityLines_.back()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -128,11 +140,13 @@ Form8::Form8(QWidget* parent)
 
     Panel1 = new PlotArea(this);
     placeControl(Panel1, QStringLiteral("Panel1"));
+    Panel1->setAccessibleName(QStringLiteral("Repère où les segments sont tracés"));
     for (size_t i = 0; i < letters_.size(); ++i) {
         // Until a point is drawn, the letters wait at the bottom left of the paper.
         letters_[i] = addLabel(Panel1, QStringLiteral("Label%1").arg(i + 1),
                                QRect(0, plot::kAreaSize - kLetterSize, kLetterSize, kLetterSize),
                                Qt::AlignLeft | Qt::AlignTop, windowFont(8));
+        letters_[i]->setAccessibleName(QStringLiteral("Lettre du point ") + QStringLiteral("ABCD")[int(i)]);
     }
 
     // The style controls under the paper: two colour lists, then the width, the letters and
@@ -144,11 +158,14 @@ Form8::Form8(QWidget* parent)
     };
     caption(QStringLiteral("Label8"), QStringLiteral("Couleur de AB"));
     ListBox1 = addColourList(this, QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Couleur du segment AB"));
     caption(QStringLiteral("Label17"), QStringLiteral("Couleur de DC"));
     ListBox2 = addColourList(this, QStringLiteral("ListBox2"));
+    ListBox2->setAccessibleName(QStringLiteral("Couleur du segment CD"));
     caption(QStringLiteral("Label19"), QStringLiteral("Eppaisseur des traits"));
     ComboBox1 = new QComboBox(this);
     placeControl(ComboBox1, QStringLiteral("ComboBox1"));
+    ComboBox1->setAccessibleName(QStringLiteral("Épaisseur des traits"));
     ComboBox1->setFont(styleFont);
     for (int width = 1; width <= plot::kWidthCount; ++width)
         ComboBox1->addItem(ToText(width));
@@ -161,6 +178,8 @@ Form8::Form8(QWidget* parent)
     };
     RadioButton1 = radio(QStringLiteral("RadioButton1"), QStringLiteral("Oui"));
     RadioButton2 = radio(QStringLiteral("RadioButton2"), QStringLiteral("Non"));
+    RadioButton1->setAccessibleName(QStringLiteral("Garder A, B, C et D : oui"));
+    RadioButton2->setAccessibleName(QStringLiteral("Garder A, B, C et D : non"));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer seulement les tracés"),
                         styleFont);
 

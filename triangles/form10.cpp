@@ -21,15 +21,31 @@ Form10::Form10(QWidget* parent)
                  QSize(1150, 620), Frame::Fixed, parent) {
     // TextBox1 to TextBox4: AM, MB, AN, NC of the first figure; TextBox5 to TextBox8: AN, AB,
     // AM, AC of the second, on the arrows of the picture.
-    for (size_t i = 0; i < boxes_.size(); ++i)
+    const char* const boxRoles[] = {
+        "Longueur AM, première figure",  "Longueur MB, première figure",
+        "Longueur AN, première figure",  "Longueur NC, première figure",
+        "Longueur AN, deuxième figure",  "Longueur AB, deuxième figure",
+        "Longueur AM, deuxième figure",  "Longueur AC, deuxième figure"};
+    for (size_t i = 0; i < boxes_.size(); ++i) {
         boxes_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(i + 1), 10, Qt::AlignCenter,
                                windowFont(9));
+        boxes_[i]->setAccessibleName(QString::fromUtf8(boxRoles[i]));
+    }
     // Label1/Label2 over the first bar, Label3/Label4 over the second, Label5 and Label6 the
     // values, Label7 the conclusion.
-    for (size_t i = 0; i < labels_.size(); ++i)
+    const char* const labelRoles[] = {"Numérateur du premier rapport",
+                                      "Dénominateur du premier rapport",
+                                      "Numérateur du deuxième rapport",
+                                      "Dénominateur du deuxième rapport",
+                                      "Valeur du premier rapport",
+                                      "Valeur du deuxième rapport",
+                                      "Conclusion"};
+    for (size_t i = 0; i < labels_.size(); ++i) {
         labels_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1),
                               i < 4 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
                               windowFont(i < 6 ? 10 : 11, i == 6));
+        labels_[i]->setAccessibleName(QString::fromUtf8(labelRoles[i]));
+    }
     labels_[6]->setWordWrap(true);
     labels_[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(labels_[6], Colors::DarkRed);

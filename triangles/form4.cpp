@@ -35,15 +35,21 @@ Form4::Form4(QWidget* parent)
     Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
                         windowFont(11));
+    TextBox1->setAccessibleName(QStringLiteral("Longueur AB"));
+    TextBox2->setAccessibleName(QStringLiteral("Longueur BC"));
+    TextBox3->setAccessibleName(QStringLiteral("Longueur AC, l'hypoténuse"));
 
     // The working, one line under the other below the triangle.
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         lines_[size_t(i)] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), left,
                                      windowFont(kLinePointSize, i == 3));
+        lines_[size_t(i)]->setAccessibleName(QStringLiteral("Ligne de calcul %1").arg(i + 1));
+    }
     setTextColor(lines_[3], Colors::DarkRed);
     // Right of the picture's sentence "D'après le théorème de pythagore :".
     Label9 = addLabel(this, QStringLiteral("Label9"), left, windowFont(kLinePointSize, true));
+    Label9->setAccessibleName(QStringLiteral("Résultat"));
     setTextColor(Label9, Colors::DarkRed);
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});

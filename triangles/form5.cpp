@@ -54,14 +54,24 @@ Form5::Form5(QWidget* parent)
                                Qt::AlignCenter, windowFont(9));
         second_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(b.secondBox), 10,
                                 Qt::AlignCenter, windowFont(9));
+        first_[i]->setAccessibleName(QStringLiteral("Longueur ") + lengthName(b.length) +
+                                     QStringLiteral(", première figure"));
+        second_[i]->setAccessibleName(QStringLiteral("Longueur ") + lengthName(b.length) +
+                                      QStringLiteral(", deuxième figure"));
     }
     // Numerators and denominators of the three fractions after "Donc :".
-    for (size_t i = 0; i < kLengthCount; ++i)
+    for (size_t i = 0; i < kLengthCount; ++i) {
         cells_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), Qt::AlignCenter,
                              windowFont(9));
-    for (size_t i = 0; i < resultLines_.size(); ++i)
+        cells_[i]->setAccessibleName((i % 2 ? QStringLiteral("Dénominateur de la fraction %1")
+                                            : QStringLiteral("Numérateur de la fraction %1"))
+                                         .arg(i / 2 + 1));
+    }
+    for (size_t i = 0; i < resultLines_.size(); ++i) {
         resultLines_[i] = addLabel(this, QStringLiteral("Label%1").arg(12 + i),
                                    Qt::AlignLeft | Qt::AlignVCenter, windowFont(10));
+        resultLines_[i]->setAccessibleName(QStringLiteral("Ligne de résultat %1").arg(i + 1));
+    }
     Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
     Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer les cases"),
                         windowFont(10));

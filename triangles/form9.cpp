@@ -29,6 +29,9 @@ Form9::Form9(QWidget* parent)
     Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
                         windowFont(11));
+    TextBox1->setAccessibleName(QStringLiteral("Longueur AB"));
+    TextBox2->setAccessibleName(QStringLiteral("Longueur AC"));
+    TextBox3->setAccessibleName(QStringLiteral("Longueur BC"));
 
     // The column of squares below the triangle, the comparison and the conclusion to its right.
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -37,11 +40,17 @@ Form9::Form9(QWidget* parent)
     Label2 = addLabel(this, QStringLiteral("Label2"), left, rowFont);
     Label9 = addLabel(this, QStringLiteral("Label9"), left, rowFont);
     Label3 = addLabel(this, QStringLiteral("Label3"), left, rowFont);
+    Label1->setAccessibleName(QStringLiteral("Carré de AB"));
+    Label2->setAccessibleName(QStringLiteral("Carré de AC"));
+    Label9->setAccessibleName(QStringLiteral("Somme des carrés de AB et de AC"));
+    Label3->setAccessibleName(QStringLiteral("Carré de BC"));
     setTextColor(Label9, Colors::Purple);
     setTextColor(Label3, Colors::Purple);
     Label4 = addLabel(this, QStringLiteral("Label4"), left, windowFont(14, true));
+    Label4->setAccessibleName(QStringLiteral("Comparaison"));
     setTextColor(Label4, Colors::DarkRed);
     Label5 = addLabel(this, QStringLiteral("Label5"), Qt::AlignLeft | Qt::AlignTop, windowFont(12));
+    Label5->setAccessibleName(QStringLiteral("Conclusion"));
     Label5->setWordWrap(true);
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});

@@ -3,6 +3,7 @@
 // the window, and labels wide enough for their longest texts.
 #include "tests/support/conventions.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/picturelayout.h"
 #include "tests/support/capture.h"
@@ -134,6 +135,13 @@ TEST_P(Conventions, EveryControlHasItsPlaceInThePictureAndLiesInsideTheWindow) {
             EXPECT_EQ(layout->place(c->objectName()), place) << name;
         }
     }
+}
+
+TEST_P(Conventions, EveryControlHasAFrenchAccessibleName) {
+    ASSERT_TRUE(window);
+    for (QWidget* c : controlsOf(window.get()))
+        EXPECT_FALSE(spokenName(c).trimmed().isEmpty())
+            << c->objectName().toStdString() << " says nothing to a screen reader";
 }
 
 TEST_P(Conventions, LabelsHoldTheirLongestTexts) {

@@ -1,6 +1,7 @@
 #include "tools/mathivo-drive/driver.h"
 
 #include "app/windowcatalogue.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/messagebox.h"
 #include "common/shell.h"
@@ -286,7 +287,8 @@ QString describeControl(const QWidget* w, const QWidget* window) {
         .add(QStringLiteral("x"), at.x())
         .add(QStringLiteral("y"), at.y())
         .add(QStringLiteral("width"), w->width())
-        .add(QStringLiteral("height"), w->height());
+        .add(QStringLiteral("height"), w->height())
+        .add(QStringLiteral("accessibleName"), spokenName(const_cast<QWidget*>(w)));
     QStringList items;
     int current = -2;
     if (auto* c = qobject_cast<const QComboBox*>(w)) {
