@@ -37,7 +37,8 @@ Form6::Form6(QWidget* parent)
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     int number = 1, division = 1;
     auto step = [&](Qt::Alignment alignment, const QString& role) {
-        QLabel* label = addLabel(this, QStringLiteral("Label%1").arg(number++), alignment, stepFont);
+        QLabel* label =
+            addLabel(this, QStringLiteral("Label%1").arg(number++), alignment, stepFont);
         label->setAccessibleName(QStringLiteral("Division %1 : ").arg(division) + role);
         return label;
     };

@@ -59,9 +59,8 @@ QString spokenKey(const CalculatorKey& key) {
 Form16::Form16(QWidget* parent)
     : ToolWindow(QStringLiteral("Form16"), kTitle, QStringLiteral(":/pictures/form16.svg"),
                  QSize(430, 740), Frame::Frameless, parent) {
-    TextBox1 =
-        addTextBox(this, QStringLiteral("TextBox1"), 32767,
-                   Qt::AlignLeft | Qt::AlignVCenter, QFont(QStringLiteral("DejaVu Sans Mono"), 13));
+    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 32767, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFont(QStringLiteral("DejaVu Sans Mono"), 13));
     TextBox1->setAccessibleName(QStringLiteral("Expression à calculer"));
     QPalette display = TextBox1->palette();
     display.setColor(QPalette::Base, kDisplayGround);
@@ -102,8 +101,7 @@ Form16::Form16(QWidget* parent)
 
     for (const CalculatorKey& key : calculatorKeys()) {
         const bool trig = key.trigonometric;
-        QPushButton* b =
-            addButton(this, key.name, key.caption, windowFont(trig ? 8.5 : 11, !trig));
+        QPushButton* b = addButton(this, key.name, key.caption, windowFont(trig ? 8.5 : 11, !trig));
         b->setFocusPolicy(Qt::NoFocus); // the expression line keeps the focus
         b->setAccessibleName(spokenKey(key));
         QPalette face = b->palette();

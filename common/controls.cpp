@@ -117,8 +117,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QRect& place,
     return button;
 }
 
-QLabel* addLabel(QWidget* parent, const QString& name, Qt::Alignment alignment,
-                 const QFont& font) {
+QLabel* addLabel(QWidget* parent, const QString& name, Qt::Alignment alignment, const QFont& font) {
     return addLabel(parent, name, placeInPicture(parent, name), alignment, font);
 }
 

@@ -38,9 +38,9 @@ QString suggestedName(const QWidget* window) {
 
 void saveWithDialog(QWidget* window) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(
-        window, kSave, QDir(folder).filePath(suggestedName(window)),
-        QStringLiteral("Document PDF (*.pdf)"));
+    const QString file =
+        QFileDialog::getSaveFileName(window, kSave, QDir(folder).filePath(suggestedName(window)),
+                                     QStringLiteral("Document PDF (*.pdf)"));
     if (file.isEmpty())
         return;
     if (!savePdf(window, file))

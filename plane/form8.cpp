@@ -106,9 +106,9 @@ Form8::Form8(QWidget* parent)
     QLineEdit* const coordinates[] = {TextBox1, TextBox2, TextBox3, TextBox4,
                                       TextBox5, TextBox6, TextBox7, TextBox8};
     for (int i = 0; i < 8; ++i)
-        coordinates[i]->setAccessibleName((i % 2 ? QStringLiteral("Ordonnée de ")
-                                                 : QStringLiteral("Abscisse de ")) +
-                                          points[i / 2]);
+        coordinates[i]->setAccessibleName(
+            (i % 2 ? QStringLiteral("Ordonnée de ") : QStringLiteral("Abscisse de ")) +
+            points[i / 2]);
     Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer et Tracer"),
                         windowFont(11, true));
 
@@ -120,7 +120,8 @@ Form8::Form8(QWidget* parent)
             int lineNumber = 1;
             for (int number : block.lines) {
                 lines[next] = addLine(this, number);
-                lines[next++]->setAccessibleName(block.caption + QStringLiteral(", ligne %1").arg(lineNumber++));
+                lines[next++]->setAccessibleName(block.caption +
+                                                 QStringLiteral(", ligne %1").arg(lineNumber++));
             }
             setTextColor(lines[next - 1], Colors::DarkRed);
         }
@@ -128,7 +129,8 @@ Form8::Form8(QWidget* parent)
     captions_.emplace_back(addHeading(this, kCollinearity), kCollinearity.caption);
     for (size_t i = 0; i < collinearityLines_.size(); ++i) {
         collinearityLines_[i] = addLine(this, kCollinearity.lines[i]);
-        collinearityLines_[i]->setAccessibleName(QStringLiteral("Colinéarité, ligne %1").arg(i + 1));
+        collinearityLines_[i]->setAccessibleName(
+            QStringLiteral("Colinéarité, ligne %1").arg(i + 1));
     }
     // The conclusion, with its three products, can run over two lines.
     collinearityLines_.back()->setWordWrap(true);
@@ -146,7 +148,8 @@ Form8::Form8(QWidget* parent)
         letters_[i] = addLabel(Panel1, QStringLiteral("Label%1").arg(i + 1),
                                QRect(0, plot::kAreaSize - kLetterSize, kLetterSize, kLetterSize),
                                Qt::AlignLeft | Qt::AlignTop, windowFont(8));
-        letters_[i]->setAccessibleName(QStringLiteral("Lettre du point ") + QStringLiteral("ABCD")[int(i)]);
+        letters_[i]->setAccessibleName(QStringLiteral("Lettre du point ") +
+                                       QStringLiteral("ABCD")[int(i)]);
     }
 
     // The style controls under the paper: two colour lists, then the width, the letters and
@@ -180,8 +183,8 @@ Form8::Form8(QWidget* parent)
     RadioButton2 = radio(QStringLiteral("RadioButton2"), QStringLiteral("Non"));
     RadioButton1->setAccessibleName(QStringLiteral("Garder A, B, C et D : oui"));
     RadioButton2->setAccessibleName(QStringLiteral("Garder A, B, C et D : non"));
-    Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer seulement les tracés"),
-                        styleFont);
+    Button2 = addButton(this, QStringLiteral("Button2"),
+                        QStringLiteral("Effacer seulement les tracés"), styleFont);
 
     QWidget* order[] = {TextBox1,  TextBox2,     TextBox3,     TextBox4, TextBox5, TextBox6,
                         TextBox7,  TextBox8,     Button1,      Button5,  ListBox1, ListBox2,

@@ -21,11 +21,10 @@ Form10::Form10(QWidget* parent)
                  QSize(1150, 620), Frame::Fixed, parent) {
     // TextBox1 to TextBox4: AM, MB, AN, NC of the first figure; TextBox5 to TextBox8: AN, AB,
     // AM, AC of the second, on the arrows of the picture.
-    const char* const boxRoles[] = {
-        "Longueur AM, première figure",  "Longueur MB, première figure",
-        "Longueur AN, première figure",  "Longueur NC, première figure",
-        "Longueur AN, deuxième figure",  "Longueur AB, deuxième figure",
-        "Longueur AM, deuxième figure",  "Longueur AC, deuxième figure"};
+    const char* const boxRoles[] = {"Longueur AM, première figure", "Longueur MB, première figure",
+                                    "Longueur AN, première figure", "Longueur NC, première figure",
+                                    "Longueur AN, deuxième figure", "Longueur AB, deuxième figure",
+                                    "Longueur AM, deuxième figure", "Longueur AC, deuxième figure"};
     for (size_t i = 0; i < boxes_.size(); ++i) {
         boxes_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(i + 1), 10, Qt::AlignCenter,
                                windowFont(9));
@@ -49,7 +48,8 @@ Form10::Form10(QWidget* parent)
     labels_[6]->setWordWrap(true);
     labels_[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(labels_[6], Colors::DarkRed);
-    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
+    Button1 =
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
                         windowFont(10));
     setDefaultButton(Button1);

@@ -32,7 +32,8 @@ Form4::Form4(QWidget* parent)
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), kBoxLength, Qt::AlignCenter, boxFont);
     TextBox3 = addTextBox(this, QStringLiteral("TextBox3"), kBoxLength, Qt::AlignCenter, boxFont);
 
-    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+    Button1 =
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
                         windowFont(11));
     TextBox1->setAccessibleName(QStringLiteral("Longueur AB"));

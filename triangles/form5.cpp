@@ -61,8 +61,8 @@ Form5::Form5(QWidget* parent)
     }
     // Numerators and denominators of the three fractions after "Donc :".
     for (size_t i = 0; i < kLengthCount; ++i) {
-        cells_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), Qt::AlignCenter,
-                             windowFont(9));
+        cells_[i] =
+            addLabel(this, QStringLiteral("Label%1").arg(i + 1), Qt::AlignCenter, windowFont(9));
         cells_[i]->setAccessibleName((i % 2 ? QStringLiteral("Dénominateur de la fraction %1")
                                             : QStringLiteral("Numérateur de la fraction %1"))
                                          .arg(i / 2 + 1));
@@ -72,7 +72,8 @@ Form5::Form5(QWidget* parent)
                                    Qt::AlignLeft | Qt::AlignVCenter, windowFont(10));
         resultLines_[i]->setAccessibleName(QStringLiteral("Ligne de résultat %1").arg(i + 1));
     }
-    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
+    Button1 =
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
     Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer les cases"),
                         windowFont(10));
     setDefaultButton(Button1);

@@ -26,7 +26,8 @@ Form9::Form9(QWidget* parent)
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, boxFont);
     TextBox3 = addTextBox(this, QStringLiteral("TextBox3"), 10, Qt::AlignCenter, boxFont);
 
-    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+    Button1 =
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
                         windowFont(11));
     TextBox1->setAccessibleName(QStringLiteral("Longueur AB"));
@@ -83,8 +84,7 @@ void Form9::compute() {
         return;
     }
     QLabel* const lines[] = {Label1, Label2, Label3, Label9, Label4, Label5};
-    workOutConverse(TextBox1->text(), TextBox2->text(), TextBox3->text(),
-                    [&lines](ConverseLine line, const QString& text) {
-                        lines[int(line)]->setText(text);
-                    });
+    workOutConverse(
+        TextBox1->text(), TextBox2->text(), TextBox3->text(),
+        [&lines](ConverseLine line, const QString& text) { lines[int(line)]->setText(text); });
 }

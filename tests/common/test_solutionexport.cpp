@@ -32,8 +32,8 @@ TEST_F(SolutionExportTest, TheMenuOffersCopySaveAndPrintWithTheirShortcuts) {
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Copier l'image de la fenêtre"),
                                   QStringLiteral("Enregistrer la solution en PDF…"),
                                   QStringLiteral("Imprimer la solution…")}));
-    EXPECT_EQ(shortcuts, (QStringList{QString(), QStringLiteral("Ctrl+Shift+S"),
-                                      QStringLiteral("Ctrl+P")}));
+    EXPECT_EQ(shortcuts,
+              (QStringList{QString(), QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+P")}));
 }
 
 TEST_F(SolutionExportTest, TheCopyIsTheWindowAtTwiceItsSizeAndChangesNothing) {
@@ -62,7 +62,8 @@ TEST_F(SolutionExportTest, ThePdfHoldsTheResultLineAsText) {
 }
 
 TEST_F(SolutionExportTest, AFileThatCannotBeWrittenIsReported) {
-    EXPECT_FALSE(SolutionExport::savePdf(window.get(), QStringLiteral("/nonexistent/folder/x.pdf")));
+    EXPECT_FALSE(
+        SolutionExport::savePdf(window.get(), QStringLiteral("/nonexistent/folder/x.pdf")));
 }
 
 } // namespace

@@ -11,7 +11,8 @@ WindowConventions form10() {
     for (int n = 1; n <= 8; ++n)
         row.typingLimits.push_back({QStringLiteral("TextBox%1").arg(n), 10});
     for (int n = 1; n <= 6; ++n)
-        row.longestTexts.push_back({QStringLiteral("Label%1").arg(n), {QStringLiteral("-19999999998")}});
+        row.longestTexts.push_back(
+            {QStringLiteral("Label%1").arg(n), {QStringLiteral("-19999999998")}});
     row.longestTexts.push_back(
         {QStringLiteral("Label7"),
          {QStringLiteral("AM/AB = AN/AC Donc d'après la réciproque du théorème de thalès les "

@@ -12,10 +12,12 @@ WindowConventions form5() {
     for (int n : {12, 13, 14})
         row.longestTexts.push_back({QStringLiteral("Label%1").arg(n), {longestLine}});
     for (int n = 1; n <= 6; ++n)
-        row.longestTexts.push_back({QStringLiteral("Label%1").arg(n), {QStringLiteral("Non Numérique")}});
+        row.longestTexts.push_back(
+            {QStringLiteral("Label%1").arg(n), {QStringLiteral("Non Numérique")}});
     for (int n : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16}) {
         row.typingLimits.push_back({QStringLiteral("TextBox%1").arg(n), 10});
-        row.longestTexts.push_back({QStringLiteral("TextBox%1").arg(n), {QStringLiteral("-123456789")}});
+        row.longestTexts.push_back(
+            {QStringLiteral("TextBox%1").arg(n), {QStringLiteral("-123456789")}});
     }
     return row;
 }

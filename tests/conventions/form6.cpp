@@ -20,7 +20,8 @@ WindowConventions form6() {
     };
     // Every bracket text: at most an eleven-character whole number.
     for (int n = 1; n <= 32; ++n)
-        row.longestTexts.push_back({QStringLiteral("Label%1").arg(n), {QStringLiteral("-2147483648")}});
+        row.longestTexts.push_back(
+            {QStringLiteral("Label%1").arg(n), {QStringLiteral("-2147483648")}});
     return row;
 }
 

@@ -30,22 +30,29 @@ WindowConventions form8() {
         row.typingLimits.push_back({QStringLiteral("TextBox%1").arg(n), 3});
         row.longestTexts.push_back({QStringLiteral("TextBox%1").arg(n), kTyped});
     }
-    const Column columns[] = {
-        {"AB", "A", "B", "I",
-         {"Label9", "Label7", "Label6", "Label5", "Label10", "Label11", "Label12", "Label13",
-          "Label14", "Label15", "Label16"}},
-        {"CD", "C", "D", "J",
-         {"Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
-          "Label28", "Label29", "Label30"}}};
+    const Column columns[] = {{"AB",
+                               "A",
+                               "B",
+                               "I",
+                               {"Label9", "Label7", "Label6", "Label5", "Label10", "Label11",
+                                "Label12", "Label13", "Label14", "Label15", "Label16"}},
+                              {"CD",
+                               "C",
+                               "D",
+                               "J",
+                               {"Label20", "Label21", "Label22", "Label23", "Label24", "Label25",
+                                "Label26", "Label27", "Label28", "Label29", "Label30"}}};
     for (const Column& c : columns) {
         const QString s = c.segment;
         std::vector<QStringList> texts(11);
         for (const QString& t : kTyped) {
-            texts[0] << s + " = Sqrt((x" + c.q + " - x" + c.p + ")² + (y" + c.q + " - y" + c.p + ")²)";
+            texts[0] << s + " = Sqrt((x" + c.q + " - x" + c.p + ")² + (y" + c.q + " - y" + c.p +
+                            ")²)";
             texts[1] << s + " = Sqrt((" + t + " - " + t + ")² + (" + t + " - " + t + ")²)";
             texts[2] << s + " = Sqrt(" + kSquare + " + " + kSquare + ")";
             texts[3] << s + " = " + kLength;
-            texts[4] << "Vecteur " + s + "(x" + c.q + " - x" + c.p + " ; y" + c.q + " - y" + c.p + ")";
+            texts[4] << "Vecteur " + s + "(x" + c.q + " - x" + c.p + " ; y" + c.q + " - y" + c.p +
+                            ")";
             texts[5] << "Vecteur " + s + "(" + t + " - " + t + " ; " + t + " - " + t + ")";
             texts[6] << "Vecteur " + s + "(" + kDifference + " ; " + kDifference + ")";
             texts[7] << "Milieu " + c.middle + "((x" + c.q + " + x" + c.p + ") / 2 ; (y" + c.q +

@@ -66,7 +66,8 @@ TEST_P(Conventions, TitleAndFrame) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), row.title);
     const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_EQ(bool(flags & Qt::FramelessWindowHint), row.frame == WindowConventions::Frame::Frameless);
+    EXPECT_EQ(bool(flags & Qt::FramelessWindowHint),
+              row.frame == WindowConventions::Frame::Frameless);
     EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint),
               row.frame == WindowConventions::Frame::FixedWithMinMax);
     EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint),
@@ -155,8 +156,8 @@ TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
         // Buttons and boxes keep a few pixels of frame around their text; a label its indent.
         const int margin = qobject_cast<QAbstractButton*>(c) ? 6
                            : qobject_cast<QLineEdit*>(c)     ? 8
-                           : label && label->indent() > 0   ? label->indent()
-                                                            : 0;
+                           : label && label->indent() > 0    ? label->indent()
+                                                             : 0;
         for (const QString& text : texts) {
             const QRect needed = metrics.boundingRect(
                 QRect(0, 0, c->width() - margin, 100000),
