@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 MATHIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-MATHIVO_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
+MATHIVO_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
                   libgtest-dev fonts-dejavu-core libgmp-dev libbenchmark-dev)
 
 mathivo_install() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/toolwindow.h"
+
+#include <vector>
+
+class QLabel;
+class QChartView;
+
+// "Répartition des sommes": the sums of the dice experiment as a bar chart of their observed
+// frequencies, under the line of their exact probabilities.
+class DistributionWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    DistributionWindow(const std::vector<int>& sums, int range, QWidget* parent = nullptr);
+
+private:
+    QChartView* ChartView1;
+    QLabel* Label1;
+};
