@@ -13,13 +13,13 @@ const QString kTitle = QStringLiteral("La trigonométrie dans un triangle rectan
 
 constexpr int kSideLength = 10;
 constexpr int kAngleLength = 3;
-constexpr double kLinePointSize = 11;
+constexpr double kLinePointSize = 10;
 
 } // namespace
 
 Form13::Form13(QWidget* parent)
     : ToolWindow(QStringLiteral("Form13"), kTitle, QStringLiteral(":/pictures/form13.svg"),
-                 QSize(1100, 610), Frame::Fixed, parent) {
+                 QSize(1160, 610), Frame::Fixed, parent) {
     const QFont boxFont = windowFont(12);
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kSideLength, Qt::AlignCenter, boxFont);
     TextBox1->setAccessibleName(QStringLiteral("Côté AB"));
