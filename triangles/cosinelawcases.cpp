@@ -1,16 +1,11 @@
 // The cases solved by the law of cosines: two sides and the angle between them, and the three
 // sides.
 #include "common/conversions.h"
-#include "common/module1.h"
 #include "triangles/trianglecases.h"
 
 #include <cmath>
 
-using Module1::cdr;
-using Module1::Cosc;
-using Module1::crd;
-using Module1::kPi;
-using Module1::Sinc;
+namespace TriangleCases {
 
 namespace {
 
@@ -100,3 +95,5 @@ void solve(const ThreeSides&, const Working& w) {
              w.typed(Element::BC), ")(", pt, " - ", w.typed(Element::AC), ")"});
     w.write(4, 4, {"La surface est de : ", ToText(std::sqrt(p * (p - ab) * (p - bc) * (p - ac)))});
 }
+
+} // namespace TriangleCases

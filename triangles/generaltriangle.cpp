@@ -9,6 +9,7 @@
 
 namespace {
 
+using namespace TriangleCases;
 using E = Element;
 using Roles = std::variant<SidesAroundAngle, ThreeSides, SideOppositeAngle, SideBetweenAngles,
                            AngleOppositeSide>;
@@ -68,6 +69,8 @@ QString elementName(Element element) {
     return names[size_t(element)];
 }
 
+namespace TriangleCases {
+
 double Working::value(Element e) const {
     return ToNumber(typed_[size_t(e)]);
 }
@@ -79,6 +82,8 @@ void Working::write(int group, int line, std::initializer_list<QString> pieces) 
     output_.write({group, line, text});
 }
 
+} // namespace TriangleCases
+
 void solveGeneralTriangle(const ElementTexts& typed, const TriangleOutput& output) {
     const auto filled = std::count_if(typed.begin(), typed.end(),
                                       [](const QString& text) { return !text.isEmpty(); });
@@ -86,12 +91,12 @@ void solveGeneralTriangle(const ElementTexts& typed, const TriangleOutput& outpu
         output.message(kFillThreeBoxes);
         return;
     }
-    const Working w(typed, output);
+    const TriangleCases::Working w(typed, output);
     for (const TriangleCase& c : cases()) {
         const bool matches = std::all_of(c.filled.begin(), c.filled.end(),
                                          [&](Element e) { return !typed[size_t(e)].isEmpty(); });
         if (matches) {
-            std::visit([&w](const auto& roles) { solve(roles, w); }, c.roles);
+            std::visit([&w](const auto& roles) { TriangleCases::solve(roles, w); }, c.roles);
             return;
         }
     }

@@ -1,16 +1,11 @@
 // The cases solved by the law of sines: two sides with an angle opposite one of them, and one
 // side with two angles. Sines and cosines are the rounded ones the pupil reads in the lines.
 #include "common/conversions.h"
-#include "common/module1.h"
 #include "triangles/trianglecases.h"
 
 #include <cmath>
 
-using Module1::cdr;
-using Module1::Cosc;
-using Module1::crd;
-using Module1::kPi;
-using Module1::Sinc;
+namespace TriangleCases {
 
 namespace {
 
@@ -139,3 +134,5 @@ void solve(const AngleOppositeSide& r, const Working& w) {
         {"S = 1 / 2 x ", ToText(p * p), " x ", ToText(suv), " x ", ToText(sx), " / ", ToText(sy)});
     w.write(4, 4, {"La surface est de : ", ToText(0.5 * (p * p) * suv * sx / sy)});
 }
+
+} // namespace TriangleCases

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/module1.h"
 #include "triangles/generaltriangle.h"
 
 #include <initializer_list>
+
+namespace TriangleCases {
 
 // The kinds of case of the general triangle, each with the roles its elements play, and the
 // one routine that works out every case of that kind.
@@ -33,6 +36,13 @@ struct AngleOppositeSide {
     Element u, p, v, y, x, sx, sz, z;
 };
 
+// The case routines work in degrees through the program's own conversions and rounded sines.
+using Module1::cdr;
+using Module1::Cosc;
+using Module1::crd;
+using Module1::kPi;
+using Module1::Sinc;
+
 // What a case reads and writes: values converted when a line first needs them.
 class Working {
 public:
@@ -54,3 +64,5 @@ void solve(const ThreeSides& roles, const Working& w);
 void solve(const SideOppositeAngle& roles, const Working& w);
 void solve(const SideBetweenAngles& roles, const Working& w);
 void solve(const AngleOppositeSide& roles, const Working& w);
+
+} // namespace TriangleCases

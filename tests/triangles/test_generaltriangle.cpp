@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "S = 1 / 2 x AC x AB x Sin(BAC)", "S = 1 / 2 x 7 x 5 x Sin(60)",
                 "S = 1 / 2 x 7 x 5 x 0,866025", "La surface est de 15,1554445662277"}},
         // The second side comes first in the squares, as typed sides keep their text.
-        Worked{"AC_4_BC_3,0_ACB_90",
+        Worked{"AC_4_BC_3_virgule_0_ACB_90",
                {{E::AC, "4"}, {E::BC, "3,0"}, {E::ACB, "90"}},
                {"AB² = AC² + BC² - 2 x AC x BC x Cos(ACB)", "AB² = 9 + 16 - 2 x 3,0 x 4 x 0",
                 "AB = Sqrt(25)", "AB = 5",
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "S = 1 / 2 x 10² x Sin(30) x Sin(60) / Sin(30 + 60)",
                 "S = 1 / 2 x 100 x 0,5 x 0,866025 / 1", "La surface est de : 21,650625"}},
         // Angles are shown as read, sides as typed.
-        Worked{"AC_5,0_ABC_030_ACB_60",
+        Worked{"AC_5_virgule_0_ABC_030_ACB_60",
                {{E::AC, "5,0"}, {E::ABC, "030"}, {E::ACB, "60"}},
                {"AB = AC x Sin(ACB) / Sin(ABC)", "AB = 5,0 x Sin(60) / Sin(30)",
                 "AB = 5,0 x 0,866025 / 0,5", "AB = 8,66025", "BC = AC x Sin(ABC + ACB) / Sin(ABC)",
@@ -169,13 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "S = 1 / 2 x AC² x Sin(ABC + ACB) x  Sin(ACB) / Sin(ABC)",
                 "S = 1 / 2 x 5,0² x Sin(30 + 60) x Sin(60) / Sin(30)",
                 "S = 1 / 2 x 25 x 1 x 0,866025 / 0,5", "La surface est de : 21,650625"}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Every filled set finds its case: the element found in each group, through its line 1.
 struct Roles {
@@ -369,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{E::AB, "1E400"}, {E::AC, "4"}, {E::BAC, "90"}},
                 ErrorKind::Overflow,
                 1},
-        Failing{"AB_3_AC_4_BC_5.0",
+        Failing{"AB_3_AC_4_BC_5_point_0",
                 {{E::AB, "3"}, {E::AC, "4"}, {E::BC, "5.0"}},
                 ErrorKind::TypeMismatch,
                 1},
@@ -383,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{E::BC, "10"}, {E::ABC, "a"}, {E::ACB, "60"}},
                 ErrorKind::TypeMismatch,
                 0},
-        Failing{"BC_1.5_ABC_30_ACB_60",
+        Failing{"BC_1_point_5_ABC_30_ACB_60",
                 {{E::BC, "1.5"}, {E::ABC, "30"}, {E::ACB, "60"}},
                 ErrorKind::TypeMismatch,
                 3},
@@ -391,13 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{E::AC, "5"}, {E::ABC, "30"}, {E::ACB, "1E400"}},
                 ErrorKind::Overflow,
                 0}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeneralTriangle, DegenerateValuesShowTheirTextsWithoutFailing) {
     // Angles summing to 180: the divisor sine is zero.

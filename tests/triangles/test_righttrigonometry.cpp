@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
              "ACB = 180 - 90 - 30 = 60°",
              {"Cos BAC = AB / AC", "Cos 30° = 3 / AC", "AC = 3 / Cos 30° = 3,464102",
               "Tan BAC = BC / AB", "Tan 30° = BC / 3", "BC = 3 x Tan 30° = 1,732051"}},
-        Case{"AC_2,5_BAC_60",
+        Case{"AC_2_virgule_5_BAC_60",
              {"", "", "2,5", "60", ""},
              "ACB = 180 - 90 - 60 = 30°",
              {"Cos BAC = AB / AC", "Cos 60° = AB / 2,5", "AB = 2,5 x Cos 60° = 1,25",
@@ -107,13 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
              nullptr,
              {"Tan ACB = AB / BC", "Tan ACB = 3 / 4", "ACB = Tan-1 (3 / 4) = 36,8699°",
               "Tan BAC = BC / AB", "Tan BAC = 4 / 3", "BAC = Tan-1 (4 / 3) = 53,1301°"}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RightTriangle, CommasBecomePointsEvenWhenTheCountIsWrong) {
     const RightTriangleWorking w = solveRightTriangle(textsOf({"1,5", "2,25", "3", "", ""}));
