@@ -6,6 +6,8 @@
 #include "calc/form16.h"
 #include "plane/form8.h"
 #include "triangles/form10.h"
+#include "triangles/form12.h"
+#include "triangles/form13.h"
 #include "triangles/form4.h"
 #include "triangles/form5.h"
 #include "triangles/form9.h"
@@ -25,6 +27,8 @@ const std::map<QString, Factory>& toolWindows() {
         {QStringLiteral("Form8"), [](QWidget* p) { return new Form8(p); }},
         {QStringLiteral("Form9"), [](QWidget* p) { return new Form9(p); }},
         {QStringLiteral("Form10"), [](QWidget* p) { return new Form10(p); }},
+        {QStringLiteral("Form12"), [](QWidget* p) { return new Form12(p); }},
+        {QStringLiteral("Form13"), [](QWidget* p) { return new Form13(p); }},
         {QStringLiteral("Form16"), [](QWidget* p) { return new Form16(p); }},
         {QStringLiteral("Form17"), [](QWidget* p) { return new Form17(p); }},
     };

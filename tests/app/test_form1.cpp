@@ -152,6 +152,16 @@ TEST_F(Form1Test, LaunchersAndMenuOpenTheirWindow) {
     EXPECT_EQ(captured().opened, QStringList(4, QStringLiteral("Form6")));
 }
 
+TEST_F(Form1Test, TrianglesMenuAndLaunchersOpenTheTrigonometryWindows) {
+    launcher(QStringLiteral("La trigonométrie dans un triangle rectangle"))->click();
+    action(QStringLiteral("RectangleToolStripMenuItem"))->trigger();
+    launcher(QStringLiteral("La résolution d'un triangle quelconque"))->click();
+    action(QStringLiteral("QuelconqueToolStripMenuItem"))->trigger();
+    EXPECT_EQ(captured().opened, (QStringList{QStringLiteral("Form13"), QStringLiteral("Form13"),
+                                              QStringLiteral("Form12"), QStringLiteral("Form12")}));
+    EXPECT_TRUE(captured().messages.empty());
+}
+
 TEST_F(Form1Test, WindowsNotYetAvailableOpenNothing) {
     launcher(QStringLiteral("Les identités remarquables"))->click();
     action(QStringLiteral("RemarquesToolStripMenuItem"))->trigger();

@@ -1,0 +1,106 @@
+#include "triangles/form12.h"
+
+#include "common/controls.h"
+#include "common/errorhandling.h"
+#include "common/messagebox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("La résolution dans un triangle quelconque");
+
+constexpr int kSideLength = 10;
+constexpr int kAngleLength = 3;
+constexpr double kLinePointSize = 9;
+
+const std::array<QString, kGroupCount> kGroupRoles = {
+    QStringLiteral("premier élément trouvé"), QStringLiteral("deuxième élément trouvé"),
+    QStringLiteral("troisième élément trouvé"), QStringLiteral("surface")};
+
+} // namespace
+
+Form12::Form12(QWidget* parent)
+    : ToolWindow(QStringLiteral("Form12"), kTitle, QStringLiteral(":/pictures/form12.svg"),
+                 QSize(1300, 770), Frame::Fixed, parent) {
+    const QFont boxFont = windowFont(12);
+    const std::array<std::pair<int, QString>, kElementCount> boxes = {{
+        {kSideLength, QStringLiteral("Côté AB")},
+        {kSideLength, QStringLiteral("Côté BC")},
+        {kSideLength, QStringLiteral("Côté AC")},
+        {kAngleLength, QStringLiteral("Angle BAC en degrés")},
+        {kAngleLength, QStringLiteral("Angle ABC en degrés")},
+        {kAngleLength, QStringLiteral("Angle ACB en degrés")},
+    }};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        boxes_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(i + 1), boxes[i].first,
+                               Qt::AlignCenter, boxFont);
+        boxes_[i]->setAccessibleName(boxes[i].second);
+    }
+    TextBox1 = boxes_[0];
+    TextBox2 = boxes_[1];
+    TextBox3 = boxes_[2];
+    TextBox4 = boxes_[3];
+    TextBox5 = boxes_[4];
+    TextBox6 = boxes_[5];
+
+    Button1 =
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+    Button1->setAccessibleName(QStringLiteral("Calculer"));
+    Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer toutes les cases"),
+                        windowFont(11));
+    Button3->setAccessibleName(QStringLiteral("Effacer toutes les cases"));
+
+    // A line holds on one row for the values a pupil types; the longest ones wrap onto a second.
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int g = 0; g < kGroupCount; ++g)
+        for (int l = 0; l < kLinesPerGroup; ++l) {
+            QLabel* label = addLabel(this, QStringLiteral("Label%1").arg(10 * g + l + 1), left,
+                                     windowFont(kLinePointSize));
+            label->setWordWrap(true);
+            label->setAccessibleName(
+                QStringLiteral("Ligne %1 : %2").arg(l + 1).arg(kGroupRoles[size_t(g)]));
+            if (l == kLinesPerGroup - 1)
+                setTextColor(label, Colors::DarkRed);
+            groups_[size_t(g)][size_t(l)] = label;
+        }
+
+    chainTabOrder({TextBox1, TextBox2, TextBox3, TextBox4, TextBox5, TextBox6, Button1, Button3});
+    setDefaultButton(Button1);
+
+    connect(this, &ToolWindow::loaded, this, &Form12::Form12_Load);
+    connect(Button1, &QPushButton::clicked, this, &Form12::Button1_Click);
+    connect(Button3, &QPushButton::clicked, this, &Form12::Button3_Click);
+}
+
+void Form12::Form12_Load() {
+    clearPlainLabels();
+    clearPlainTextBoxes();
+}
+
+void Form12::Button1_Click() {
+    runWithFixedMessages([this] { compute(); }, kOverflowMessageLong);
+}
+
+void Form12::Button3_Click() {
+    for (QLineEdit* b : boxes_)
+        b->clear();
+    for (const auto& group : groups_)
+        for (QLabel* label : group)
+            label->clear();
+}
+
+QLabel* Form12::line(int group, int line) const {
+    return groups_[size_t(group - 1)][size_t(line - 1)];
+}
+
+void Form12::compute() {
+    ElementTexts typed;
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        typed[i] = boxes_[i]->text();
+    solveGeneralTriangle(typed,
+                         {[this](const WorkedLine& l) { line(l.group, l.line)->setText(l.text); },
+                          [](const QString& text) { showMessage(text); }});
+}
