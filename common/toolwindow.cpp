@@ -27,7 +27,13 @@ ToolWindow::ToolWindow(const QString& className, const QString& title,
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-    setAutoFillBackground(true);
+    if (frame == Frame::Frameless) {
+        // A frameless window is its picture: what lies outside its rounded outline shows what
+        // is behind the window, not a dark or white box.
+        setAttribute(Qt::WA_TranslucentBackground);
+    } else {
+        setAutoFillBackground(true);
+    }
 
     Qt::WindowFlags flags = Qt::Dialog;
     if (frame == Frame::Frameless) {
