@@ -9,11 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QStatusTipEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>

@@ -78,10 +78,11 @@ TEST_F(Form15Test, ARefusingDesktopIsReported) {
     captured().shellAnswer = false;
     QTest::mouseClick(link(1), Qt::LeftButton);
     QTest::mouseClick(link(2), Qt::LeftButton);
-    EXPECT_EQ(messages(),
-              QStringList({"Aucun programme de messagerie n'a pu s'ouvrir pour écrire à "
-                           "contact@mathivo.example.",
-                           "Aucun navigateur n'a pu s'ouvrir à l'adresse https://mathivo.example."}));
+    EXPECT_EQ(
+        messages(),
+        QStringList({"Aucun programme de messagerie n'a pu s'ouvrir pour écrire à "
+                     "contact@mathivo.example.",
+                     "Aucun navigateur n'a pu s'ouvrir à l'adresse https://mathivo.example."}));
 }
 
 TEST_F(Form15Test, TheBodyDragsTheWindowALinkDoesNot) {
@@ -101,7 +102,8 @@ TEST(Form15Settings, ThePublisherAddressesComeFromTheSettings) {
     QTemporaryDir folder;
     QFile ini(folder.filePath(QStringLiteral("Mathivo.ini")));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Publisher]\nContact=ecole@college.example\nWebSite=https://college.example/maths\n");
+    ini.write(
+        "[Publisher]\nContact=ecole@college.example\nWebSite=https://college.example/maths\n");
     ini.close();
     setDataFolder(folder.path());
     auto window = openWindowForTest(QStringLiteral("Form15"));

@@ -4,11 +4,11 @@
 #include "common/toolwindow.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPixmap>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
