@@ -5,7 +5,9 @@
 #include "common/picturelayout.h"
 
 #include <QAbstractButton>
+#include <QBitmap>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,17 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QWindow>
+
+namespace {
+QBitmap pictureOutline(QSvgRenderer& picture, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    picture.render(&painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    return QBitmap::fromImage(image.createAlphaMask());
+}
+} // namespace
 
 ToolWindow::ToolWindow(const QString& className, const QString& title,
                        const QString& backgroundPicture, QSize size, Frame frame, QWidget* parent)
@@ -49,6 +62,10 @@ ToolWindow::ToolWindow(const QString& className, const QString& title,
     if (!backgroundPicture.isEmpty()) {
         background_ = new QSvgRenderer(backgroundPicture, this);
         PictureLayout::attach(this, backgroundPicture, size);
+        // Without a compositing desktop a translucent window shows black where it is
+        // transparent: the window's shape is cut to its picture as well.
+        if (frame == Frame::Frameless && background_->isValid())
+            setMask(pictureOutline(*background_, size));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -155,6 +156,11 @@ TEST(ToolWindow, FramelessWindowsAreTransparentOutsideTheirPicture) {
         for (const QPoint corner : {QPoint(0, 0), QPoint(last.x(), 0), QPoint(0, last.y()), last})
             EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << name;
         EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255) << name;
+        // Where no compositor blends, the window's shape is cut to the picture.
+        EXPECT_FALSE(window->mask().contains(QPoint(0, 0))) << name;
+        EXPECT_FALSE(window->mask().contains(last)) << name;
+        EXPECT_TRUE(window->mask().contains(QPoint(image.width() / 2, 2))) << name;
+        EXPECT_TRUE(window->mask().contains(QPoint(image.width() / 2, image.height() / 2))) << name;
     }
 }
 
