@@ -9,6 +9,7 @@
 #include "common/windowopener.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -57,7 +58,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
     statusBar()->setObjectName(QStringLiteral("StatusStrip1"));
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->showMessage(kCredit);
+    // A permanent part of the bar: the status tips of the menus clear only temporary
+    // messages, and would wipe the credit line for good.
+    auto* credit = new QLabel(kCredit, statusBar());
+    credit->setObjectName(QStringLiteral("ToolStripStatusLabel1"));
+    credit->setAccessibleName(QStringLiteral("Ligne d'état"));
+    statusBar()->addPermanentWidget(credit, 1);
 
     adjustSize();
     setFixedSize(sizeHint());

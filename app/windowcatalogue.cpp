@@ -1,9 +1,12 @@
 #include "app/windowcatalogue.h"
 
 #include "app/form1.h"
+#include "app/form15.h"
+#include "app/form3.h"
 #include "arith/form6.h"
 #include "bignum/form17.h"
 #include "calc/form16.h"
+#include "common/windowopener.h"
 #include "plane/form8.h"
 #include "triangles/form10.h"
 #include "triangles/form12.h"
@@ -11,7 +14,6 @@
 #include "triangles/form4.h"
 #include "triangles/form5.h"
 #include "triangles/form9.h"
-#include "common/windowopener.h"
 
 #include <functional>
 #include <map>
@@ -21,6 +23,7 @@ using Factory = std::function<QWidget*(QWidget*)>;
 
 const std::map<QString, Factory>& toolWindows() {
     static const std::map<QString, Factory> windows = {
+        {QStringLiteral("Form3"), [](QWidget* p) { return new Form3(p); }},
         {QStringLiteral("Form4"), [](QWidget* p) { return new Form4(p); }},
         {QStringLiteral("Form5"), [](QWidget* p) { return new Form5(p); }},
         {QStringLiteral("Form6"), [](QWidget* p) { return new Form6(p); }},
@@ -29,6 +32,7 @@ const std::map<QString, Factory>& toolWindows() {
         {QStringLiteral("Form10"), [](QWidget* p) { return new Form10(p); }},
         {QStringLiteral("Form12"), [](QWidget* p) { return new Form12(p); }},
         {QStringLiteral("Form13"), [](QWidget* p) { return new Form13(p); }},
+        {QStringLiteral("Form15"), [](QWidget* p) { return new Form15(p); }},
         {QStringLiteral("Form16"), [](QWidget* p) { return new Form16(p); }},
         {QStringLiteral("Form17"), [](QWidget* p) { return new Form17(p); }},
     };

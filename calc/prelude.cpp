@@ -2,6 +2,7 @@
 
 #include "calc/scriptengine.h"
 #include "common/conversions.h"
+#include "common/datafolder.h"
 #include "common/errors.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ const QStringList& calculatorPrelude() {
 }
 
 QString evaluateCalculatorExpression(const QString& expression) {
-    QFile file(kFactorialFile);
+    QFile file(dataFile(kFactorialFile));
     if (!file.open(QIODevice::ReadOnly))
         throw OtherError(QStringLiteral("Le fichier %1 est introuvable dans le dossier de Mathivo")
                              .arg(kFactorialFile));

@@ -8,6 +8,6 @@ const QStringList& calculatorPrelude();
 
 inline const QString kFactorialFile = QStringLiteral("factoriel.txt");
 
-// One press of "Calculer": a fresh engine, factoriel.txt from the working folder, the prelude,
-// the expression, rounded to 12 decimals and written with ToText. Failures are thrown.
+// One press of "Calculer": a fresh engine, factoriel.txt from the program's data folder, the
+// prelude, the expression, rounded to 12 decimals and written with ToText. Failures are thrown.
 QString evaluateCalculatorExpression(const QString& expression);

@@ -9,20 +9,20 @@ QString& chosenFolder() {
     static QString folder;
     return folder;
 }
+} // namespace
 
-QString findDataFolder() {
-    const QString binary = QCoreApplication::applicationDirPath();
+QString dataFolderBeside(const QString& binaryFolder) {
     // Installed: <prefix>/bin/mathivo and <prefix>/share/mathivo.
-    const QString installed = QDir(binary).absoluteFilePath(QStringLiteral("../share/mathivo"));
+    const QString installed =
+        QDir(binaryFolder).absoluteFilePath(QStringLiteral("../share/mathivo"));
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
-    return binary;
+    return QDir::cleanPath(binaryFolder);
 }
-} // namespace
 
 QString dataFolder() {
     if (chosenFolder().isEmpty())
-        chosenFolder() = findDataFolder();
+        chosenFolder() = dataFolderBeside(QCoreApplication::applicationDirPath());
     return chosenFolder();
 }
 

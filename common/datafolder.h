@@ -8,5 +8,8 @@
 QString dataFolder();
 // A file of the data folder, by its path relative to it ("formules/Formules.rtf").
 QString dataFile(const QString& relative);
-// Tests and tools point the program at another folder.
+// Tests and tools point the program at another folder; an empty folder finds it again.
 void setDataFolder(const QString& folder);
+
+// The data folder of a program whose binary lies in this folder.
+QString dataFolderBeside(const QString& binaryFolder);

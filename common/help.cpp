@@ -1,11 +1,11 @@
 #include "common/help.h"
 
+#include "common/datafolder.h"
 #include "common/messagebox.h"
+#include "common/settings.h"
 #include "common/shell.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QUrl>
 
 namespace {
@@ -16,15 +16,13 @@ QString& configured() {
 } // namespace
 
 void openHelpDocument(const QString& relativePath) {
-    const QFileInfo file(QDir::current(), relativePath);
+    const QFileInfo file(dataFile(relativePath));
     if (!file.isFile() || !openWithShell(QUrl::fromLocalFile(file.absoluteFilePath())))
         showMessage(kHelpMissingMessage);
 }
 
 void readHelpConfiguration() {
-    const QSettings settings(kSettingsFile, QSettings::IniFormat);
-    const QString value = settings.value(kHelpNamespaceKey).toString().trimmed();
-    configured() = value.isEmpty() ? kHelpDocument : value;
+    configured() = programSetting(kHelpNamespaceKey, kHelpDocument);
 }
 
 QString configuredHelpDocument() {
@@ -32,6 +30,6 @@ QString configuredHelpDocument() {
 }
 
 void showContextHelp() {
-    // A compiled help file opens at its first page; the keyword "aide" names that page.
+    // The keyword "aide" names the first page of the help, where every document opens.
     openHelpDocument(configuredHelpDocument());
 }

@@ -7,7 +7,9 @@
 #include "common/solutionexport.h"
 
 #include <QAbstractButton>
+#include <QBitmap>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,17 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QWindow>
+
+namespace {
+QBitmap pictureOutline(QSvgRenderer& picture, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    picture.render(&painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    return QBitmap::fromImage(image.createAlphaMask());
+}
+} // namespace
 
 ToolWindow::ToolWindow(const QString& className, const QString& title,
                        const QString& backgroundPicture, QSize size, Frame frame, QWidget* parent)
@@ -30,7 +43,13 @@ ToolWindow::ToolWindow(const QString& className, const QString& title,
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-    setAutoFillBackground(true);
+    if (frame == Frame::Frameless) {
+        // A frameless window is its picture: what lies outside its rounded outline shows what
+        // is behind the window, not a dark or white box.
+        setAttribute(Qt::WA_TranslucentBackground);
+    } else {
+        setAutoFillBackground(true);
+    }
 
     Qt::WindowFlags flags = Qt::Dialog;
     if (frame == Frame::Frameless) {
@@ -46,6 +65,10 @@ ToolWindow::ToolWindow(const QString& className, const QString& title,
     if (!backgroundPicture.isEmpty()) {
         background_ = new QSvgRenderer(backgroundPicture, this);
         PictureLayout::attach(this, backgroundPicture, size);
+        // Without a compositing desktop a translucent window shows black where it is
+        // transparent: the window's shape is cut to its picture as well.
+        if (frame == Frame::Frameless && background_->isValid())
+            setMask(pictureOutline(*background_, size));
     }
     SolutionExport::install(this);
 }

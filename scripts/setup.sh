@@ -2,9 +2,16 @@
 # Sourced, not run.
 
 MATHIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-MATHIVO_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
-                  libgtest-dev fonts-dejavu-core libgmp-dev libbenchmark-dev)
+# What building and running Mathivo needs; the desktop (xdg-utils) opens the help and links.
+MATHIVO_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev
+                  libqt6opengl6-dev qt6-qpa-plugins
+                  fonts-dejavu-core xdg-utils)
+# What only the tests, the differential checks and the benchmarks need.
+# pdftotext reads back the solution pages.
+MATHIVO_TEST_PACKAGES=(libgtest-dev libgmp-dev libbenchmark-dev poppler-utils)
 
+# mathivo_install [PACKAGE...]: the packages above and these, quietly; one line says what was
+# installed, and the package manager's own words are shown only when it fails.
 mathivo_install() {
     local missing=() p
     for p in "${MATHIVO_PACKAGES[@]}" "$@"; do
@@ -14,16 +21,36 @@ mathivo_install() {
     ((${#missing[@]})) || return 0
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installation de : ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-        --no-install-recommends "${missing[@]}"
+    local log
+    log=$(mktemp)
+    if "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >"$log" 2>&1 &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+            --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
+        echo "Paquets installés : ${missing[*]}"
+        rm -f "$log"
+    else
+        echo "L'installation de ${missing[*]} a échoué :" >&2
+        tail -n 20 "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
 }
 
-# mathivo_build DIR BUILD_TYPE [CMAKE OPTIONS...]
+# mathivo_build DIR BUILD_TYPE [CMAKE OPTIONS...]; with MATHIVO_QUIET=1 the compiler's
+# progress goes to DIR/build.log and only a failure shows it.
 mathivo_build() {
     local dir=$1 type=$2
     shift 2
+    if [ "${MATHIVO_QUIET:-0}" = 1 ]; then
+        mkdir -p "$dir"
+        if ! { cmake -S "$MATHIVO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" &&
+            cmake --build "$dir" --parallel "$(nproc)"; } >"$dir/build.log" 2>&1; then
+            tail -n 30 "$dir/build.log" >&2
+            echo "La compilation a échoué (journal complet : $dir/build.log)." >&2
+            return 1
+        fi
+        return 0
+    fi
     cmake -S "$MATHIVO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }

@@ -1,13 +1,19 @@
 #include "tests/support/capture.h"
 
+#include "common/datafolder.h"
+#include "common/help.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,7 +61,6 @@ TEST_F(Form1Test, FrameAndTexts) {
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_FALSE(static_cast<QMainWindow*>(window.get())->statusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(Form1Test, MenuTree) {
@@ -164,30 +169,68 @@ TEST_F(Form1Test, TrianglesMenuAndLaunchersOpenTheTrigonometryWindows) {
 
 TEST_F(Form1Test, WindowsNotYetAvailableOpenNothing) {
     launcher(QStringLiteral("Les identités remarquables"))->click();
-    action(QStringLiteral("RemarquesToolStripMenuItem"))->trigger();
+    action(QStringLiteral("FormesGeometriquesToolStripMenuItem"))->trigger();
     EXPECT_TRUE(captured().opened.isEmpty());
     EXPECT_TRUE(captured().messages.empty());
 }
 
-// Runs with a working folder of its own, which holds the help document or not.
+TEST_F(Form1Test, TheRemarksAndTheAboutWindowOpenFromTheHelpMenuAndTheHiddenLauncher) {
+    action(QStringLiteral("RemarquesToolStripMenuItem"))->trigger();
+    action(QStringLiteral("AProposToolStripMenuItem"))->trigger();
+    launcher(QStringLiteral("Les statistiques"))->click();
+    EXPECT_EQ(captured().opened, QStringList({"Form3", "Form15", "Form15"}));
+}
+
+TEST_F(Form1Test, TheCreditLineStaysWhenThePointerCrossesTheMenus) {
+    auto* bar = static_cast<QMainWindow*>(window.get())->statusBar();
+    const QString credit = QStringLiteral(
+        "Mathivo V 1.0 : les mathématiques du collège et du lycée, expliquées pas à pas");
+    auto* line = bar->findChild<QLabel*>(QStringLiteral("ToolStripStatusLabel1"));
+    ASSERT_NE(line, nullptr);
+    // What a menu entry without a status tip sends when the pointer passes over it.
+    QStatusTipEvent tip{QString()};
+    QApplication::sendEvent(window.get(), &tip);
+    bar->showMessage(QStringLiteral("passage"));
+    bar->clearMessage();
+    EXPECT_EQ(line->text(), credit);
+    EXPECT_TRUE(line->isVisibleTo(window.get()));
+}
+
+// Runs with a data folder of its own, which holds the help document or not, and a current
+// folder that holds one: the current folder must not matter.
 class HelpTest : public Form1Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(folder.isValid() && current.isValid());
         previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        QDir::setCurrent(current.path());
+        placeDocument(current, QStringLiteral("Aide/projet.html"));
+        setDataFolder(folder.path());
         Form1Test::SetUp();
     }
-    void TearDown() override { QDir::setCurrent(previous); }
+    void TearDown() override {
+        setDataFolder(QString());
+        readHelpConfiguration();
+        QDir::setCurrent(previous);
+    }
 
-    void placeHelpDocument() {
-        QDir(folder.path()).mkpath(QStringLiteral("Aide"));
-        QFile f(folder.filePath(QStringLiteral("Aide/projet.chm")));
+    static void placeDocument(const QTemporaryDir& in, const QString& path) {
+        QDir(in.path()).mkpath(QFileInfo(path).path());
+        QFile f(in.filePath(path));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("ITSF");
+        f.write("<!DOCTYPE html>");
+    }
+    void placeHelpDocument() { placeDocument(folder, QStringLiteral("Aide/projet.html")); }
+    void configureHelp(const QByteArray& document) {
+        QFile ini(folder.filePath(QStringLiteral("Mathivo.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nHelpProvider1.HelpNamespace=" + document + "\n");
+        ini.close();
+        readHelpConfiguration();
     }
 
     QTemporaryDir folder;
+    QTemporaryDir current;
     QString previous;
 };
 
@@ -208,7 +251,7 @@ TEST_F(HelpTest, PresentDocumentGoesToTheDesktop) {
     QTest::keyClick(window.get(), Qt::Key_F1);
     ASSERT_EQ(captured().shell.size(), 1u);
     EXPECT_EQ(captured().shell[0].toLocalFile(),
-              folder.filePath(QStringLiteral("Aide/projet.chm")));
+              folder.filePath(QStringLiteral("Aide/projet.html")));
     EXPECT_TRUE(captured().messages.empty());
 }
 
@@ -223,10 +266,26 @@ TEST_F(HelpTest, DesktopRefusalIsReported) {
 
 TEST_F(HelpTest, F1InAToolWindowOpensTheConfiguredDocument) {
     placeHelpDocument();
+    placeDocument(folder, QStringLiteral("Aide/projet.chm"));
     auto tool = openWindowForTest(QStringLiteral("Form6"));
-    QTest::keyClick(tool.get(), Qt::Key_F1);
-    ASSERT_EQ(captured().shell.size(), 1u);
-    EXPECT_TRUE(captured().shell[0].toLocalFile().endsWith(QStringLiteral("Aide/projet.chm")));
+    const std::pair<QByteArray, QString> settings[] = {
+        {"", QStringLiteral("Aide/projet.html")}, // no setting: the HTML help
+        {"Aide/projet.chm", QStringLiteral("Aide/projet.chm")},
+        {"Aide/manquant.html", QString()}, // missing: the help message
+    };
+    for (const auto& [setting, opened] : settings) {
+        captured().clear();
+        configureHelp(setting);
+        QTest::keyClick(tool.get(), Qt::Key_F1);
+        if (opened.isEmpty()) {
+            EXPECT_TRUE(captured().shell.empty()) << setting.constData();
+            ASSERT_EQ(captured().messages.size(), 1u) << setting.constData();
+            EXPECT_EQ(captured().messages[0].text, kHelpMissingMessage);
+            continue;
+        }
+        ASSERT_EQ(captured().shell.size(), 1u) << setting.constData();
+        EXPECT_EQ(captured().shell[0].toLocalFile(), folder.filePath(opened));
+    }
 }
 
 } // namespace

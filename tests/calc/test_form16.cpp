@@ -1,10 +1,13 @@
 #include "tests/support/capture.h"
 
+#include "common/datafolder.h"
+
 #include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -14,14 +17,17 @@ namespace {
 class Form16Test : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The program's files come from its data folder, not from the current one.
         previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(QStringLiteral(MATHIVO_DATA_DIR)));
+        ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+        setDataFolder(QStringLiteral(MATHIVO_DATA_DIR));
         window = openWindowForTest(QStringLiteral("Form16"));
         line = control<QLineEdit>(window.get(), QStringLiteral("TextBox1"));
         result = control<QTextEdit>(window.get(), QStringLiteral("TextBox2"));
     }
     void TearDown() override {
         window.reset();
+        setDataFolder(QString());
         QDir::setCurrent(previous);
     }
 
@@ -44,6 +50,7 @@ protected:
     }
     void compute() { control<QPushButton>(window.get(), QStringLiteral("Button51"))->click(); }
 
+    QTemporaryDir elsewhere;
     QString previous;
     std::unique_ptr<QWidget> window;
     QLineEdit* line = nullptr;

@@ -1,5 +1,6 @@
 #include "calc/prelude.h"
 #include "calc/scriptengine.h"
+#include "common/datafolder.h"
 #include "tests/support/failure.h"
 
 #include <QDir>
@@ -8,14 +9,19 @@
 
 namespace {
 
-// Every evaluation reads factoriel.txt from the working folder: the program's own file.
+// Every evaluation reads factoriel.txt from the program's data folder, whatever the current
+// folder: the tests run in an empty one.
 class Calculator : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(QStringLiteral(MATHIVO_DATA_DIR)));
+        ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+        setDataFolder(QStringLiteral(MATHIVO_DATA_DIR));
     }
-    void TearDown() override { QDir::setCurrent(previous); }
+    void TearDown() override {
+        setDataFolder(QString());
+        QDir::setCurrent(previous);
+    }
 
     static QString shown(const char* expression) {
         return evaluateCalculatorExpression(QString::fromUtf8(expression));
@@ -30,6 +36,7 @@ protected:
         return QString();
     }
 
+    QTemporaryDir elsewhere;
     QString previous;
 };
 
@@ -191,7 +198,7 @@ TEST_F(Calculator, NestingIsBoundedAtTheLimit) {
 
 TEST_F(Calculator, MissingDefinitionsFileStopsEveryEvaluation) {
     QTemporaryDir empty;
-    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    setDataFolder(empty.path());
     EXPECT_EQ(failureOf([] { evaluateCalculatorExpression(QStringLiteral("2+3")); }),
               ErrorKind::Other);
     EXPECT_TRUE(failure(QStringLiteral("2+3")).contains(QStringLiteral("factoriel.txt")));

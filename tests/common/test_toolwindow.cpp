@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,6 +139,29 @@ TEST(TextBox, LimitHoldsForTypingOnly) {
     EXPECT_EQ(box->text(), QStringLiteral("Non Numériqu"));
     QTest::keyClicks(box, QStringLiteral("e"));
     EXPECT_EQ(box->text(), QStringLiteral("Non Numériqu"));
+}
+
+} // namespace
+
+namespace {
+
+// The frameless windows have rounded pictures: outside them the window shows what lies behind
+// it, never a dark or white corner.
+TEST(ToolWindow, FramelessWindowsAreTransparentOutsideTheirPicture) {
+    for (const char* name : {"Form15", "Form16"}) {
+        auto window = openWindowForTest(QString::fromLatin1(name));
+        ASSERT_TRUE(window) << name;
+        const QImage image = window->grab().toImage();
+        const QPoint last(image.width() - 1, image.height() - 1);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(last.x(), 0), QPoint(0, last.y()), last})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << name;
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255) << name;
+        // Where no compositor blends, the window's shape is cut to the picture.
+        EXPECT_FALSE(window->mask().contains(QPoint(0, 0))) << name;
+        EXPECT_FALSE(window->mask().contains(last)) << name;
+        EXPECT_TRUE(window->mask().contains(QPoint(image.width() / 2, 2))) << name;
+        EXPECT_TRUE(window->mask().contains(QPoint(image.width() / 2, image.height() / 2))) << name;
+    }
 }
 
 } // namespace
