@@ -1,6 +1,9 @@
 #include "app/windowcatalogue.h"
 
 #include "app/form1.h"
+#include "arith/form14.h"
+#include "arith/form18.h"
+#include "arith/form19.h"
 #include "arith/form6.h"
 #include "bignum/form17.h"
 #include "calc/form16.h"
@@ -25,8 +28,11 @@ const std::map<QString, Factory>& toolWindows() {
         {QStringLiteral("Form8"), [](QWidget* p) { return new Form8(p); }},
         {QStringLiteral("Form9"), [](QWidget* p) { return new Form9(p); }},
         {QStringLiteral("Form10"), [](QWidget* p) { return new Form10(p); }},
+        {QStringLiteral("Form14"), [](QWidget* p) { return new Form14(p); }},
         {QStringLiteral("Form16"), [](QWidget* p) { return new Form16(p); }},
         {QStringLiteral("Form17"), [](QWidget* p) { return new Form17(p); }},
+        {QStringLiteral("Form18"), [](QWidget* p) { return new Form18(p); }},
+        {QStringLiteral("Form19"), [](QWidget* p) { return new Form19(p); }},
     };
     return windows;
 }
