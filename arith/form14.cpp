@@ -1,5 +1,6 @@
 #include "arith/form14.h"
 
+#include "arith/numbercontrols.h"
 #include "arith/numberlistmodel.h"
 #include "arith/primes.h"
 #include "common/controls.h"
@@ -25,15 +26,10 @@ Form14::Form14(QWidget* parent)
     const QFont boxFont = windowFont(12);
     const QFont buttonFont = windowFont(10);
 
-    ListBox1 = new QListView(this);
-    placeControl(ListBox1, QStringLiteral("ListBox1"));
-    primes_ = new NumberListModel(ListBox1);
-    ListBox1->setModel(primes_);
-    // Every line has the height of the first: a list of 78498 primes lays out at once.
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListBox1->setFont(windowFont(11));
-    ListBox1->setAccessibleName(QStringLiteral("Liste des nombres premiers"));
+    const NumberList list = addNumberList(this, QStringLiteral("ListBox1"),
+                                          QStringLiteral("Liste des nombres premiers"));
+    ListBox1 = list.view;
+    primes_ = list.numbers;
 
     TextBox1 =
         addTextBox(this, QStringLiteral("TextBox1"), kOrdinaryBoxLimit, Qt::AlignCenter, boxFont);
@@ -49,12 +45,8 @@ Form14::Form14(QWidget* parent)
                         buttonFont);
     Button5->setAccessibleName(QStringLiteral("Enregistrer la liste dans un fichier"));
 
-    ProgressBar1 = new QProgressBar(this);
-    placeControl(ProgressBar1, QStringLiteral("ProgressBar1"));
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setAccessibleName(QStringLiteral("Avancement de la liste"));
+    ProgressBar1 = addProgressBar(this, QStringLiteral("ProgressBar1"),
+                                  QStringLiteral("Avancement de la liste"));
 
     TextBox3 =
         addTextBox(this, QStringLiteral("TextBox3"), kOrdinaryBoxLimit, Qt::AlignCenter, boxFont);
@@ -84,8 +76,7 @@ void Form14::listPrimes() {
         showMessage(Primes::kListingLimitMessage);
         return;
     }
-    ProgressBar1->setRange(plan.progress.minimum, plan.progress.maximum);
-    ProgressBar1->setValue(plan.progress.value);
+    setProgress(ProgressBar1, plan.progress);
     Button1->setEnabled(false);
     primes_->append(Primes::primesBetween(plan.from, plan.to));
     ProgressBar1->setValue(plan.progress.maximum);

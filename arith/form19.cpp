@@ -1,6 +1,7 @@
 #include "arith/form19.h"
 
 #include "arith/diceexperiment.h"
+#include "arith/numbercontrols.h"
 #include "arith/numberlistmodel.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
@@ -39,16 +40,10 @@ Form19::Form19(QWidget* parent)
     const char* const listNames[] = {"Liste des premiers tirages", "Liste des deuxièmes tirages",
                                      "Liste des troisièmes tirages", "Liste des sommes"};
     for (size_t i = 0; i < lists_.size(); ++i) {
-        QListView* view = new QListView(this);
-        placeControl(view, QStringLiteral("ListBox%1").arg(i + 1));
-        models_[i] = new NumberListModel(view);
-        view->setModel(models_[i]);
-        // Every line has the height of the first: a million lines lay out at once.
-        view->setUniformItemSizes(true);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setFont(windowFont(11));
-        view->setAccessibleName(QString::fromUtf8(listNames[i]));
-        lists_[i] = view;
+        const NumberList list = addNumberList(this, QStringLiteral("ListBox%1").arg(i + 1),
+                                              QString::fromUtf8(listNames[i]));
+        lists_[i] = list.view;
+        models_[i] = list.numbers;
     }
 
     const QFont meanFont = windowFont(13, true);
@@ -58,12 +53,8 @@ Form19::Form19(QWidget* parent)
     Label2->setAccessibleName(QStringLiteral("Moyenne des deuxièmes tirages"));
     Label3 = addLabel(this, QStringLiteral("Label3"), Qt::AlignCenter, meanFont);
     Label3->setAccessibleName(QStringLiteral("Moyenne des troisièmes tirages"));
-    ProgressBar1 = new QProgressBar(this);
-    placeControl(ProgressBar1, QStringLiteral("ProgressBar1"));
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setAccessibleName(QStringLiteral("Avancement de l'expérience"));
+    ProgressBar1 = addProgressBar(this, QStringLiteral("ProgressBar1"),
+                                  QStringLiteral("Avancement de l'expérience"));
     Label4 = addLabel(this, QStringLiteral("Label4"), Qt::AlignCenter, windowFont(22, true));
     setTextColor(Label4, kLightGreen);
     Label4->setAccessibleName(QStringLiteral("Moyenne des sommes"));
@@ -110,7 +101,7 @@ void Form19::experiment() {
     for (NumberListModel* model : models_)
         model->clear();
     const DiceExperiment::Plan plan = DiceExperiment::plan(TextBox1->text());
-    ProgressBar1->setRange(plan.progress.minimum, plan.progress.maximum);
+    setProgress(ProgressBar1, plan.progress);
     // The first throw steps the bar before it reads the range.
     ProgressBar1->setValue(plan.progress.afterSteps(1));
     const int highest = DiceExperiment::highestFace(TextBox2->text());

@@ -39,6 +39,18 @@ TEST_F(Form19Test, OpensWithTheButtonFocusedAndNothingShown) {
         EXPECT_TRUE(list(n).empty()) << n;
 }
 
+TEST_F(Form19Test, TabGoesFromTheButtonThroughTheFirstListToTheBoxesThenTheOtherLists) {
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << i;
+        visited << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, QStringList({"Button1", "ListBox1", "TextBox1", "TextBox2", "ListBox2",
+                                    "ListBox3", "ListBox4", "Button1"}));
+}
+
 TEST_F(Form19Test, TenThrowsOfSixFaces) {
     experiment(QStringLiteral("10"), QStringLiteral("6"));
     double totals[4] = {};
