@@ -53,7 +53,7 @@ Form14::Form14(QWidget* parent)
     TextBox3->setAccessibleName(QStringLiteral("Nombre à tester"));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Vérifier"), buttonFont);
     Button2->setAccessibleName(QStringLiteral("Vérifier si le nombre est premier"));
-    Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, windowFont(13, true));
+    Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, windowFont(12, true));
     Label1->setWordWrap(true);
     setTextColor(Label1, Colors::DarkRed);
     Label1->setAccessibleName(QStringLiteral("Verdict"));
