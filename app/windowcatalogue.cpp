@@ -3,6 +3,9 @@
 #include "app/form1.h"
 #include "app/form15.h"
 #include "app/form3.h"
+#include "arith/form14.h"
+#include "arith/form18.h"
+#include "arith/form19.h"
 #include "arith/form6.h"
 #include "bignum/form17.h"
 #include "calc/form16.h"
@@ -33,8 +36,11 @@ const std::map<QString, Factory>& toolWindows() {
         {QStringLiteral("Form12"), [](QWidget* p) { return new Form12(p); }},
         {QStringLiteral("Form13"), [](QWidget* p) { return new Form13(p); }},
         {QStringLiteral("Form15"), [](QWidget* p) { return new Form15(p); }},
+        {QStringLiteral("Form14"), [](QWidget* p) { return new Form14(p); }},
         {QStringLiteral("Form16"), [](QWidget* p) { return new Form16(p); }},
         {QStringLiteral("Form17"), [](QWidget* p) { return new Form17(p); }},
+        {QStringLiteral("Form18"), [](QWidget* p) { return new Form18(p); }},
+        {QStringLiteral("Form19"), [](QWidget* p) { return new Form19(p); }},
     };
     return windows;
 }

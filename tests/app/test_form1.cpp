@@ -167,6 +167,27 @@ TEST_F(Form1Test, TrianglesMenuAndLaunchersOpenTheTrigonometryWindows) {
     EXPECT_TRUE(captured().messages.empty());
 }
 
+TEST_F(Form1Test, ArithmeticLaunchersAndMenuOpenTheirWindow) {
+    const struct {
+        const char* launcher;
+        const char* menuEntry;
+        const char* window;
+    } entries[] = {
+        {"Les nombres premiers", "NombresPremiersToolStripMenuItem", "Form14"},
+        {"Simplification d'une Racine carrée", "RacinesCarreesToolStripMenuItem", "Form18"},
+        {"Les probabilités                       Petit module d'expérience",
+         "ProbabilitesToolStripMenuItem", "Form19"},
+    };
+    for (const auto& e : entries) {
+        captured().opened.clear();
+        QAbstractButton* b = launcher(QString::fromUtf8(e.launcher));
+        ASSERT_NE(b, nullptr) << e.launcher;
+        b->click();
+        action(QString::fromUtf8(e.menuEntry))->trigger();
+        EXPECT_EQ(captured().opened, QStringList(2, QString::fromUtf8(e.window))) << e.launcher;
+    }
+}
+
 TEST_F(Form1Test, WindowsNotYetAvailableOpenNothing) {
     launcher(QStringLiteral("Les identités remarquables"))->click();
     action(QStringLiteral("FormesGeometriquesToolStripMenuItem"))->trigger();

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -81,6 +82,18 @@ TEST(Drive, UnknownWindowControlOrActionIsStatusTwo) {
     EXPECT_EQ(drive({"Form6", "set", "TextBox1"}).status, 2);
     EXPECT_EQ(drive({"Form6", "key", "NoSuchKey"}).status, 2);
     EXPECT_EQ(drive({}).status, 2);
+}
+
+TEST(Drive, DumpsTheItemsOfAModelList) {
+    const DriveRun r = drive({"Form14", "set", "TextBox1", "0", "set", "TextBox2", "1000000",
+                              "click", "Button1", "select", "ListBox1", "3", "dump"});
+    ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+    const QJsonObject list = r.control("ListBox1");
+    const QJsonArray items = list["items"].toArray();
+    ASSERT_EQ(items.size(), 78498);
+    EXPECT_EQ(items.first().toString(), QStringLiteral("2"));
+    EXPECT_EQ(items.last().toString(), QStringLiteral("999983"));
+    EXPECT_EQ(list["current"].toInt(), 3);
 }
 
 TEST(Drive, SavesThePicture) {

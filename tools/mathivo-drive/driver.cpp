@@ -10,6 +10,7 @@
 #include "tools/mathivo-drive/json.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -224,6 +225,8 @@ private:
             c->setCurrentIndex(index);
         else if (auto* l = qobject_cast<QListWidget*>(o))
             l->setCurrentRow(index);
+        else if (auto* v = qobject_cast<QAbstractItemView*>(o); v && v->model())
+            v->setCurrentIndex(v->model()->index(index, 0, v->rootIndex()));
         else
             return o ? fail(QStringLiteral("pas une liste : ") + name) : unknownControl(name);
         return 0;
@@ -295,10 +298,14 @@ QString describeControl(const QWidget* w, const QWidget* window) {
         for (int i = 0; i < c->count(); ++i)
             items << JsonLine::quote(c->itemText(i));
         current = c->currentIndex();
-    } else if (auto* l = qobject_cast<const QListWidget*>(w)) {
-        for (int i = 0; i < l->count(); ++i)
-            items << JsonLine::quote(l->item(i)->text());
-        current = l->currentRow();
+    } else if (auto* v = qobject_cast<const QAbstractItemView*>(w); v && v->model()) {
+        // Whatever the view, what it shows: the rows of its model (a list widget's items too).
+        const QAbstractItemModel* model = v->model();
+        const int rows = model->rowCount(v->rootIndex());
+        items.reserve(rows);
+        for (int i = 0; i < rows; ++i)
+            items << JsonLine::quote(model->index(i, 0, v->rootIndex()).data().toString());
+        current = v->currentIndex().isValid() ? v->currentIndex().row() : -1;
     }
     if (current != -2) {
         line.addRaw(QStringLiteral("items"), u'[' + items.join(QStringLiteral(", ")) + u']');

@@ -1,0 +1,61 @@
+#include "arith/form18.h"
+
+#include "arith/rootsimplification.h"
+#include "common/controls.h"
+#include "common/errorhandling.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString kTitle = QStringLiteral("Simplifier une racine carrée");
+const QString kRadicalSign = QStringLiteral("√");
+} // namespace
+
+Form18::Form18(QWidget* parent)
+    : ToolWindow(QStringLiteral("Form18"), kTitle, QStringLiteral(":/pictures/form18.svg"),
+                 QSize(760, 540), Frame::Fixed, parent) {
+    Label4 =
+        addLabel(this, QStringLiteral("Label4"), Qt::AlignRight | Qt::AlignVCenter, windowFont(30));
+    Label4->setText(kRadicalSign);
+    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 9, Qt::AlignCenter, windowFont(18));
+    TextBox1->setAccessibleName(QStringLiteral("Nombre sous la racine"));
+    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Simplifier cette racine"),
+                        windowFont(11));
+    Button1->setAccessibleName(QStringLiteral("Simplifier cette racine"));
+
+    const Qt::Alignment centred = Qt::AlignCenter;
+    Label6 = addLabel(this, QStringLiteral("Label6"), centred, windowFont(14));
+    Label6->setAccessibleName(QStringLiteral("Décomposition en facteurs premiers"));
+    Label1 = addLabel(this, QStringLiteral("Label1"), centred, windowFont(18, true));
+    setTextColor(Label1, Colors::DarkRed);
+    Label1->setAccessibleName(QStringLiteral("Racine simplifiée"));
+    Label2 = addLabel(this, QStringLiteral("Label2"), centred, windowFont(14));
+    Label2->setAccessibleName(QStringLiteral("Racine sans simplification"));
+    Label3 = addLabel(this, QStringLiteral("Label3"), centred, windowFont(14, true));
+    Label3->setAccessibleName(QStringLiteral("Valeur décimale de la racine"));
+
+    chainTabOrder({TextBox1, Button1});
+    setDefaultButton(Button1);
+
+    connect(this, &ToolWindow::loaded, this, &Form18::Form18_Load);
+    connect(Button1, &QPushButton::clicked, this, &Form18::Button1_Click);
+}
+
+void Form18::Form18_Load() {
+    clearPlainLabels();
+    Label4->setText(kRadicalSign);
+}
+
+void Form18::Button1_Click() {
+    runWithDescribedError([this] { simplify(); });
+}
+
+void Form18::simplify() {
+    const RootSimplification::Lines lines = RootSimplification::workOut(TextBox1->text());
+    Label1->setText(lines.simplified);
+    Label6->setText(lines.factorisation);
+    Label2->setText(lines.unsimplified);
+    Label3->setText(lines.decimalValue);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class NumberListModel;
+class QListView;
+class QProgressBar;
+class QWidget;
+struct ProgressRange;
+
+// The controls of the windows that list many numbers, placed over the window's picture.
+
+struct NumberList {
+    QListView* view;
+    NumberListModel* numbers;
+};
+// A list of whole numbers, one per line, centred; it lays out a million lines at once.
+NumberList addNumberList(QWidget* parent, const QString& name, const QString& accessibleName);
+
+// A progress bar without text, empty until a computation sets it.
+QProgressBar* addProgressBar(QWidget* parent, const QString& name, const QString& accessibleName);
+void setProgress(QProgressBar* bar, const ProgressRange& range);

@@ -1,0 +1,38 @@
+#include "arith/numberlistmodel.h"
+
+#include "common/conversions.h"
+
+NumberListModel::NumberListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int NumberListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(numbers_.size());
+}
+
+QVariant NumberListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(numbers_.size()))
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    return ToText(numbers_[size_t(index.row())]);
+}
+
+void NumberListModel::append(const std::vector<int64_t>& more) {
+    if (more.empty())
+        return;
+    const int first = int(numbers_.size());
+    beginInsertRows(QModelIndex(), first, first + int(more.size()) - 1);
+    numbers_.insert(numbers_.end(), more.begin(), more.end());
+    endInsertRows();
+}
+
+void NumberListModel::replace(std::vector<int64_t> numbers) {
+    beginResetModel();
+    numbers_ = std::move(numbers);
+    endResetModel();
+}
+
+void NumberListModel::clear() {
+    replace({});
+}
