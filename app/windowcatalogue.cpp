@@ -1,7 +1,9 @@
 #include "app/windowcatalogue.h"
 
 #include "app/form1.h"
+#include "arith/form11.h"
 #include "arith/form6.h"
+#include "arith/form7.h"
 #include "bignum/form17.h"
 #include "calc/form16.h"
 #include "plane/form8.h"
@@ -22,9 +24,11 @@ const std::map<QString, Factory>& toolWindows() {
         {QStringLiteral("Form4"), [](QWidget* p) { return new Form4(p); }},
         {QStringLiteral("Form5"), [](QWidget* p) { return new Form5(p); }},
         {QStringLiteral("Form6"), [](QWidget* p) { return new Form6(p); }},
+        {QStringLiteral("Form7"), [](QWidget* p) { return new Form7(p); }},
         {QStringLiteral("Form8"), [](QWidget* p) { return new Form8(p); }},
         {QStringLiteral("Form9"), [](QWidget* p) { return new Form9(p); }},
         {QStringLiteral("Form10"), [](QWidget* p) { return new Form10(p); }},
+        {QStringLiteral("Form11"), [](QWidget* p) { return new Form11(p); }},
         {QStringLiteral("Form16"), [](QWidget* p) { return new Form16(p); }},
         {QStringLiteral("Form17"), [](QWidget* p) { return new Form17(p); }},
     };
