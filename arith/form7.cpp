@@ -1,5 +1,6 @@
 #include "arith/form7.h"
 
+#include "arith/twonumbercaption.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 
@@ -10,7 +11,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Le PPCM Grace au PGCD");
-const QString kFillBoth = QStringLiteral("Remplissez les deux cases");
 
 // Label1 to Label7 in the order of LcmSteps::Text: alignment, and what a screen reader says.
 struct FormulaLabel {
@@ -36,7 +36,9 @@ Form7::Form7(QWidget* parent)
     TextBox1->setAccessibleName(QStringLiteral("Premier nombre"));
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));
     TextBox2->setAccessibleName(QStringLiteral("Deuxième nombre"));
-    Button1 = addButton(this, QStringLiteral("Button1"), kFillBoth, windowFont(11));
+    Button1 =
+        addButton(this, QStringLiteral("Button1"),
+                  twoNumberCaption(QStringLiteral("PPCM"), QString(), QString()), windowFont(11));
 
     for (size_t i = 0; i < labels_.size(); ++i) {
         const bool result = LcmSteps::Text(i) == LcmSteps::Text::Result;
@@ -61,11 +63,7 @@ void Form7::Form7_Load() {
 }
 
 void Form7::TextBox_TextChanged() {
-    if (!TextBox1->text().isEmpty() && !TextBox2->text().isEmpty())
-        Button1->setText(QStringLiteral("Calculer le PPCM de ") + TextBox1->text() +
-                         QStringLiteral(" et de ") + TextBox2->text());
-    else
-        Button1->setText(kFillBoth);
+    Button1->setText(twoNumberCaption(QStringLiteral("PPCM"), TextBox1->text(), TextBox2->text()));
 }
 
 void Form7::Button1_Click() {

@@ -99,6 +99,20 @@ TEST_F(Form11Test, OpensEmpty) {
             EXPECT_TRUE(text.isEmpty()) << prefix;
 }
 
+TEST_F(Form11Test, TabGoesThroughTheFractionsThenTheReduction) {
+    const QStringList expected = {"TextBox1", "TextBox2", "TextBox4", "TextBox3",
+                                  "Button1",  "TextBox6", "TextBox5", "Button2"};
+    QStringList visited;
+    QWidget* w = box(1);
+    for (int i = 0; i < expected.size(); ++i) {
+        visited << w->objectName();
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+    }
+    EXPECT_EQ(visited, expected);
+}
+
 struct OperationsCase {
     const char* name;
     const char *a, *b, *c, *d;
