@@ -68,7 +68,7 @@ void commonDenominatorRow(Cell first, Combine combine, const Values& v, const Ty
         row.put(1, ToText(combine(v.a, v.c)));
         row.put(2, t.b);
         if (row.number(1) == 0) {
-            // Zero over any denominator is 0 over 1; its gcd with zero would be no number.
+            // Zero over any denominator is 0 over 1: no gcd can be taken with a zero.
             row.put(3, QStringLiteral("0"));
             row.put(4, QStringLiteral("1"));
             row.hide(5, 8);
