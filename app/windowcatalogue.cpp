@@ -6,7 +6,9 @@
 #include "arith/form14.h"
 #include "arith/form18.h"
 #include "arith/form19.h"
+#include "arith/form11.h"
 #include "arith/form6.h"
+#include "arith/form7.h"
 #include "bignum/form17.h"
 #include "calc/form16.h"
 #include "common/windowopener.h"
@@ -30,6 +32,7 @@ const std::map<QString, Factory>& toolWindows() {
         {QStringLiteral("Form4"), [](QWidget* p) { return new Form4(p); }},
         {QStringLiteral("Form5"), [](QWidget* p) { return new Form5(p); }},
         {QStringLiteral("Form6"), [](QWidget* p) { return new Form6(p); }},
+        {QStringLiteral("Form7"), [](QWidget* p) { return new Form7(p); }},
         {QStringLiteral("Form8"), [](QWidget* p) { return new Form8(p); }},
         {QStringLiteral("Form9"), [](QWidget* p) { return new Form9(p); }},
         {QStringLiteral("Form10"), [](QWidget* p) { return new Form10(p); }},
@@ -37,6 +40,7 @@ const std::map<QString, Factory>& toolWindows() {
         {QStringLiteral("Form13"), [](QWidget* p) { return new Form13(p); }},
         {QStringLiteral("Form15"), [](QWidget* p) { return new Form15(p); }},
         {QStringLiteral("Form14"), [](QWidget* p) { return new Form14(p); }},
+        {QStringLiteral("Form11"), [](QWidget* p) { return new Form11(p); }},
         {QStringLiteral("Form16"), [](QWidget* p) { return new Form16(p); }},
         {QStringLiteral("Form17"), [](QWidget* p) { return new Form17(p); }},
         {QStringLiteral("Form18"), [](QWidget* p) { return new Form18(p); }},

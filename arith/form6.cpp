@@ -1,6 +1,7 @@
 #include "arith/form6.h"
 
 #include "arith/gcdsteps.h"
+#include "arith/twonumbercaption.h"
 #include "common/controls.h"
 #include "common/conversions.h"
 #include "common/errorhandling.h"
@@ -13,7 +14,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Le PGCD avec l'algorithme d'euclide");
 const QString kHint = QStringLiteral("Le bon résultat est le dernier reste non nul");
-const QString kFillBoth = QStringLiteral("Remplissez les deux cases");
 
 constexpr double kStepPointSize = 14;
 constexpr double kHighlightPointSize = 25;
@@ -25,7 +25,9 @@ Form6::Form6(QWidget* parent)
                  QSize(1190, 600), Frame::Fixed, parent) {
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));
-    Button1 = addButton(this, QStringLiteral("Button1"), kFillBoth, windowFont(10));
+    Button1 =
+        addButton(this, QStringLiteral("Button1"),
+                  twoNumberCaption(QStringLiteral("PGCD"), QString(), QString()), windowFont(10));
     TextBox1->setAccessibleName(QStringLiteral("Premier nombre"));
     TextBox2->setAccessibleName(QStringLiteral("Deuxième nombre"));
     Button1->setAccessibleName(QStringLiteral("Calculer le PGCD"));
@@ -75,11 +77,7 @@ void Form6::Form6_Load() {
 }
 
 void Form6::TextBox_TextChanged() {
-    if (!TextBox1->text().isEmpty() && !TextBox2->text().isEmpty())
-        Button1->setText(QStringLiteral("Calculer le PGCD de ") + TextBox1->text() +
-                         QStringLiteral(" et de ") + TextBox2->text());
-    else
-        Button1->setText(kFillBoth);
+    Button1->setText(twoNumberCaption(QStringLiteral("PGCD"), TextBox1->text(), TextBox2->text()));
 }
 
 void Form6::Button1_Click() {

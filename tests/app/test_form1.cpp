@@ -188,6 +188,14 @@ TEST_F(Form1Test, ArithmeticLaunchersAndMenuOpenTheirWindow) {
     }
 }
 
+TEST_F(Form1Test, LcmAndFractionsOpenFromTheirLauncherAndTheirMenuEntry) {
+    launcher(QStringLiteral("Le PPCM grâce au pgcd"))->click();
+    action(QStringLiteral("PPCMToolStripMenuItem"))->trigger();
+    launcher(QStringLiteral("Opérations sur les fractions"))->click();
+    action(QStringLiteral("FractionsToolStripMenuItem"))->trigger();
+    EXPECT_EQ(captured().opened, (QStringList{"Form7", "Form7", "Form11", "Form11"}));
+}
+
 TEST_F(Form1Test, WindowsNotYetAvailableOpenNothing) {
     launcher(QStringLiteral("Les identités remarquables"))->click();
     action(QStringLiteral("FormesGeometriquesToolStripMenuItem"))->trigger();

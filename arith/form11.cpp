@@ -1,0 +1,135 @@
+#include "arith/form11.h"
+
+#include "common/controls.h"
+#include "common/errorhandling.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using Fractions::Cell;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Les opérations sur les fractions");
+
+// The result labels in the order of Fractions::Cell, with what a screen reader says of them.
+struct CellLabel {
+    const char* name;
+    const char* role;
+};
+constexpr CellLabel kCellLabels[Fractions::kCellCount] = {
+    {"S1", "Somme : premier numérateur au dénominateur commun"},
+    {"S2", "Somme : dénominateur commun"},
+    {"S3", "Somme : deuxième numérateur au dénominateur commun"},
+    {"S4", "Somme : dénominateur commun"},
+    {"S5", "Somme : numérateur"},
+    {"S6", "Somme : dénominateur"},
+    {"S7", "Somme simplifiée : numérateur"},
+    {"S8", "Somme simplifiée : dénominateur"},
+    {"D1", "Différence : premier numérateur au dénominateur commun"},
+    {"D2", "Différence : dénominateur commun"},
+    {"D3", "Différence : deuxième numérateur au dénominateur commun"},
+    {"D4", "Différence : dénominateur commun"},
+    {"D5", "Différence : numérateur"},
+    {"D6", "Différence : dénominateur"},
+    {"D7", "Différence simplifiée : numérateur"},
+    {"D8", "Différence simplifiée : dénominateur"},
+    {"P1", "Produit : facteurs premiers du numérateur"},
+    {"P2", "Produit : facteurs premiers du dénominateur"},
+    {"P3", "Produit simplifié : numérateur"},
+    {"P4", "Produit simplifié : dénominateur"},
+    {"Q1", "Quotient : numérateur"},
+    {"Q2", "Quotient : dénominateur"},
+    {"Q3", "Quotient : facteurs premiers du numérateur"},
+    {"Q4", "Quotient : facteurs premiers du dénominateur"},
+    {"Q5", "Quotient simplifié : numérateur"},
+    {"Q6", "Quotient simplifié : dénominateur"},
+    {"R1", "Numérateur divisé par le PGCD"},
+    {"R2", "Dénominateur divisé par le PGCD"},
+    {"R3", "Numérateur divisé par la valeur du PGCD"},
+    {"R4", "Dénominateur divisé par la valeur du PGCD"},
+    {"R5", "Fraction simplifiée : numérateur"},
+    {"R6", "Fraction simplifiée : dénominateur"},
+};
+
+} // namespace
+
+Form11::Form11(QWidget* parent)
+    : ToolWindow(QStringLiteral("Form11"), kTitle, QStringLiteral(":/pictures/form11.svg"),
+                 QSize(1290, 712), Frame::Fixed, parent) {
+    const QFont boxFont = windowFont(12);
+    auto fractionBox = [&](const char* name, int limit, const char* role) {
+        QLineEdit* box =
+            addTextBox(this, QString::fromLatin1(name), limit, Qt::AlignCenter, boxFont);
+        setTextColor(box, Colors::DarkRed);
+        box->setAccessibleName(QString::fromUtf8(role));
+        return box;
+    };
+    TextBox1 = fractionBox("TextBox1", 10, "Numérateur de la première fraction");
+    TextBox2 = fractionBox("TextBox2", 10, "Dénominateur de la première fraction");
+    TextBox3 = fractionBox("TextBox3", 10, "Numérateur de la deuxième fraction");
+    TextBox4 = fractionBox("TextBox4", 10, "Dénominateur de la deuxième fraction");
+    Button1 =
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+    Button1->setAccessibleName(QStringLiteral("Calculer les quatre opérations"));
+
+    const QFont resultFont = windowFont(10);
+    const char* const copied[] = {"a", "b", "c", "d"};
+    int number = 1;
+    for (auto& row : copies_)
+        for (size_t i = 0; i < row.size(); ++i) {
+            row[i] = addLabel(this, QStringLiteral("Label%1").arg(number++), Qt::AlignCenter,
+                              resultFont);
+            row[i]->setAccessibleName(QStringLiteral("Copie de ") + QLatin1String(copied[i]));
+        }
+
+    for (size_t cell = 0; cell < cells_.size(); ++cell) {
+        const CellLabel& c = kCellLabels[cell];
+        cells_[cell] = addLabel(this, QLatin1String(c.name), Qt::AlignCenter, resultFont);
+        cells_[cell]->setAccessibleName(QString::fromUtf8(c.role));
+    }
+
+    TextBox5 = fractionBox("TextBox5", 15, "Numérateur de la fraction à simplifier");
+    TextBox6 = fractionBox("TextBox6", 15, "Dénominateur de la fraction à simplifier");
+    Button2 = addButton(this, QStringLiteral("Button2"),
+                        QStringLiteral("Simplifier cette fraction"), windowFont(11));
+
+    chainTabOrder({TextBox1, TextBox2, TextBox4, TextBox3, Button1, TextBox6, TextBox5, Button2});
+    setDefaultButton(Button1);
+
+    connect(this, &ToolWindow::loaded, this, &Form11::Form11_Load);
+    connect(Button1, &QPushButton::clicked, this, &Form11::Button1_Click);
+    connect(Button2, &QPushButton::clicked, this, &Form11::Button2_Click);
+}
+
+void Form11::Form11_Load() {
+    clearPlainLabels();
+    clearPlainTextBoxes();
+}
+
+Fractions::Writer Form11::writer() {
+    return {
+        [this](Cell cell, const QString& text) { cells_[size_t(cell)]->setText(text); },
+        [this](Cell cell, bool visible) { cells_[size_t(cell)]->setVisible(visible); },
+    };
+}
+
+void Form11::Button1_Click() {
+    runWithFixedMessages([this] {
+        const Fractions::TypedFractions typed{TextBox1->text(), TextBox2->text(), TextBox3->text(),
+                                              TextBox4->text()};
+        for (const auto& row : copies_) {
+            row[0]->setText(typed.a);
+            row[1]->setText(typed.b);
+            row[2]->setText(typed.c);
+            row[3]->setText(typed.d);
+        }
+        Fractions::workOutOperations(typed, writer());
+    });
+}
+
+void Form11::Button2_Click() {
+    runWithFixedMessages(
+        [this] { Fractions::reduceFraction(TextBox5->text(), TextBox6->text(), writer()); });
+}

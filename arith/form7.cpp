@@ -1,0 +1,82 @@
+#include "arith/form7.h"
+
+#include "arith/twonumbercaption.h"
+#include "common/controls.h"
+#include "common/errorhandling.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Le PPCM Grace au PGCD");
+
+// Label1 to Label7 in the order of LcmSteps::Text: alignment, and what a screen reader says.
+struct FormulaLabel {
+    Qt::Alignment alignment;
+    const char* role;
+};
+const FormulaLabel kFormulaLabels[LcmSteps::kTextCount] = {
+    {Qt::AlignRight | Qt::AlignVCenter, "Formule : PPCM des deux nombres"},
+    {Qt::AlignCenter, "Formule : produit des deux nombres"},
+    {Qt::AlignCenter, "Formule : PGCD des deux nombres"},
+    {Qt::AlignRight | Qt::AlignVCenter, "Calcul : PPCM des deux nombres"},
+    {Qt::AlignCenter, "Calcul : valeur du produit"},
+    {Qt::AlignCenter, "Calcul : valeur du PGCD"},
+    {Qt::AlignLeft | Qt::AlignVCenter, "Résultat : valeur du PPCM"},
+};
+
+} // namespace
+
+Form7::Form7(QWidget* parent)
+    : ToolWindow(QStringLiteral("Form7"), kTitle, QStringLiteral(":/pictures/form7.svg"),
+                 QSize(940, 400), Frame::Fixed, parent) {
+    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
+    TextBox1->setAccessibleName(QStringLiteral("Premier nombre"));
+    TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));
+    TextBox2->setAccessibleName(QStringLiteral("Deuxième nombre"));
+    Button1 =
+        addButton(this, QStringLiteral("Button1"),
+                  twoNumberCaption(QStringLiteral("PPCM"), QString(), QString()), windowFont(11));
+
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        const bool result = LcmSteps::Text(i) == LcmSteps::Text::Result;
+        labels_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1),
+                              kFormulaLabels[i].alignment, windowFont(12, result));
+        labels_[i]->setAccessibleName(QString::fromUtf8(kFormulaLabels[i].role));
+        if (result)
+            setTextColor(labels_[i], Colors::DarkRed);
+    }
+
+    chainTabOrder({TextBox1, TextBox2, Button1});
+    setDefaultButton(Button1);
+
+    connect(this, &ToolWindow::loaded, this, &Form7::Form7_Load);
+    connect(TextBox1, &QLineEdit::textChanged, this, &Form7::TextBox_TextChanged);
+    connect(TextBox2, &QLineEdit::textChanged, this, &Form7::TextBox_TextChanged);
+    connect(Button1, &QPushButton::clicked, this, &Form7::Button1_Click);
+}
+
+void Form7::Form7_Load() {
+    clearPlainLabels();
+}
+
+void Form7::TextBox_TextChanged() {
+    Button1->setText(twoNumberCaption(QStringLiteral("PPCM"), TextBox1->text(), TextBox2->text()));
+}
+
+void Form7::Button1_Click() {
+    runWithFixedMessages([this] {
+        const LcmSteps::Writer writer{
+            [this](LcmSteps::Text text, const QString& value) {
+                labels_[size_t(text)]->setText(value);
+            },
+            [this](const QString& first, const QString& second) {
+                writeComputed(TextBox1, first);
+                writeComputed(TextBox2, second);
+            },
+        };
+        LcmSteps::workOut(TextBox1->text(), TextBox2->text(), writer);
+    });
+}
