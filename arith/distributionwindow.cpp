@@ -11,13 +11,16 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const QString kTitle = QStringLiteral("Répartition des sommes");
 } // namespace
 
-DistributionWindow::DistributionWindow(const std::vector<int>& sums, int range, QWidget* parent)
+DistributionWindow::DistributionWindow(const std::vector<int64_t>& sums, int range, QWidget* parent)
     : ToolWindow(QStringLiteral("DistributionWindow"), kTitle,
                  QStringLiteral(":/pictures/distribution.svg"), QSize(900, 560), Frame::Fixed,
                  parent) {
@@ -34,11 +37,10 @@ DistributionWindow::DistributionWindow(const std::vector<int>& sums, int range, 
     probability->setPen(QPen(QColor(192, 0, 0), 2));
     QStringList categories;
     double top = 0;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        *observedSet << shown[i].observed;
-        probability->append(double(i), shown[i].expected);
-        categories << barLabel(shown[i]);
-        top = std::max({top, shown[i].observed, shown[i].expected});
+    for (const Bar& bar : shown) {
+        *observedSet << bar.observed;
+        categories << barLabel(bar);
+        top = std::max({top, bar.observed, bar.expected});
     }
     auto* bars = new QBarSeries;
     bars->append(observedSet);
@@ -47,21 +49,42 @@ DistributionWindow::DistributionWindow(const std::vector<int>& sums, int range, 
     auto* chart = new QChart;
     chart->addSeries(bars);
     chart->addSeries(probability);
-    auto* x = new QBarCategoryAxis;
-    x->append(categories);
-    x->setTitleText(QStringLiteral("Somme des trois tirages"));
-    if (categories.size() > 40)
-        x->setLabelsAngle(-90);
     auto* y = new QValueAxis;
     y->setRange(0, top > 0 ? top * 1.1 : 1);
     y->setTitleText(QStringLiteral("Fréquence"));
     y->setLabelFormat(QStringLiteral("%.3f"));
-    chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    bars->attachAxis(x);
+    // The bars stand one per category; the sums are read on an axis of their own, laid over
+    // the categories, so that a few well-spaced sums name a chart of many bars.
+    auto* categoryAxis = new QBarCategoryAxis;
+    categoryAxis->append(categories);
+    chart->addAxis(categoryAxis, Qt::AlignBottom);
+    bars->attachAxis(categoryAxis);
     bars->attachAxis(y);
-    probability->attachAxis(x);
+    const double perBar =
+        shown.empty() ? 1 : double(shown.front().lastSum - shown.front().firstSum + 1);
+    auto* sumAxis = new QValueAxis;
+    // Each sum s spans [s - 0.5, s + 0.5]; each bar spans as many sums as it counts.
+    sumAxis->setRange(lowestSum() - 0.5, lowestSum() - 0.5 + perBar * double(shown.size()));
+    sumAxis->setTickType(QValueAxis::TicksDynamic);
+    sumAxis->setTickAnchor(lowestSum());
+    const int count = highestSum(range) - lowestSum() + 1;
+    sumAxis->setTickInterval(std::ceil(count / 12.0 / 5) * 5);
+    sumAxis->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(sumAxis, Qt::AlignBottom);
+    // A name under each bar while they are few; a graduated axis of sums for many.
+    const bool fewBars = count <= 24;
+    (fewBars ? static_cast<QAbstractAxis*>(categoryAxis) : sumAxis)
+        ->setTitleText(QStringLiteral("Somme des trois tirages"));
+    (fewBars ? static_cast<QAbstractAxis*>(sumAxis) : categoryAxis)->setVisible(false);
+    for (const Bar& bar : shown)
+        probability->append((bar.firstSum + bar.lastSum) / 2.0, bar.expected);
+    probability->attachAxis(sumAxis);
     probability->attachAxis(y);
+    // A point on the line for each bar while they are few (a range of 1 has a single one).
+    probability->setPointsVisible(shown.size() <= 40);
+    chart->setLocale(QLocale(QLocale::French));
+    chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->setAnimationOptions(QChart::NoAnimation);
 

@@ -2,6 +2,7 @@
 
 #include "common/toolwindow.h"
 
+#include <cstdint>
 #include <vector>
 
 class QLabel;
@@ -12,7 +13,7 @@ class QChartView;
 class DistributionWindow : public ToolWindow {
     Q_OBJECT
 public:
-    DistributionWindow(const std::vector<int>& sums, int range, QWidget* parent = nullptr);
+    DistributionWindow(const std::vector<int64_t>& sums, int range, QWidget* parent = nullptr);
 
 private:
     QChartView* ChartView1;

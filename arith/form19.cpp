@@ -1,6 +1,7 @@
 #include "arith/form19.h"
 
 #include "arith/diceexperiment.h"
+#include "arith/distributionwindow.h"
 #include "arith/numbercontrols.h"
 #include "arith/numberlistmodel.h"
 #include "common/controls.h"
@@ -36,6 +37,10 @@ Form19::Form19(QWidget* parent)
     Button1 =
         addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(12));
     Button1->setAccessibleName(QStringLiteral("Calculer"));
+    Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Voir la répartition"),
+                        windowFont(10));
+    Button2->setAccessibleName(QStringLiteral("Voir la répartition des sommes"));
+    Button2->setEnabled(false); // until an experiment has run
 
     const char* const listNames[] = {"Liste des premiers tirages", "Liste des deuxièmes tirages",
                                      "Liste des troisièmes tirages", "Liste des sommes"};
@@ -59,7 +64,8 @@ Form19::Form19(QWidget* parent)
     setTextColor(Label4, kLightGreen);
     Label4->setAccessibleName(QStringLiteral("Moyenne des sommes"));
 
-    chainTabOrder({Button1, lists_[0], TextBox1, TextBox2, lists_[1], lists_[2], lists_[3]});
+    chainTabOrder(
+        {Button1, lists_[0], TextBox1, TextBox2, lists_[1], lists_[2], lists_[3], Button2});
     setDefaultButton(Button1);
 
     installEventFilter(this);
@@ -68,6 +74,7 @@ Form19::Form19(QWidget* parent)
 
     connect(this, &ToolWindow::loaded, this, &Form19::Form19_Load);
     connect(Button1, &QPushButton::clicked, this, &Form19::Button1_Click);
+    connect(Button2, &QPushButton::clicked, this, &Form19::Button2_Click);
 }
 
 const std::vector<int64_t>& Form19::drawnSums() const {
@@ -97,6 +104,10 @@ void Form19::Button1_Click() {
     runWithFixedMessages([this] { experiment(); });
 }
 
+void Form19::Button2_Click() {
+    showModal(new DistributionWindow(drawnSums(), highestFace_, this));
+}
+
 void Form19::experiment() {
     for (NumberListModel* model : models_)
         model->clear();
@@ -117,4 +128,6 @@ void Form19::experiment() {
     Label1->setText(means.first);
     Label2->setText(means.second);
     Label3->setText(means.third);
+    highestFace_ = highest;
+    Button2->setEnabled(true);
 }

@@ -30,6 +30,7 @@ protected:
 private slots:
     void Form19_Load();
     void Button1_Click();
+    void Button2_Click();
 
 private:
     void experiment();
@@ -37,6 +38,8 @@ private:
     QLineEdit* TextBox1;
     QLineEdit* TextBox2;
     QPushButton* Button1;
+    QPushButton* Button2; // "Voir la répartition"
+    int highestFace_ = 0; // of the last experiment
     std::array<QListView*, 4> lists_;
     std::array<NumberListModel*, 4> models_;
     QLabel* Label1;

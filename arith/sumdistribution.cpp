@@ -22,17 +22,17 @@ std::vector<uint64_t> theoreticalCounts(int range) {
         window += pairs(3 - v);
     for (int64_t s = 3; s <= 3 * n; ++s) {
         counts[size_t(s - 3)] = window;
-        window += pairs(s + 1 - 1);
-        window -= pairs(s + 1 - n - 1);
+        window += pairs(s);
+        window -= pairs(s - n);
     }
     return counts;
 }
 
-std::vector<uint64_t> observedCounts(const std::vector<int>& sums, int range) {
+std::vector<uint64_t> observedCounts(const std::vector<int64_t>& sums, int range) {
     if (range < 1)
         return {};
     std::vector<uint64_t> counts(size_t(3 * range - 2));
-    for (int s : sums)
+    for (int64_t s : sums)
         if (s >= lowestSum() && s <= highestSum(range))
             ++counts[size_t(s - lowestSum())];
     return counts;

@@ -21,7 +21,7 @@ constexpr int highestSum(int range) {
 std::vector<uint64_t> theoreticalCounts(int range);
 
 // How often each sum from 3 to 3 × range came out; sums outside are not counted.
-std::vector<uint64_t> observedCounts(const std::vector<int>& sums, int range);
+std::vector<uint64_t> observedCounts(const std::vector<int64_t>& sums, int range);
 
 struct Gap {
     int sum = 0;        // where observed and expected frequencies differ most

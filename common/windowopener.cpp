@@ -24,6 +24,16 @@ OpenedWindowSink setOpenedWindowSink(OpenedWindowSink s) {
     return std::exchange(sink(), std::move(s));
 }
 
+void showModal(QWidget* window) {
+    std::unique_ptr<QWidget> owned(window);
+    if (sink()) {
+        sink()(window->objectName());
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->exec();
+}
+
 bool openWindow(const QString& className, QWidget* parent) {
     const WindowCatalogue& c = catalogue();
     if (!c.contains || !c.contains(className))

@@ -17,6 +17,10 @@ void setWindowCatalogue(WindowCatalogue catalogue);
 // A window that is not in the catalogue opens nothing. Returns whether a window opened.
 bool openWindow(const QString& className, QWidget* parent);
 
+// Shows a window built with what it needs (not one of the catalogue) modally, and discards it
+// when it closes; with a sink installed, the sink learns its name instead.
+void showModal(QWidget* window);
+
 // Tests and tools learn which window would open instead of opening it.
 using OpenedWindowSink = std::function<void(const QString&)>;
 // Returns the sink it replaces.

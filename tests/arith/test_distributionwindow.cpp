@@ -18,7 +18,7 @@ struct Shown {
     QString caption;
 };
 
-Shown show(const std::vector<int>& sums, int range) {
+Shown show(const std::vector<int64_t>& sums, int range) {
     DistributionWindow window(sums, range);
     Shown s;
     auto* view = window.findChild<QChartView*>(QStringLiteral("ChartView1"));

@@ -1,10 +1,17 @@
 #include "tests/support/windowtest.h"
 
+#include "arith/distributionwindow.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QListView>
 #include <QProgressBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +144,30 @@ TEST_F(Form19Test, CtrlF3OpensTheCalculatorOnceAndKeepsTheLists) {
     EXPECT_EQ(means(), QStringList(4, QString()));
     EXPECT_EQ(list(1).size(), 10u);
     EXPECT_TRUE(window->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Form19Test, TheDistributionOpensOnceAnExperimentHasRunAndCountsTheListedSums) {
+    EXPECT_FALSE(button(2)->isEnabled());
+    experiment(QStringLiteral("500"), QStringLiteral("4"));
+    ASSERT_TRUE(button(2)->isEnabled());
+    button(2)->click();
+    EXPECT_EQ(captured().opened, QStringList{QStringLiteral("DistributionWindow")});
+
+    // The chart's bars are the frequencies of the sums the fourth list shows.
+    DistributionWindow chart(list(4), 4);
+    const auto* bars = qobject_cast<QBarSeries*>(
+        chart.findChild<QChartView*>(QStringLiteral("ChartView1"))->chart()->series().front());
+    const QBarSet* set = bars->barSets().front();
+    ASSERT_EQ(set->count(), 10); // sums 3 to 12
+    for (int sum = 3; sum <= 12; ++sum) {
+        const auto shown = list(4);
+        const double count = double(std::count(shown.begin(), shown.end(), sum));
+        EXPECT_DOUBLE_EQ(set->at(sum - 3), count / 500) << sum;
+    }
 }
 
 } // namespace

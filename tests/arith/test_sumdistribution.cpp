@@ -21,7 +21,7 @@ TEST(SumDistribution, ExactCountsOverTheCubeOfTheRange) {
 }
 
 TEST(SumDistribution, ObservedCountsAndTheLargestGap) {
-    const std::vector<int> sums = {3, 4, 4, 6, 6, 6, 5};
+    const std::vector<int64_t> sums = {3, 4, 4, 6, 6, 6, 5};
     const std::vector<uint64_t> seen = observedCounts(sums, 2);
     EXPECT_EQ(seen, (std::vector<uint64_t>{1, 2, 1, 3}));
     const Gap gap = largestGap(seen, theoreticalCounts(2), sums.size(), 2);
