@@ -9,23 +9,43 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QValidator>
+#include <limits>
 #include <typeinfo>
 
 namespace {
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* box, int limit) : QValidator(box), limit_(limit), shown_(box->text()) {
+    TypingLimit(QLineEdit* box, int limit, std::function<void()> onCut)
+        : QValidator(box), box_(box), limit_(limit), onCut_(std::move(onCut)), shown_(box->text()) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t; });
     }
     int limit() const { return limit_; }
 
-    // An edit may always make a text shorter than the one shown before it.
-    State validate(QString& input, int&) const override {
-        return input.size() <= limit_ || input.size() < shown_.size() ? Acceptable : Invalid;
+    // An edit may always make a text shorter than the one shown before it. What the pupil
+    // types or pastes past the limit is cut: the text up to the caret (the end of what was
+    // inserted) keeps its first characters, the text after the caret stays.
+    State validate(QString& input, int& caret) const override {
+        if (input.size() <= limit_ || input.size() < shown_.size())
+            return Acceptable;
+        // A text written by the program (setText leaves nothing to undo) or an insertion into
+        // a longer computed value is not cut: the first shows whole, the second is refused.
+        if (!box_->isUndoAvailable() || shown_.size() > limit_)
+            return Invalid;
+        const qsizetype after = input.size() - caret;
+        qsizetype keep = limit_ - after;
+        if (keep > 0 && input[keep - 1].isHighSurrogate() && input[keep].isLowSurrogate())
+            --keep; // never half a character
+        input = input.left(keep) + input.right(after);
+        caret = int(keep);
+        if (onCut_)
+            onCut_();
+        return Acceptable;
     }
 
 private:
+    QLineEdit* box_;
     int limit_;
+    std::function<void()> onCut_;
     QString shown_;
 };
 
@@ -81,8 +101,11 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QRect& place, Qt::A
     return label;
 }
 
-void setTypingLimit(QLineEdit* box, int limit) {
-    box->setValidator(new TypingLimit(box, limit));
+void setTypingLimit(QLineEdit* box, int limit, std::function<void()> onCut) {
+    delete box->validator();
+    box->setValidator(new TypingLimit(box, limit, std::move(onCut)));
+    // The limit is the validator's; Qt's own would cut pastes and written values silently.
+    box->setMaxLength(std::numeric_limits<int>::max());
 }
 
 int typingLimit(const QLineEdit* box) {
@@ -117,8 +140,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QRect& place,
     return button;
 }
 
-QLabel* addLabel(QWidget* parent, const QString& name, Qt::Alignment alignment,
-                 const QFont& font) {
+QLabel* addLabel(QWidget* parent, const QString& name, Qt::Alignment alignment, const QFont& font) {
     return addLabel(parent, name, placeInPicture(parent, name), alignment, font);
 }
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -36,8 +37,9 @@ bool isPlainLabel(const QWidget* control);
 bool isPlainTextBox(const QWidget* control);
 
 // The length limit of a box holds for what the pupil types or pastes, not for what a
-// computation writes: a longer result shows whole, and the pupil can still shorten it.
-void setTypingLimit(QLineEdit* box, int limit);
+// computation writes: a longer result shows whole, and the pupil can still shorten it. A paste
+// past the limit keeps its first characters up to it; onCut, when given, hears of each cut.
+void setTypingLimit(QLineEdit* box, int limit, std::function<void()> onCut = {});
 int typingLimit(const QLineEdit* box);
 // Writes a computed value into a box, showing its first characters when it is long.
 void writeComputed(QLineEdit* box, const QString& text);

@@ -185,8 +185,13 @@ TEST_F(Calculator, NestingIsBoundedAtTheLimit) {
         return ones.join(u'+');
     };
     EXPECT_EQ(evaluateCalculatorExpression(chain(1000)), QStringLiteral("1000"));
-    EXPECT_TRUE(failure(chain(1002)).contains(QStringLiteral("trop imbriquée")));
-    EXPECT_TRUE(failure(QString(200000, u'1')).contains(QStringLiteral("Texte trop long")));
+    // A flat chain has no parentheses to blame: it is too long.
+    EXPECT_TRUE(failure(chain(1002))
+                    .contains(QStringLiteral(
+                        "Expression trop longue : trop de termes ou d'opérations à la suite")));
+    EXPECT_TRUE(
+        failure(QString(200000, u'1'))
+            .contains(QStringLiteral("Expression trop longue : 100000 caractères au plus")));
 }
 
 TEST_F(Calculator, MissingDefinitionsFileStopsEveryEvaluation) {
