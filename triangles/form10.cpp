@@ -103,7 +103,7 @@ void Form10::compute() {
     labels_[1]->setText(fractions->abDenominator);
     labels_[2]->setText(fractions->anNumerator);
     labels_[3]->setText(fractions->acDenominator);
-    labels_[6]->setText(labels_[5]->text() == labels_[4]->text() ? kParallel : kNotParallel);
+    labels_[6]->setText(fractions->parallel ? kParallel : kNotParallel);
 }
 
 void Form10::Button2_Click() {

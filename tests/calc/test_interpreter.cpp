@@ -193,8 +193,8 @@ TEST_F(Calculator, FailuresHaveAFrenchDescription) {
 
 TEST_F(Calculator, MessagesQuoteAtMostFortyCharactersOfAName) {
     const QString name = QStringLiteral("a") + QString(32766, u'x');
-    EXPECT_EQ(failure(name), QStringLiteral("Nom inconnu : « a") + QString(39, u'x') +
-                                 QStringLiteral("… »"));
+    EXPECT_EQ(failure(name),
+              QStringLiteral("Nom inconnu : « a") + QString(39, u'x') + QStringLiteral("… »"));
     EXPECT_EQ(failure(QString(40, u'y')),
               QStringLiteral("Nom inconnu : « ") + QString(40, u'y') + QStringLiteral(" »"));
 }
