@@ -25,11 +25,11 @@ public:
     // types or pastes past the limit is cut: the text up to the caret (the end of what was
     // inserted) keeps its first characters, the text after the caret stays.
     State validate(QString& input, int& caret) const override {
-        if (input.size() <= limit_ || input.size() < shown_.size())
+        // A text written by the program (setText leaves nothing to undo) shows whole.
+        if (input.size() <= limit_ || input.size() < shown_.size() || !box_->isUndoAvailable())
             return Acceptable;
-        // A text written by the program (setText leaves nothing to undo) or an insertion into
-        // a longer computed value is not cut: the first shows whole, the second is refused.
-        if (!box_->isUndoAvailable() || shown_.size() > limit_)
+        // An insertion into a longer computed value is refused, not cut.
+        if (shown_.size() > limit_)
             return Invalid;
         const qsizetype after = input.size() - caret;
         qsizetype keep = limit_ - after;

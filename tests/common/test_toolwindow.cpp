@@ -4,6 +4,7 @@
 #include "common/toolwindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +137,49 @@ TEST(TextBox, LimitHoldsForTypingOnly) {
     EXPECT_EQ(box->text(), QStringLiteral("Non Numériqu"));
     QTest::keyClicks(box, QStringLiteral("e"));
     EXPECT_EQ(box->text(), QStringLiteral("Non Numériqu"));
+}
+
+struct Paste {
+    const char* name;
+    const char* before;
+    int selectionStart; // the caret when nothing is selected
+    int selectionLength;
+    const char* pasted;
+    const char* after;
+};
+
+TEST(TextBox, APasteKeepsItsFirstCharactersUpToTheLimit) {
+    const std::vector<Paste> rows = {
+        {"racine de 2 dans une case vide", "", 0, 0, "1,414213562373", "1,41421356"},
+        {"apres le texte", "12", 2, 0, "345678901234", "1234567890"},
+        {"avant le texte", "12", 0, 0, "abcdefghijkl", "abcdefgh12"},
+        {"au milieu", "1290", 2, 0, "345678", "1234567890"},
+        {"sur une selection", "999", 0, 3, "1234567890123", "1234567890"},
+        {"case pleine", "1234567890", 10, 0, "5", "1234567890"},
+        {"jamais la moitie d'un caractere", "123456789", 9, 0, "\U0001F600", "123456789"},
+    };
+    for (const Paste& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget parent;
+        QLineEdit* box = addTextBox(&parent, QStringLiteral("TextBox1"), QRect(0, 0, 100, 20), 10);
+        QTest::keyClicks(box, QString::fromUtf8(row.before));
+        box->setSelection(row.selectionStart, row.selectionLength);
+        if (row.selectionLength == 0)
+            box->setCursorPosition(row.selectionStart);
+        QApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+        box->paste();
+        EXPECT_EQ(box->text(), QString::fromUtf8(row.after));
+    }
+}
+
+TEST(TextBox, APasteNeverLengthensALongComputedValue) {
+    QWidget parent;
+    QLineEdit* box = addTextBox(&parent, QStringLiteral("TextBox1"), QRect(0, 0, 100, 20), 10);
+    writeComputed(box, QStringLiteral("12192583692000"));
+    box->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("5"));
+    box->paste();
+    EXPECT_EQ(box->text(), QStringLiteral("12192583692000"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -65,7 +66,8 @@ TEST_P(Conventions, TitleAndFrame) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), row.title);
     const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_EQ(bool(flags & Qt::FramelessWindowHint), row.frame == WindowConventions::Frame::Frameless);
+    EXPECT_EQ(bool(flags & Qt::FramelessWindowHint),
+              row.frame == WindowConventions::Frame::Frameless);
     EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint),
               row.frame == WindowConventions::Frame::FixedWithMinMax);
     EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint),
@@ -113,6 +115,13 @@ TEST_P(Conventions, TypingLimits) {
         auto* box = control<QLineEdit>(window.get(), name);
         ASSERT_TRUE(box) << name.toStdString();
         EXPECT_EQ(typingLimit(box), limit) << name.toStdString();
+        // A paste past the limit keeps its first characters, as typing would.
+        const QString longer = QString(limit + 5, u'7');
+        box->clear();
+        box->setFocus();
+        QApplication::clipboard()->setText(longer);
+        box->paste();
+        EXPECT_EQ(box->text(), longer.left(limit)) << name.toStdString();
     }
 }
 
