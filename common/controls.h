@@ -41,8 +41,12 @@ bool isPlainTextBox(const QWidget* control);
 // past the limit keeps its first characters up to it; onCut, when given, hears of each cut.
 void setTypingLimit(QLineEdit* box, int limit, std::function<void()> onCut = {});
 int typingLimit(const QLineEdit* box);
-// Writes a computed value into a box, showing its first characters when it is long.
+// Writes a computed value into a box or a label, whole: where it does not fit, the control's
+// font shrinks (down to a readable size) until it does, and past that the control widens about
+// its centre. A box takes its normal look back at its next change (typing, clearing, another
+// value); a label at its next computed value.
 void writeComputed(QLineEdit* box, const QString& text);
+void writeComputed(QLabel* label, const QString& text);
 
 // Builders for controls over a window's picture; each gets its designer name as object name.
 // Without a rectangle, the control takes its place from the element of the window's picture

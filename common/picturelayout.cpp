@@ -17,8 +17,8 @@ public:
 namespace {
 // The holder has no meta-object of its own, so it is found by name, not by qobject_cast.
 PictureLayoutHolder* holderOf(const QWidget* widget) {
-    return dynamic_cast<PictureLayoutHolder*>(widget->findChild<QObject*>(
-        QStringLiteral("pictureLayout"), Qt::FindDirectChildrenOnly));
+    return dynamic_cast<PictureLayoutHolder*>(
+        widget->findChild<QObject*>(QStringLiteral("pictureLayout"), Qt::FindDirectChildrenOnly));
 }
 } // namespace
 
@@ -41,7 +41,8 @@ bool PictureLayout::has(const QString& id) const {
 QRect PictureLayout::place(const QString& id) const {
     if (!has(id))
         return QRect();
-    const QRectF bounds = renderer_->transformForElement(id).mapRect(renderer_->boundsOnElement(id));
+    const QRectF bounds =
+        renderer_->transformForElement(id).mapRect(renderer_->boundsOnElement(id));
     const QRectF view = renderer_->viewBoxF();
     const double sx = view.width() > 0 ? size_.width() / view.width() : 1;
     const double sy = view.height() > 0 ? size_.height() / view.height() : 1;

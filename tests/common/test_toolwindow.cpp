@@ -182,4 +182,32 @@ TEST(TextBox, APasteNeverLengthensALongComputedValue) {
     EXPECT_EQ(box->text(), QStringLiteral("12192583692000"));
 }
 
+TEST(ComputedValues, ShowWholeInANarrowControlAndThenGoBack) {
+    QWidget parent;
+    parent.resize(400, 100);
+    QLineEdit* box = addTextBox(&parent, QStringLiteral("TextBox1"), QRect(150, 10, 86, 24), 10);
+    QLabel* label = addLabel(&parent, QStringLiteral("Label1"), QRect(150, 50, 80, 24));
+    const QFont boxFont = box->font(), labelFont = label->font();
+    for (const char* text :
+         {"12192583692000", "-6,22499627633712E+22", "Non Numérique", "-1,23456789012346E+307"}) {
+        SCOPED_TRACE(text);
+        writeComputed(box, QString::fromUtf8(text));
+        writeComputed(label, QString::fromUtf8(text));
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()) + 8, box->width());
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+        EXPECT_GE(box->font().pointSizeF(), 7);
+        EXPECT_GE(label->font().pointSizeF(), 7);
+        EXPECT_TRUE(parent.rect().contains(box->geometry()));
+    }
+    box->clear();
+    EXPECT_EQ(box->font(), boxFont);
+    EXPECT_EQ(box->geometry(), QRect(150, 10, 86, 24));
+    writeComputed(label, QStringLiteral("9"));
+    EXPECT_EQ(label->font(), labelFont);
+    EXPECT_EQ(label->geometry(), QRect(150, 50, 80, 24));
+    // A short value keeps the normal look.
+    writeComputed(box, QStringLiteral("42"));
+    EXPECT_EQ(box->font(), boxFont);
+}
+
 } // namespace

@@ -167,4 +167,14 @@ TEST_F(Form10Test, LabelsHoldTheirLongestTexts) {
             << n;
 }
 
+TEST_F(Form10Test, ALongSumShowsWholeUnderItsBar) {
+    type({"-0,1234567", "9876543210", "-0,1234567", "9876543210"});
+    compute();
+    for (int n : {2, 4}) {
+        ASSERT_EQ(label(n)->text(), QStringLiteral("9876543209,87654"));
+        EXPECT_LE(QFontMetrics(label(n)->font()).horizontalAdvance(label(n)->text()),
+                  label(n)->width());
+    }
+}
+
 } // namespace
