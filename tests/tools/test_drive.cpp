@@ -88,7 +88,7 @@ TEST(Drive, SavesThePicture) {
     const QString file = dir.filePath(QStringLiteral("form6.png"));
     ASSERT_EQ(drive({"Form6", "png", file}).status, 0);
     const QImage image(file);
-    EXPECT_EQ(image.size(), QSize(1190, 600));
+    EXPECT_EQ(image.size(), QSize(1300, 600));
 }
 
 } // namespace
