@@ -120,6 +120,16 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
             closeButton_->click();
         return;
     }
+    // A focused button that let Enter through (no default key in the window, so no button
+    // takes Enter of its own) is pressed, as on every desktop; Enter in a box presses nothing.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -269,6 +269,14 @@ TEST_F(Form17Test, EnterTypesALineBreakAndPressesNothing) {
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(Form17Test, EnterOnAFocusedButtonPressesIt) {
+    box(1)->setPlainText(QStringLiteral("2"));
+    box(2)->setPlainText(QStringLiteral("3"));
+    button(QStringLiteral("A + B"))->setFocus();
+    QTest::keyClick(button(QStringLiteral("A + B")), Qt::Key_Return);
+    EXPECT_EQ(result(), QStringLiteral("5"));
+}
+
 TEST_F(Form17Test, FullSizeResultsWrapInTheirBox) {
     press(QStringLiteral("A X B"), QString(40000, u'9'), QString(40000, u'9'));
     EXPECT_EQ(result().size(), 80000);

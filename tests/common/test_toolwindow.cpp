@@ -96,15 +96,23 @@ TEST(ToolWindow, EnterPressesTheDefaultButtonFromABox) {
     EXPECT_EQ(w.cleared, 0);
 }
 
-TEST(ToolWindow, WithoutDefaultEnterPressesNothingEvenOnAFocusedButton) {
+TEST(ToolWindow, WithoutDefaultEnterInABoxPressesNothingAndOnAButtonPressesIt) {
     SampleWindow w;
     w.setNoDefaultButton();
     showAndWait(&w);
     w.box->setFocus();
     QTest::keyClick(w.box, Qt::Key_Return);
+    EXPECT_EQ(w.computed + w.cleared, 0);
     w.other->setFocus();
     QTest::keyClick(w.other, Qt::Key_Return);
-    EXPECT_EQ(w.computed + w.cleared, 0);
+    EXPECT_EQ(w.cleared, 1);
+    w.compute->setFocus();
+    QTest::keyClick(w.compute, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w.computed, 1);
+    // Back in the box, Enter still presses nothing.
+    w.box->setFocus();
+    QTest::keyClick(w.box, Qt::Key_Return);
+    EXPECT_EQ(w.computed + w.cleared, 2);
     EXPECT_TRUE(w.isVisible());
 }
 

@@ -103,6 +103,25 @@ TEST_P(Conventions, EnterFromEveryBoxPressesTheDefaultButtonOnly) {
     }
 }
 
+TEST_P(Conventions, EnterOnAFocusedButtonPressesThatButton) {
+    ASSERT_TRUE(window);
+    captured().silentFailuresExpected = true; // the button runs on whatever is there
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(window.get()) || !button->isEnabled() ||
+            !(button->focusPolicy() & Qt::TabFocus))
+            continue;
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(clicked.count(), 1) << button->objectName().toStdString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window.get() && w->isModal() && w->isVisible())
+                w->close();
+        if (!window->isVisible())
+            break;
+    }
+}
+
 TEST_P(Conventions, EscapeClosesOnlyAFramelessWindow) {
     ASSERT_TRUE(window);
     QTest::keyClick(window.get(), Qt::Key_Escape);
