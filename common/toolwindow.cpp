@@ -101,7 +101,9 @@ void ToolWindow::showEvent(QShowEvent* event) {
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    // Inside the scroll area of a frame (a screen too small for it), the frame is placed.
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (isWindow() && s) {
         QRect r(QPoint(), frameGeometry().size());
         r.moveCenter(s->availableGeometry().center());
         move(r.topLeft());
@@ -134,7 +136,7 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ToolWindow::mousePressEvent(QMouseEvent* event) {
-    if (frame_ == Frame::Frameless && event->button() == Qt::LeftButton) {
+    if (frame_ == Frame::Frameless && isWindow() && event->button() == Qt::LeftButton) {
         if (windowHandle() && windowHandle()->startSystemMove())
             return;
         dragging_ = true; // the platform refused: move by hand

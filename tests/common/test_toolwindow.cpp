@@ -1,15 +1,18 @@
 #include "tests/support/capture.h"
 
 #include "common/controls.h"
+#include "common/screenfit.h"
 #include "common/toolwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -216,6 +219,46 @@ TEST(ComputedValues, ShowWholeInANarrowControlAndThenGoBack) {
     // A short value keeps the normal look.
     writeComputed(box, QStringLiteral("42"));
     EXPECT_EQ(box->font(), boxFont);
+}
+
+// A 1366 x 768 screen at a scale factor of 1.5, less a task bar.
+const QRect kSmallScreen(0, 0, 911, 480);
+
+TEST(ScreenFit, AWindowTooLargeOpensScrolledAtItsSizeWithItsTitleBarOnScreen) {
+    for (const char* name : {"Form6", "Form16"}) {
+        SCOPED_TRACE(name);
+        const auto window = openWindowForTest(QString::fromUtf8(name));
+        const QSize normal = window->size();
+        const auto frame = scrolledFrameIfTooLarge(window.get(), kSmallScreen);
+        ASSERT_TRUE(frame);
+        frame->show();
+        EXPECT_EQ(frame->windowTitle(), window->windowTitle());
+        EXPECT_TRUE(kSmallScreen.contains(frame->geometry()));
+        EXPECT_FALSE(frame->windowFlags() & Qt::FramelessWindowHint); // a title bar to hold
+        EXPECT_EQ(window->size(), normal);
+        // Every control can be scrolled into the frame.
+        auto* area = frame->findChild<QScrollArea*>();
+        ASSERT_TRUE(area);
+        for (QWidget* control : window->findChildren<QPushButton*>()) {
+            area->ensureWidgetVisible(control, 0, 0);
+            const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(shown))
+                << control->objectName().toStdString();
+        }
+    }
+}
+
+TEST(ScreenFit, ClosingTheWindowClosesItsFrameAndAWindowThatFitsIsUnchanged) {
+    const auto window = openWindowForTest(QStringLiteral("Form6"));
+    {
+        const auto frame = scrolledFrameIfTooLarge(window.get(), kSmallScreen);
+        ASSERT_TRUE(frame);
+        frame->show();
+        static_cast<QDialog*>(window.get())->reject();
+        EXPECT_FALSE(frame->isVisible());
+    }
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_FALSE(scrolledFrameIfTooLarge(window.get(), QRect(0, 0, 1920, 1040)));
 }
 
 } // namespace
