@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -55,6 +56,17 @@ public:
             window_->setParent(nullptr);
             window_->setWindowFlags(flags_);
         }
+    }
+
+protected:
+    // Escape belongs to the window inside (only frameless windows close on it); the frame
+    // itself closes through its title bar, or when the dialog inside finishes.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            event->ignore();
+            return;
+        }
+        QDialog::keyPressEvent(event);
     }
 
 private:

@@ -225,7 +225,7 @@ TEST(ComputedValues, ShowWholeInANarrowControlAndThenGoBack) {
 const QRect kSmallScreen(0, 0, 911, 480);
 
 TEST(ScreenFit, AWindowTooLargeOpensScrolledAtItsSizeWithItsTitleBarOnScreen) {
-    for (const char* name : {"Form6", "Form16"}) {
+    for (const char* name : {"Form6", "Form16", "Form1"}) {
         SCOPED_TRACE(name);
         const auto window = openWindowForTest(QString::fromUtf8(name));
         const QSize normal = window->size();
@@ -240,6 +240,9 @@ TEST(ScreenFit, AWindowTooLargeOpensScrolledAtItsSizeWithItsTitleBarOnScreen) {
         auto* area = frame->findChild<QScrollArea*>();
         ASSERT_TRUE(area);
         for (QWidget* control : window->findChildren<QPushButton*>()) {
+            const QRect place(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+            if (!window->rect().contains(place))
+                continue; // the launchers kept beyond the main window's edge on purpose
             area->ensureWidgetVisible(control, 0, 0);
             const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
             EXPECT_TRUE(area->viewport()->rect().contains(shown))
@@ -254,6 +257,9 @@ TEST(ScreenFit, ClosingTheWindowClosesItsFrameAndAWindowThatFitsIsUnchanged) {
         const auto frame = scrolledFrameIfTooLarge(window.get(), kSmallScreen);
         ASSERT_TRUE(frame);
         frame->show();
+        // Escape closes neither a framed window nor its frame.
+        QTest::keyClick(window->findChild<QLineEdit*>(QStringLiteral("TextBox1")), Qt::Key_Escape);
+        EXPECT_TRUE(frame->isVisible());
         static_cast<QDialog*>(window.get())->reject();
         EXPECT_FALSE(frame->isVisible());
     }
