@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/windowcatalogue.h"
 #include "common/help.h"
+#include "common/screenfit.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -36,6 +37,13 @@ int runMathivo(QApplication& app) {
     readHelpConfiguration();
 
     Form1 window;
+    // On a screen too small for it, the main window opens scrolled, its title bar on screen.
+    const std::unique_ptr<QWidget> frame =
+        scrolledFrameIfTooLarge(&window, availableAreaFor(&window));
+    if (frame) {
+        frame->show();
+        return app.exec();
+    }
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r(QPoint(), window.frameGeometry().size());
         r.moveCenter(screen->availableGeometry().center());

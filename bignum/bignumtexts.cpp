@@ -106,7 +106,7 @@ QString remainder(const QString& a, const QString& b) {
 }
 
 QString logic(const QString& a, const QString& b, const QString& Operator) {
-    return Module1::BooleanOperation(withoutBlanksAround(a), withoutBlanksAround(b), Operator);
+    return Module1::BooleanOperation(a, b, Operator);
 }
 
 } // namespace BigNumberTexts

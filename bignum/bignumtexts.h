@@ -5,8 +5,9 @@
 
 // The operations of the big-number window from the texts typed to the texts shown. Texts are
 // read with TextToBigNumber (a text that is no whole number counts as 0) and written with
-// BigNumberToText; the remainder and the logic operations take the texts themselves, blanks and
-// line breaks around them aside. Failures are the libraries' errors.
+// BigNumberToText; the remainder takes the texts themselves, blanks and line breaks around them
+// aside, and the logic operations the texts exactly as typed (a line break is then outside their
+// alphabet). Failures are the libraries' errors.
 namespace BigNumberTexts {
 
 struct WithRemainder {

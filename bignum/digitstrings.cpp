@@ -3,8 +3,10 @@
 #include "bignum/bignumerrors.h"
 #include "bignum/magnitude.h"
 #include "common/errors.h"
+#include "common/excerpt.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Module1 {
 namespace {
@@ -124,8 +126,10 @@ QString StrMod(const QString& sA, const QString& sB) {
     // From here on the remainder is taken by subtracting from a, whose digits must all convert,
     // and whose padding must fit the counters.
     const qsizetype width = paddedLength(a.size());
-    checkChunks(a, width);
-    checkChunks(b, width);
+    // The failure names the text the pupil typed, not a padded chunk of it.
+    for (const auto& [trimmed, typed] : {std::pair{&a, &sA}, std::pair{&b, &sB}})
+        if (!std::all_of(trimmed->begin(), trimmed->end(), isDigit))
+            throw TypeMismatchError(notDigitsDescription(excerpt(*typed)));
     if (width > kCounterLimit)
         throw OverflowError(kSubtractionTooLong);
     Magnitude::Limbs q, r;
@@ -168,7 +172,7 @@ QString BooleanOperation(const QString& sA, const QString& sB, const QString& Op
                 break;
             }
             if (v < 0)
-                throw OtherError(outsideAlphabetDescription(x < 0 ? a[i] : b[i]));
+                throw OtherError(outsideAlphabetDescription(characterAt(x < 0 ? a : b, i)));
             result += kLogicAlphabet[v];
         }
     }

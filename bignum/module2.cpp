@@ -5,6 +5,7 @@
 #include "bignum/magnitude.h"
 #include "common/conversions.h"
 #include "common/errors.h"
+#include "common/numbertext.h"
 
 #include <algorithm>
 
@@ -44,8 +45,8 @@ bool holdsAny(QStringView block, QStringView characters) {
                        [characters](QChar c) { return characters.contains(c); });
 }
 
-[[noreturn]] void capacityExceeded() {
-    throw OtherError(kCapacityExceeded);
+[[noreturn]] void capacityExceeded(const QString& limit = kCapacityExceeded) {
+    throw OtherError(limit);
 }
 
 // Treats a fresh number (length 0) as zero.
@@ -99,7 +100,7 @@ void setZero(BigNumber& c) {
 // A sum writes one limb past the longer operand, even when no carry lands there.
 void checkSumRoom(const BigNumber& a, const BigNumber& b) {
     if (std::max(lengthOf(a), lengthOf(b)) + 1 > kCapacityLimbs)
-        capacityExceeded();
+        capacityExceeded(kSumOperandTooLong);
 }
 
 // The number given by limbs that are whole numbers of any sign (texts such as "12-" read so).
@@ -156,7 +157,7 @@ Limbs powerWithin(const Limbs& base, uint32_t exponent, size_t room, size_t expe
         --bit;
     while (--bit >= 0) {
         if (2 * p.size() - 1 > room)
-            capacityExceeded();
+            capacityExceeded(kPowerTooLong);
         Magnitude::squareInto(p, square);
         std::swap(p, square);
         if (exponent >> bit & 1) {
@@ -166,7 +167,7 @@ Limbs powerWithin(const Limbs& base, uint32_t exponent, size_t room, size_t expe
                 p = Magnitude::multiply(p, base);
         }
         if (p.size() > room)
-            capacityExceeded();
+            capacityExceeded(kPowerTooLong);
     }
     return p;
 }
@@ -229,6 +230,9 @@ void TextToBigNumber(const QString& Tekst, BigNumber& a) {
         ++pos;
     }
     const QStringView body = QStringView(text).mid(pos);
+    // A sign anywhere but in front ("12345-") is no whole number of this window.
+    if (body.contains(u'+') || body.contains(u'-'))
+        throw notANumberError(text);
     const qsizetype limbs = (body.size() + 3) / 4;
     if (limbs > kCapacityLimbs)
         capacityExceeded();
@@ -332,7 +336,7 @@ void MultB(const BigNumber& a, const BigNumber& b, BigNumber& c) {
         return;
     }
     if (lengthOf(a) + lengthOf(b) > kCapacityLimbs)
-        capacityExceeded();
+        capacityExceeded(kProductTooLong);
     store(Magnitude::multiply(magnitudeOf(a), magnitudeOf(b)), false, c);
 }
 
@@ -434,7 +438,7 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
     const double digitsAtLeast = double(exponent - 1) * (Magnitude::log10Of(double(base.back())) +
                                                          4.0 * double(base.size() - 1));
     if (digitsAtLeast > 4.0 * double(room) + 4.0)
-        capacityExceeded();
+        capacityExceeded(kPowerTooLong);
     const size_t expected =
         std::min<size_t>(size_t(digitsAtLeast / 4.0) + 2 * base.size() + 2, kCapacityLimbs);
     const bool small = base.size() <= 3;

@@ -2,13 +2,18 @@
 
 #include "calc/keypad.h"
 #include "calc/prelude.h"
+#include "calc/scripterror.h"
+#include "calc/scriptparser.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
+#include "common/excerpt.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 const QString kTitle = QStringLiteral("La calculatrice de Mathivo");
@@ -59,9 +64,16 @@ QString spokenKey(const CalculatorKey& key) {
 Form16::Form16(QWidget* parent)
     : ToolWindow(QStringLiteral("Form16"), kTitle, QStringLiteral(":/pictures/form16.svg"),
                  QSize(430, 740), Frame::Frameless, parent) {
-    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 32767, Qt::AlignLeft | Qt::AlignVCenter,
+    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kMaxScriptLength,
+                          Qt::AlignLeft | Qt::AlignVCenter,
                           QFont(QStringLiteral("DejaVu Sans Mono"), 13));
     TextBox1->setAccessibleName(QStringLiteral("Expression à calculer"));
+    // The line takes what the interpreter reads; a paste cut to that says so once it is done.
+    setTypingLimit(TextBox1, kMaxScriptLength, [this] {
+        QTimer::singleShot(0, this, [] {
+            runWithDescribedError([] { throw ScriptErrors::expressionTooLong(); });
+        });
+    });
     QPalette display = TextBox1->palette();
     display.setColor(QPalette::Base, kDisplayGround);
     display.setColor(QPalette::Text, kDisplayText);
@@ -71,6 +83,10 @@ Form16::Form16(QWidget* parent)
     placeControl(TextBox2, QStringLiteral("TextBox2"));
     TextBox2->setAccessibleName(QStringLiteral("Résultat"));
     TextBox2->setAcceptRichText(false);
+    // Breaking anywhere keeps the layout of a long run of digits linear in its length.
+    TextBox2->setWordWrapMode(QTextOption::WrapAnywhere);
+    TextBox2->setTabChangesFocus(true);
+    TextBox2->installEventFilter(this);
     TextBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont resultFont(QStringLiteral("DejaVu Sans Mono"), 18);
@@ -137,7 +153,7 @@ void Form16::press(const CalculatorKey& key) {
         break;
     case CalculatorKey::Command::Backspace:
         if (!TextBox1->text().isEmpty())
-            TextBox1->setText(TextBox1->text().chopped(1));
+            TextBox1->setText(TextBox1->text().left(lastCharacterStart(TextBox1->text())));
         break;
     case CalculatorKey::Command::Answer:
         TextBox1->setText(TextBox1->text() + answerText(TextBox2->toPlainText()));
@@ -150,6 +166,18 @@ void Form16::press(const CalculatorKey& key) {
         Button51_Click();
         break;
     }
+}
+
+// Enter in the result box evaluates, as everywhere in the window, instead of a line break.
+bool Form16::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TextBox2 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button51->click();
+            return true;
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
 }
 
 void Form16::Button51_Click() {

@@ -15,6 +15,9 @@ class Form16 : public ToolWindow {
 public:
     explicit Form16(QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void Button51_Click();
 

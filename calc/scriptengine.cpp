@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -141,8 +142,12 @@ double ScriptEngine::evaluateBinary(const Expr& e, Frame* frame) {
         const int64_t x = whole(a), y = whole(b);
         if (y == 0)
             throw ScriptErrors::divisionByZero();
-        if (y == -1)
-            return op == u"mod" ? 0.0 : checked(-double(x));
+        if (y == -1) {
+            // -2^63 \ -1 is 2^63, a whole number no operand may hold.
+            if (op == u"\\" && x == std::numeric_limits<int64_t>::min())
+                throw ScriptErrors::overflow();
+            return op == u"mod" ? 0.0 : -double(x);
+        }
         return double(op == u"mod" ? x % y : x / y);
     }
     if (op == u"and")
@@ -190,13 +195,13 @@ double ScriptEngine::call(const Expr& e, Frame* frame) {
     if (builtin == builtins().end())
         throw ScriptErrors::unknownName(e.name);
     if (e.operands.size() != 1)
-        throw OtherError(QStringLiteral("Nombre d'arguments incorrect pour « %1 »").arg(e.name));
+        throw ScriptErrors::wrongArgumentCount(e.name);
     return builtin->second(evaluate(*e.operands[0], frame));
 }
 
 double ScriptEngine::callFunction(const ScriptFunction& f, const Expr& e, Frame* frame) {
     if (e.operands.size() != f.parameters.size())
-        throw OtherError(QStringLiteral("Nombre d'arguments incorrect pour « %1 »").arg(f.name));
+        throw ScriptErrors::wrongArgumentCount(f.name);
     Frame callee{&f, {}, 0};
     for (size_t i = 0; i < f.parameters.size(); ++i)
         callee.locals[f.parameters[i]] = evaluate(*e.operands[i], frame);

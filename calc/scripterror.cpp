@@ -1,5 +1,8 @@
 #include "calc/scripterror.h"
 
+#include "calc/scriptparser.h"
+#include "common/excerpt.h"
+
 namespace ScriptErrors {
 
 OtherError syntax(const QString& what, int line, int position) {
@@ -23,12 +26,27 @@ OtherError invalidArgument(const QString& function) {
 }
 
 OtherError unknownName(const QString& name) {
-    return OtherError(QStringLiteral("Nom inconnu : « %1 »").arg(name));
+    return OtherError(QStringLiteral("Nom inconnu : « %1 »").arg(excerpt(name)));
 }
 
 OtherError tooDeep() {
     return OtherError(
         QStringLiteral("Expression trop imbriquée : trop de parenthèses ou d'appels"));
+}
+
+OtherError tooManyTerms() {
+    return OtherError(
+        QStringLiteral("Expression trop longue : trop de termes ou d'opérations à la suite"));
+}
+
+OtherError expressionTooLong() {
+    return OtherError(
+        QStringLiteral("Expression trop longue : %1 caractères au plus").arg(kMaxScriptLength));
+}
+
+OtherError wrongArgumentCount(const QString& function) {
+    return OtherError(
+        QStringLiteral("Nombre d'arguments incorrect pour « %1 »").arg(excerpt(function)));
 }
 
 OtherError stackOverflow() {

@@ -1,7 +1,9 @@
 #include "calc/scriptlexer.h"
 
 #include "calc/scripterror.h"
+#include "common/excerpt.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -15,6 +17,27 @@ bool isNameStart(QChar c) {
 }
 bool isNameChar(QChar c) {
     return isNameStart(c) || isDigit(c) || c == u'_';
+}
+
+// Whether a number literal (digits, an optional point, an optional exponent) is below 1: its
+// leading digit stands below the units once the exponent is applied.
+bool isBelowOne(const std::string& literal) {
+    const size_t e = literal.find_first_of("eE");
+    const std::string mantissa = literal.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t lead = mantissa.find_first_not_of("0.");
+    if (lead == std::string::npos)
+        return true;
+    // Position of the leading digit: 0 for the units, -1 for the tenths.
+    int64_t order = lead < point ? int64_t(point - lead) - 1 : -int64_t(lead - point);
+    if (e != std::string::npos) {
+        int64_t exponent = 0;
+        for (size_t i = e + 1; i < literal.size(); ++i)
+            if (literal[i] >= '0' && literal[i] <= '9' && exponent < (int64_t(1) << 40))
+                exponent = exponent * 10 + (literal[i] - '0');
+        order += literal.find('-', e) != std::string::npos ? -exponent : exponent;
+    }
+    return order < 0;
 }
 
 } // namespace
@@ -78,11 +101,9 @@ std::vector<ScriptToken> tokenizeScript(const QString& code) {
             double value = 0;
             const auto r = std::from_chars(literal.data(), literal.data() + literal.size(), value);
             if (r.ec == std::errc::result_out_of_range) {
-                // Too small reads as zero; too large is an overflow, as a computation would be.
-                const size_t e = literal.find_first_of("eE");
-                const bool tiny =
-                    e != std::string::npos && literal.find('-', e) != std::string::npos;
-                if (!tiny)
+                // Too small reads as zero, however it is written; too large is an overflow,
+                // as a computation would be.
+                if (!isBelowOne(literal))
                     throw ScriptErrors::overflow();
                 value = 0;
             }
@@ -129,8 +150,9 @@ std::vector<ScriptToken> tokenizeScript(const QString& code) {
                 ++i;
                 continue;
             }
-            throw ScriptErrors::syntax(QStringLiteral("caractère inattendu « %1 »").arg(c), line,
-                                       column(i));
+            throw ScriptErrors::syntax(
+                QStringLiteral("caractère inattendu « %1 »").arg(characterAt(code, i)), line,
+                column(i));
         }
     }
     push(ScriptToken::Kind::End, QString(), n);

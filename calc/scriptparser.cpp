@@ -2,6 +2,7 @@
 
 #include "calc/scripterror.h"
 #include "calc/scriptlexer.h"
+#include "common/excerpt.h"
 
 #include <QSet>
 
@@ -21,6 +22,12 @@ const QString& checkedLength(const QString& code) {
         throw OtherError(
             QStringLiteral("Texte trop long : %1 caractères au plus").arg(kMaxScriptLength));
     return code;
+}
+
+const QString& checkedExpressionLength(const QString& expression) {
+    if (expression.size() > kMaxScriptLength)
+        throw ScriptErrors::expressionTooLong();
+    return expression;
 }
 
 // Unary nodes are as tall as their operand plus one.
@@ -87,11 +94,11 @@ private:
         case Kind::Number:
         case Kind::Name:
         case Kind::Operator:
-            return t.text;
+            return excerpt(t.text);
         case Kind::String:
-            return u'"' + t.text + u'"';
+            return u'"' + excerpt(t.text) + u'"';
         }
-        return t.text;
+        return excerpt(t.text);
     }
 
     [[noreturn]] void fail(const QString& what) const {
@@ -304,7 +311,7 @@ private:
         e->name = op.text;
         e->depth = std::max(a->depth, b->depth) + 1;
         if (e->depth > kMaxTreeDepth)
-            throw ScriptErrors::tooDeep();
+            throw ScriptErrors::tooManyTerms();
         e->operands.push_back(std::move(a));
         e->operands.push_back(std::move(b));
         return e;
@@ -432,5 +439,5 @@ ScriptUnit parseScriptCode(const QString& code) {
 }
 
 std::unique_ptr<Expr> parseScriptExpression(const QString& expression) {
-    return Parser(expression).lone();
+    return Parser(checkedExpressionLength(expression)).lone();
 }

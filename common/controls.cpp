@@ -3,29 +3,53 @@
 #include "common/picturelayout.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QValidator>
+#include <algorithm>
+#include <limits>
 #include <typeinfo>
 
 namespace {
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* box, int limit) : QValidator(box), limit_(limit), shown_(box->text()) {
+    TypingLimit(QLineEdit* box, int limit, std::function<void()> onCut)
+        : QValidator(box), box_(box), limit_(limit), onCut_(std::move(onCut)), shown_(box->text()) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t; });
     }
     int limit() const { return limit_; }
 
-    // An edit may always make a text shorter than the one shown before it.
-    State validate(QString& input, int&) const override {
-        return input.size() <= limit_ || input.size() < shown_.size() ? Acceptable : Invalid;
+    // An edit may always make a text shorter than the one shown before it. What the pupil
+    // types or pastes past the limit is cut: the text up to the caret (the end of what was
+    // inserted) keeps its first characters, the text after the caret stays.
+    State validate(QString& input, int& caret) const override {
+        // A text written by the program (setText leaves nothing to undo) shows whole.
+        if (input.size() <= limit_ || input.size() < shown_.size() || !box_->isUndoAvailable())
+            return Acceptable;
+        // An insertion into a longer computed value is refused, not cut.
+        if (shown_.size() > limit_)
+            return Invalid;
+        const qsizetype after = input.size() - caret;
+        qsizetype keep = limit_ - after;
+        if (keep > 0 && input[keep - 1].isHighSurrogate() && input[keep].isLowSurrogate())
+            --keep; // never half a character
+        input = input.left(keep) + input.right(after);
+        caret = int(keep);
+        if (onCut_)
+            onCut_();
+        return Acceptable;
     }
 
 private:
+    QLineEdit* box_;
     int limit_;
+    std::function<void()> onCut_;
     QString shown_;
 };
 
@@ -81,8 +105,11 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QRect& place, Qt::A
     return label;
 }
 
-void setTypingLimit(QLineEdit* box, int limit) {
-    box->setValidator(new TypingLimit(box, limit));
+void setTypingLimit(QLineEdit* box, int limit, std::function<void()> onCut) {
+    delete box->validator();
+    box->setValidator(new TypingLimit(box, limit, std::move(onCut)));
+    // The limit is the validator's; Qt's own would cut pastes and written values silently.
+    box->setMaxLength(std::numeric_limits<int>::max());
 }
 
 int typingLimit(const QLineEdit* box) {
@@ -91,9 +118,75 @@ int typingLimit(const QLineEdit* box) {
     return box->maxLength();
 }
 
+namespace {
+constexpr double kSmallestReadablePoints = 7;
+const char* const kNormalFont = "mathivoNormalFont";
+const char* const kNormalPlace = "mathivoNormalPlace";
+
+void restoreNormalLook(QWidget* control) {
+    if (const QVariant font = control->property(kNormalFont); font.isValid()) {
+        control->setFont(font.value<QFont>());
+        control->setProperty(kNormalFont, QVariant());
+    }
+    if (const QVariant place = control->property(kNormalPlace); place.isValid()) {
+        control->setGeometry(place.toRect());
+        control->setProperty(kNormalPlace, QVariant());
+    }
+}
+
+// What the control's frame and margins take of its width.
+int margins(const QWidget* control) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth =
+            box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QRect r = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+        const QMargins m = box->textMargins();
+        return box->width() - r.width() + m.left() + m.right() + 6; // the caret and its padding
+    }
+    return control->width() - control->contentsRect().width();
+}
+
+// A computed text shows whole: the control's font shrinks, down to a readable size, until the
+// text fits; where even that is too wide, the control widens about its centre, within its
+// window. A text that fits changes nothing.
+void fitWhole(QWidget* control, const QString& text) {
+    restoreNormalLook(control);
+    const QFont normal = control->font();
+    const int room = control->width() - margins(control);
+    QFont f = normal;
+    while (f.pointSizeF() > kSmallestReadablePoints &&
+           QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSizeF(std::max(kSmallestReadablePoints, f.pointSizeF() - 0.5));
+    if (f == normal)
+        return;
+    control->setProperty(kNormalFont, normal);
+    control->setFont(f);
+    const int needed = QFontMetrics(f).horizontalAdvance(text) + margins(control);
+    const QWidget* parent = control->parentWidget();
+    if (needed <= control->width() || !parent)
+        return;
+    control->setProperty(kNormalPlace, control->geometry());
+    QRect wider = control->geometry();
+    const int width = std::min(needed, parent->width());
+    wider.setLeft(wider.center().x() - width / 2);
+    wider.setWidth(width);
+    wider.moveLeft(std::clamp(wider.left(), 0, parent->width() - width));
+    control->setGeometry(wider);
+    control->raise();
+}
+} // namespace
+
 void writeComputed(QLineEdit* box, const QString& text) {
     box->setText(text);
+    fitWhole(box, text);
     box->setCursorPosition(0);
+}
+
+void writeComputed(QLabel* label, const QString& text) {
+    label->setText(text);
+    fitWhole(label, text);
 }
 
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, int limit,
@@ -102,6 +195,8 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, 
     box->setObjectName(name);
     box->setGeometry(place);
     setTypingLimit(box, limit);
+    // Whatever changes the text (typing, clearing, a new computation) ends a shrunk font.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { restoreNormalLook(box); });
     box->setAlignment(alignment);
     box->setFont(font);
     setTextColor(box, Colors::Black);

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -36,11 +37,16 @@ bool isPlainLabel(const QWidget* control);
 bool isPlainTextBox(const QWidget* control);
 
 // The length limit of a box holds for what the pupil types or pastes, not for what a
-// computation writes: a longer result shows whole, and the pupil can still shorten it.
-void setTypingLimit(QLineEdit* box, int limit);
+// computation writes: a longer result shows whole, and the pupil can still shorten it. A paste
+// past the limit keeps its first characters up to it; onCut, when given, hears of each cut.
+void setTypingLimit(QLineEdit* box, int limit, std::function<void()> onCut = {});
 int typingLimit(const QLineEdit* box);
-// Writes a computed value into a box, showing its first characters when it is long.
+// Writes a computed value into a box or a label, whole: where it does not fit, the control's
+// font shrinks (down to a readable size) until it does, and past that the control widens about
+// its centre. A box takes its normal look back at its next change (typing, clearing, another
+// value); a label at its next computed value.
 void writeComputed(QLineEdit* box, const QString& text);
+void writeComputed(QLabel* label, const QString& text);
 
 // Builders for controls over a window's picture; each gets its designer name as object name.
 // Without a rectangle, the control takes its place from the element of the window's picture

@@ -18,10 +18,10 @@ bool isValSkipped(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-// Reads a "&H" / "&O" whole number for Val: stops at the first character that is no digit.
+// Reads a "&H" / "&O" whole number for Val, the number its digits spell: stops at the first
+// character that is no digit.
 double valRadix(const QString& s, qsizetype pos, int bits) {
     uint64_t value = 0;
-    int count = 0;
     for (qsizetype i = pos; i < s.size(); ++i) {
         const QChar c = s[i];
         if (isValSkipped(c))
@@ -29,14 +29,11 @@ double valRadix(const QString& s, qsizetype pos, int bits) {
         const int d = radixDigit(c, bits);
         if (d < 0)
             break;
-        if (value == 0 && d == 0)
-            continue;
         if (value >> (64 - bits))
             break;
         value = (value << bits) | uint64_t(d);
-        ++count;
     }
-    return double(radixWholeValue(value, count, bits));
+    return double(value);
 }
 
 } // namespace
@@ -49,12 +46,14 @@ double Val(const QString& text) {
             ++i;
     };
     skip();
-    if (i + 1 < n && text[i] == u'&') {
-        const QChar p = text[i + 1].toUpper();
+    if (i < n && text[i] == u'&') {
+        ++i;
+        skip();
+        const QChar p = i < n ? text[i].toUpper() : QChar();
         if (p == u'H')
-            return valRadix(text, i + 2, 4);
+            return valRadix(text, i + 1, 4);
         if (p == u'O')
-            return valRadix(text, i + 2, 3);
+            return valRadix(text, i + 1, 3);
         return 0.0;
     }
     bool negative = false;
@@ -122,8 +121,6 @@ double ToNumber(const QString& text) {
         return std::numeric_limits<double>::infinity();
     case ScannedNumber::Kind::NegativeInfinity:
         return -std::numeric_limits<double>::infinity();
-    case ScannedNumber::Kind::Whole:
-        return double(scanned.whole);
     case ScannedNumber::Kind::Finite:
         break;
     }

@@ -255,8 +255,6 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
 Decimal ToDecimal(const QString& text) {
     const ScannedNumber scanned = readRegionalNumber(text);
     switch (scanned.kind) {
-    case ScannedNumber::Kind::Whole:
-        return Decimal::fromWhole(scanned.whole);
     case ScannedNumber::Kind::Finite:
         return Decimal::fromDigits(scanned.negative, scanned.digits,
                                    int64_t(scanned.decimals) - scanned.exponent);

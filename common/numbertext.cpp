@@ -1,6 +1,7 @@
 #include "common/numbertext.h"
 
 #include "common/errors.h"
+#include "common/excerpt.h"
 #include "common/numberformat.h"
 
 #include <charconv>
@@ -21,30 +22,21 @@ int64_t saturatedAppend(int64_t value, int digit) {
     return value > limit ? value : value * 10 + digit;
 }
 
+// A "&H" / "&O" number is the whole number its digits spell, whatever their count.
 std::optional<ScannedNumber> scanRadix(const QString& s, bool negative) {
-    const qsizetype pos = 0;
-    const QChar prefix = s[pos + 1].toUpper();
-    const int bits = prefix == u'H' ? 4 : 3;
-    ScannedNumber n;
-    n.kind = ScannedNumber::Kind::Whole;
+    const int bits = s[1].toUpper() == u'H' ? 4 : 3;
     uint64_t value = 0;
-    int count = 0;
-    for (qsizetype i = pos + 2; i < s.size(); ++i) {
+    for (qsizetype i = 2; i < s.size(); ++i) {
         const int d = radixDigit(s[i], bits);
-        if (d < 0)
-            return std::nullopt;
-        if (value == 0 && d == 0)
-            continue; // leading zeros do not count towards the width
-        if (value >> (64 - bits))
+        if (d < 0 || (value >> (64 - bits)))
             return std::nullopt;
         value = (value << bits) | uint64_t(d);
-        ++count;
     }
-    if (pos + 2 == s.size())
+    if (s.size() == 2)
         return std::nullopt;
-    n.whole = radixWholeValue(value, count, bits);
-    if (negative)
-        n.whole = -n.whole;
+    ScannedNumber n;
+    n.negative = negative;
+    n.digits = std::to_string(value);
     return n;
 }
 
@@ -60,15 +52,6 @@ int radixDigit(QChar c, int bitsPerDigit) {
     else if (u >= u'A' && u <= u'F')
         v = u - u'A' + 10;
     return v >= 0 && v < (1 << bitsPerDigit) ? v : -1;
-}
-
-int64_t radixWholeValue(uint64_t value, int digitCount, int bitsPerDigit) {
-    const int width = digitCount * bitsPerDigit;
-    if (width <= 16 && value <= 0xFFFF)
-        return int16_t(uint16_t(value));
-    if (width <= 32 && value <= 0xFFFFFFFFu)
-        return int32_t(uint32_t(value));
-    return int64_t(value);
 }
 
 std::optional<ScannedNumber> scanRegionalNumber(const QString& text) {
@@ -164,9 +147,13 @@ std::optional<ScannedNumber> scanRegionalNumber(const QString& text) {
 ScannedNumber readRegionalNumber(const QString& text) {
     auto scanned = scanRegionalNumber(text);
     if (!scanned)
-        throw TypeMismatchError(
-            QStringLiteral("Type incompatible : « %1 » n'est pas un nombre").arg(text));
+        throw notANumberError(text);
     return *scanned;
+}
+
+TypeMismatchError notANumberError(const QString& text) {
+    return TypeMismatchError(
+        QStringLiteral("Type incompatible : « %1 » n'est pas un nombre").arg(excerpt(text)));
 }
 
 double digitsToDouble(const std::string& digits, int64_t power10, bool negative, bool& overflow) {

@@ -128,7 +128,9 @@ void ToolWindow::showEvent(QShowEvent* event) {
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    // Inside the scroll area of a frame (a screen too small for it), the frame is placed.
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (isWindow() && s) {
         QRect r(QPoint(), frameGeometry().size());
         r.moveCenter(s->availableGeometry().center());
         move(r.topLeft());
@@ -147,11 +149,21 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
             closeButton_->click();
         return;
     }
+    // A focused button that let Enter through (no default key in the window, so no button
+    // takes Enter of its own) is pressed, as on every desktop; Enter in a box presses nothing.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 
 void ToolWindow::mousePressEvent(QMouseEvent* event) {
-    if (frame_ == Frame::Frameless && event->button() == Qt::LeftButton) {
+    if (frame_ == Frame::Frameless && isWindow() && event->button() == Qt::LeftButton) {
         if (windowHandle() && windowHandle()->startSystemMove())
             return;
         dragging_ = true; // the platform refused: move by hand

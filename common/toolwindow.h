@@ -35,7 +35,7 @@ protected:
 
     // Enter anywhere presses this button.
     void setDefaultButton(QPushButton* button);
-    // No default at all: Enter presses nothing, not even the focused button.
+    // No default key: Enter in a box presses nothing; Enter on a focused button presses it.
     void setNoDefaultButton();
     // Frameless windows: the button over the drawn close mark, also pressed by Escape.
     void setCloseButton(QAbstractButton* button);

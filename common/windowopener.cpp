@@ -1,5 +1,7 @@
 #include "common/windowopener.h"
 
+#include "common/screenfit.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -43,7 +45,12 @@ bool openWindow(const QString& className, QWidget* parent) {
         return true;
     }
     std::unique_ptr<QWidget> window(c.create(className, parent));
-    if (auto* dialog = qobject_cast<QDialog*>(window.get()))
+    auto* dialog = qobject_cast<QDialog*>(window.get());
+    if (!dialog)
+        return true;
+    if (const auto frame = scrolledFrameIfTooLarge(dialog, availableAreaFor(dialog)))
+        static_cast<QDialog*>(frame.get())->exec();
+    else
         dialog->exec();
     return true;
 }

@@ -91,13 +91,13 @@ void Form10::compute() {
         labels_[6]->setText(kZeroLength);
         return;
     }
-    labels_[4]->setText(fractions->amValue);
-    labels_[5]->setText(fractions->anValue);
-    labels_[0]->setText(fractions->amNumerator);
-    labels_[1]->setText(fractions->abDenominator);
-    labels_[2]->setText(fractions->anNumerator);
-    labels_[3]->setText(fractions->acDenominator);
-    labels_[6]->setText(labels_[5]->text() == labels_[4]->text() ? kParallel : kNotParallel);
+    writeComputed(labels_[4], fractions->amValue);
+    writeComputed(labels_[5], fractions->anValue);
+    writeComputed(labels_[0], fractions->amNumerator);
+    writeComputed(labels_[1], fractions->abDenominator);
+    writeComputed(labels_[2], fractions->anNumerator);
+    writeComputed(labels_[3], fractions->acDenominator);
+    labels_[6]->setText(fractions->parallel ? kParallel : kNotParallel);
 }
 
 void Form10::Button2_Click() {

@@ -2,23 +2,18 @@
 
 #include <QString>
 #include <functional>
-#include <optional>
 
 // The converse of Pythagoras' theorem for triangle ABC: is BC² = AB² + AC², so that the
 // triangle is right-angled at A? BC is always the side opposite A.
 //
-// Typed numbers are decimals, and doubles cannot hold most of them (0,3² + 0,4² is not 0,5²
-// in doubles), so the squares are compared exactly on the decimals typed. Only where the
-// exact decimals cannot hold a value (beyond 28 digits, or beyond their range) does the
-// comparison fall back to the squares in doubles.
+// Doubles cannot hold most typed decimals (0,3² + 0,4² is not 0,5² in doubles) nor the squares
+// of large ones (1E200² and 1E200² + 5² are both +Infini), so the squares are compared exactly
+// on the numbers typed, whatever their size. A side typed as not-a-number or an infinity is
+// no length: the triangle is then not declared right-angled.
 //
 // The texts are read with ToNumber first: an empty or non-numeric text is a type mismatch, a
 // number beyond the double range an overflow.
 bool rightAngledAtA(const QString& ab, const QString& ac, const QString& bc);
-
-// The exact comparison alone; nothing when a value or a result leaves the exact decimals.
-// The texts must be numbers.
-std::optional<bool> exactlyRightAngledAtA(const QString& ab, const QString& ac, const QString& bc);
 
 // A side squared as the window shows it.
 double squared(double side);

@@ -1,6 +1,34 @@
 #include "triangles/thalesconverse.h"
 
 #include "common/conversions.h"
+#include "triangles/exactdecimal.h"
+
+#include <cmath>
+
+namespace {
+
+// AM/AB = AN/AC on the typed numbers: AM x AC = AN x AB, with neither AB nor AC zero. The first
+// figure gives AB = AM + MB and AC = AN + NC, where it reduces to AM x NC = AN x MB.
+bool exactlyProportional(ConverseFigure figure, const std::array<QString, 4>& boxes) {
+    std::array<ExactDecimal, 4> v;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const std::optional<ExactDecimal> x = exactDecimal(boxes[i]);
+        if (!x)
+            return false;
+        v[i] = *x;
+    }
+    if (figure == ConverseFigure::First) {
+        const ExactDecimal &am = v[0], &mb = v[1], &an = v[2], &nc = v[3];
+        // A sum of zero is a denominator of zero.
+        if (mb == exactNegation(am) || nc == exactNegation(an))
+            return false;
+        return exactProduct(am, nc) == exactProduct(an, mb);
+    }
+    const ExactDecimal &an = v[0], &ab = v[1], &am = v[2], &ac = v[3];
+    return exactProduct(am, ac) == exactProduct(an, ab);
+}
+
+} // namespace
 
 std::optional<ConverseFractions> converseFractions(ConverseFigure figure,
                                                    const std::array<QString, 4>& boxes) {
@@ -11,12 +39,22 @@ std::optional<ConverseFractions> converseFractions(ConverseFigure figure,
         if (x == 0)
             return std::nullopt;
 
-    auto ratio = [](double a, double b) { return ToText(Round(a / b, 3)); };
+    double amRatio = 0, anRatio = 0;
+    ConverseFractions f;
     if (figure == ConverseFigure::First) {
         const double am = v[0], mb = v[1], an = v[2], nc = v[3];
-        return ConverseFractions{boxes[0], ToText(am + mb), ratio(am, am + mb),
-                                 boxes[2], ToText(an + nc), ratio(an, an + nc)};
+        amRatio = Round(am / (am + mb), 3);
+        anRatio = Round(an / (an + nc), 3);
+        f = {boxes[0], ToText(am + mb), ToText(amRatio),
+             boxes[2], ToText(an + nc), ToText(anRatio)};
+    } else {
+        const double an = v[0], ab = v[1], am = v[2], ac = v[3];
+        amRatio = Round(am / ab, 3);
+        anRatio = Round(an / ac, 3);
+        f = {boxes[2], boxes[1], ToText(amRatio), boxes[0], boxes[3], ToText(anRatio)};
     }
-    const double an = v[0], ab = v[1], am = v[2], ac = v[3];
-    return ConverseFractions{boxes[2], boxes[1], ratio(am, ab), boxes[0], boxes[3], ratio(an, ac)};
+    f.parallel = std::isfinite(amRatio) && std::isfinite(anRatio)
+                     ? f.amValue == f.anValue
+                     : exactlyProportional(figure, boxes);
+    return f;
 }

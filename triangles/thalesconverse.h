@@ -11,10 +11,16 @@ enum class ConverseFigure { First, Second };
 struct ConverseFractions {
     QString amNumerator, abDenominator, amValue; // AM/AB
     QString anNumerator, acDenominator, anValue; // AN/AC
+    bool parallel = false;
 };
 
 // The fractions of values, the ratios rounded to 3 decimals; nothing when a length is 0, as
 // no ratio can then be formed. Texts that are not numbers are a type mismatch.
+//
+// The lines are parallel when the two ratios shown agree to three decimals. Where a ratio
+// shown is no number ("Non Numérique", "+Infini": values beyond the double range), the ratios
+// are compared exactly instead, by cross-multiplication on the numbers typed (AM x AC against
+// AN x AB); a length typed as not-a-number or an infinity forms no ratio at all.
 std::optional<ConverseFractions> converseFractions(ConverseFigure figure,
                                                    const std::array<QString, 4>& boxes);
 

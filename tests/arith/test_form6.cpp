@@ -186,4 +186,45 @@ TEST_F(Form6Test, AHighlightedValueFitsItsBracket) {
         }
 }
 
+// Where a label's text lies across the window, from its alignment and font.
+std::pair<int, int> textSpan(const QLabel* l) {
+    const int width = QFontMetrics(l->font()).horizontalAdvance(l->text());
+    const int left = l->alignment() & Qt::AlignRight ? l->x() + l->width() - width : l->x();
+    return {left, left + width};
+}
+
+TEST_F(Form6Test, NoTwoValuesMeetAndAllLieInsideTheWindow) {
+    // Ten-digit neighbours, a highlighted divisor, a highlighted nine-digit remainder in the
+    // first column and a negative one beside its quotient.
+    for (const auto& [first, second] :
+         std::vector<std::pair<const char*, const char*>>{{"2147483647", "2147483646"},
+                                                          {"2147483646", "1073741823"},
+                                                          {"2147483646", "1431655764"},
+                                                          {"-999999999", "-666666666"},
+                                                          {"2147483647", "100000000"},
+                                                          {"1999999999", "999999999"}}) {
+        SCOPED_TRACE(std::string(first) + " et " + second);
+        compute(QString::fromUtf8(first), QString::fromUtf8(second));
+        std::vector<QLabel*> shown;
+        for (int n = 1; n <= 32; ++n) {
+            QLabel* l = label(QStringLiteral("Label%1").arg(n));
+            if (l->isVisibleTo(window.get()) && !l->text().isEmpty())
+                shown.push_back(l);
+        }
+        for (QLabel* a : shown) {
+            const auto [left, right] = textSpan(a);
+            EXPECT_GE(left, 0) << a->objectName().toStdString();
+            EXPECT_LE(right, window->width()) << a->objectName().toStdString();
+            for (QLabel* b : shown) {
+                if (a == b || a->y() != b->y())
+                    continue;
+                const auto [otherLeft, otherRight] = textSpan(b);
+                EXPECT_TRUE(right + 4 <= otherLeft || otherRight + 4 <= left)
+                    << a->objectName().toStdString() << " " << a->text().toStdString() << " / "
+                    << b->objectName().toStdString() << " " << b->text().toStdString();
+            }
+        }
+    }
+}
+
 } // namespace

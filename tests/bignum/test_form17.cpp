@@ -127,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Enter types a line break; blanks and line breaks around a number are no part of it.
         Operation{"saut_de_ligne_apres_les_nombres", "A + B", "7\n", "8\r\n", "15", "avant"},
         Operation{"saut_de_ligne_apres_le_dividende", "A Mod B", "1000\n", "7\n", "6", "avant"},
-        Operation{"saut_de_ligne_apres_l_exposant", "A ^ B", "2\n", "10\n", "1024", ""}),
+        Operation{"saut_de_ligne_apres_l_exposant", "A ^ B", "2\n", "10\n", "1024", ""},
+        // The logic buttons take the texts as typed: the line break is outside the alphabet,
+        // and And against it keeps the other symbol.
+        Operation{"12_saut_de_ligne_and_7", "A And B", "12\n", "7", "7", "avant"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form17Test, RemainderStaysUntilAnotherOperationEmptiesIt) {
@@ -191,6 +194,13 @@ TEST_P(Form17Failures, DescribeTheFailureAndWriteNothing) {
 }
 
 const char* const kCapacity = "Nombre trop grand : la capacité de 80000 chiffres est dépassée";
+const char* const kSumLimit = "Nombre trop grand : une somme ou une différence accepte des "
+                              "nombres de 79996 chiffres au plus";
+const char* const kProductLimit =
+    "Nombre trop grand : le produit dépasserait 80000 chiffres en cours de calcul (ses deux "
+    "facteurs réunis ont plus de 20000 tranches de 4 chiffres)";
+const char* const kPowerLimit =
+    "Nombre trop grand : la puissance dépasserait 80000 chiffres en cours de calcul";
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, Form17Failures,
@@ -198,21 +208,43 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"plus_de_80000_chiffres", "A + B", QString(80001, u'9'), QStringLiteral("1"),
                 kCapacity},
         Failure{"somme_de_20000_tranches", "A + B", QStringLiteral("1") + QString(79996, u'0'),
-                QStringLiteral("1"), kCapacity},
+                QStringLiteral("1"), kSumLimit},
+        Failure{"10_puissance_79999_plus_0", "A + B", QStringLiteral("1") + QString(79999, u'0'),
+                QStringLiteral("0"), kSumLimit},
         Failure{"produit_de_10000_par_10001_tranches", "A X B", QString(40000, u'9'),
-                QStringLiteral("1") + QString(40000, u'0'), kCapacity},
+                QStringLiteral("1") + QString(40000, u'0'), kProductLimit},
+        Failure{"produit_de_40001_par_39997_chiffres", "A X B",
+                QStringLiteral("1") + QString(40000, u'0'), QString(39997, u'9'), kProductLimit},
         Failure{"grande_puissance", "A ^ B", QStringLiteral("99999"), QStringLiteral("32767"),
-                kCapacity},
+                kPowerLimit},
+        Failure{"10000_puissance_19999", "A ^ B", QStringLiteral("10000"), QStringLiteral("19999"),
+                kPowerLimit},
+        Failure{"signe_a_la_fin", "A + B", QStringLiteral("12345-"), QStringLiteral("1"),
+                "Type incompatible : « 12345- » n'est pas un nombre"},
         Failure{"factorielle_de_10295", "A!", QStringLiteral("10295"), QString(),
                 "Dépassement de capacité : la factorielle se calcule jusqu'à 10294! seulement"},
         Failure{"reste_de_32760_chiffres", "A Mod B", QString(32760, u'9'), QStringLiteral("7"),
                 "Dépassement de capacité : la soustraction de textes porte sur 32759 chiffres "
                 "au plus"},
         Failure{"reste_de_lettres", "A Mod B", QStringLiteral("12a"), QStringLiteral("5"),
-                "Type incompatible : « 0000000000012a » n'est pas une suite de chiffres"},
+                "Type incompatible : « 12a » n'est pas une suite de chiffres"},
+        Failure{"reste_d_un_long_texte", "A Mod B", QString(100, u'1') + u'x', QStringLiteral("5"),
+                "Type incompatible : « 1111111111111111111111111111111111111111… » n'est pas une "
+                "suite de chiffres"},
         Failure{"logique_hors_alphabet", "A Or B", QStringLiteral("1!"), QStringLiteral("1"),
                 "Le caractère « ! » n'est pas un symbole des opérations logiques (0 à 9, A à Z, "
-                "a à z, { et |)"}),
+                "a à z, { et |)"},
+        Failure{"logique_hors_du_plan_de_base", "A Or B", QStringLiteral("1\U0001F600"),
+                QStringLiteral("1"),
+                "Le caractère « \U0001F600 » n'est pas un symbole des "
+                "opérations logiques (0 à 9, A à Z, a à z, { et |)"},
+        Failure{"12_saut_de_ligne_xor_7", "A Xor B", QStringLiteral("12\n"), QStringLiteral("7"),
+                "Le caractère « \n » n'est pas un symbole des opérations logiques (0 à 9, A à Z, "
+                "a à z, { et |)"},
+        Failure{"logique_de_32767_chiffres_et_un_blanc", "A Xor B", QString(32767, u'1') + u' ',
+                QStringLiteral("1"),
+                "Dépassement de capacité : un texte de plus de 32767 caractères ne peut pas être "
+                "traité"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form17Test, PowerFailureLeavesTheRemainder) {
@@ -231,6 +263,14 @@ TEST_F(Form17Test, EnterTypesALineBreakAndPressesNothing) {
     EXPECT_TRUE(result().isEmpty());
     EXPECT_TRUE(captured().messages.empty());
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Form17Test, EnterOnAFocusedButtonPressesIt) {
+    box(1)->setPlainText(QStringLiteral("2"));
+    box(2)->setPlainText(QStringLiteral("3"));
+    button(QStringLiteral("A + B"))->setFocus();
+    QTest::keyClick(button(QStringLiteral("A + B")), Qt::Key_Return);
+    EXPECT_EQ(result(), QStringLiteral("5"));
 }
 
 TEST_F(Form17Test, FullSizeResultsWrapInTheirBox) {

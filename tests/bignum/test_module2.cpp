@@ -61,10 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{"vide", "", "0"}, Reading{"negatif", "-12345678", "-12345678"},
                       Reading{"saut_de_ligne_apres", "12\n", "12"},
                       Reading{"blancs_et_sauts_autour", "\t\r\n-7\r\n ", "-7"},
-                      Reading{"signe_a_la_fin", "12-", "-12"},
-                      // A trailing sign belongs to the last piece of four only.
-                      Reading{"signe_a_la_fin_sur_deux_tranches", "10000-", "100000"},
-                      Reading{"signe_a_la_fin_dans_la_derniere_tranche", "12345-", "119655"},
                       Reading{"deux_signes", "-12-", "0"},
                       Reading{"espace_interieur", "12 34", "0"},
                       // Each piece of four characters is read on its own, separator included.
@@ -96,6 +92,22 @@ TEST(TextToBigNumber, HoldsEightyThousandDigits) {
 TEST(TextToBigNumber, PiecesThatAreNoWholeNumberAreATypeMismatch) {
     // "+Infini" is numeric for the block test, but its pieces are not whole numbers.
     EXPECT_EQ(failureOf([] { number(QStringLiteral("+Infini")); }), ErrorKind::TypeMismatch);
+}
+
+TEST(TextToBigNumber, ASignAnywhereButInFrontIsATypeMismatch) {
+    // The block test lets a trailing sign through; read piece by piece it would shift digits
+    // (12345- would be 12 x 10000 - 345).
+    for (const char* typed : {"12-", "10000-", "12345-", "12345+", " 7- "}) {
+        SCOPED_TRACE(typed);
+        try {
+            number(QString::fromUtf8(typed));
+            ADD_FAILURE() << "read as a number";
+        } catch (const TypeMismatchError& e) {
+            EXPECT_EQ(e.description(),
+                      QStringLiteral("Type incompatible : « %1 » n'est pas un nombre")
+                          .arg(QString::fromUtf8(typed).trimmed()));
+        }
+    }
 }
 
 TEST(IsItBigNumber, ReadsBlocksOfThreeHundredCharacters) {

@@ -2,6 +2,8 @@
 
 #include "common/datafolder.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -156,6 +158,10 @@ TEST_F(Form16Test, BackspaceClearAndAnswer) {
     line->setText(QStringLiteral("Sqr("));
     press({"←"});
     EXPECT_EQ(line->text(), QStringLiteral("Sqr"));
+    // A character outside the basic plane goes whole, never half of it.
+    line->setText(QStringLiteral("2+\U0001F600"));
+    press({"←"});
+    EXPECT_EQ(line->text(), QStringLiteral("2+"));
 
     for (const auto& [shown, appended] : std::vector<std::pair<const char*, const char*>>{
              {"0,5", "0.5"}, {"1,5E+20", "1.5E+20"}, {"", ""}}) {
@@ -189,6 +195,51 @@ TEST_F(Form16Test, CalculerShowsTheValueAndKeepsTheLine) {
               QStringLiteral("Vérifier votre calcul\r\n\r\nDivision par zéro"));
     EXPECT_EQ(captured().messages[0].title, QStringLiteral("Error"));
     EXPECT_EQ(captured().messages[0].icon, MessageIcon::Information);
+}
+
+TEST_F(Form16Test, EnterInTheResultBoxEvaluatesAndTabLeavesIt) {
+    line->setText(QStringLiteral("6*7"));
+    result->setFocus();
+    QTest::keyClick(result, Qt::Key_Return);
+    EXPECT_EQ(result->toPlainText(), QStringLiteral("42"));
+    QTest::keyClick(result, Qt::Key_Enter);
+    EXPECT_EQ(result->toPlainText(), QStringLiteral("42"));
+    QTest::keyClick(result, Qt::Key_Tab);
+    EXPECT_FALSE(result->toPlainText().contains(u'\t'));
+    EXPECT_FALSE(result->hasFocus());
+}
+
+TEST_F(Form16Test, TheLineTakesWhatTheInterpreterReads) {
+    // Longer than Qt's default limit of 32767, within the interpreter's 100000.
+    const QString sum = QStringLiteral("1") + QString(40000, u' ') + QStringLiteral("+1");
+    QApplication::clipboard()->setText(sum);
+    line->clear();
+    line->paste();
+    EXPECT_EQ(line->text().size(), sum.size());
+    compute();
+    EXPECT_EQ(result->toPlainText(), QStringLiteral("2"));
+    EXPECT_TRUE(captured().messages.empty());
+
+    // Beyond it, the paste keeps its first 100000 characters and says so.
+    QApplication::clipboard()->setText(QString(100005, u'7'));
+    line->clear();
+    line->paste();
+    EXPECT_EQ(line->text(), QString(100000, u'7'));
+    QTest::qWait(0);
+    ASSERT_EQ(captured().messages.size(), 1u);
+    EXPECT_EQ(captured().messages[0].text,
+              QStringLiteral("Vérifier votre calcul\r\n\r\nExpression trop longue : 100000 "
+                             "caractères au plus"));
+}
+
+TEST_F(Form16Test, TheResultBoxHoldsAMillionCharacters) {
+    // The layout of one long run of digits once grew with the square of its length.
+    const QString digits(1000000, u'9');
+    result->setPlainText(digits);
+    QApplication::clipboard()->setText(digits);
+    result->selectAll();
+    result->paste();
+    EXPECT_EQ(result->toPlainText(), digits);
 }
 
 TEST_F(Form16Test, ClosedByItsCloseButton) {

@@ -68,9 +68,24 @@ TEST_F(Calculator, OperatorsPrecedenceAndNumbers) {
         {"5^2", "25"},
         {"1E-13", "0"},
         {"123456789*1000000000", "1,23456789E+17"},
+        {"1E-324+1", "1"},
     };
     for (const Row& r : rows)
         EXPECT_EQ(shown(r.expression), QString::fromUtf8(r.shown)) << r.expression;
+}
+
+TEST_F(Calculator, ALiteralBelowTheSmallestDoubleIsZeroHoweverWritten) {
+    const QString zeros(323, u'0');
+    for (const QString& tiny : {QStringLiteral("0.") + zeros + u'1', u'.' + zeros + u'1',
+                                QStringLiteral("0.") + zeros + QStringLiteral("1E-5"),
+                                QStringLiteral("1") + QString(400, u'0') + QStringLiteral("E-800")})
+        EXPECT_EQ(evaluateCalculatorExpression(tiny + QStringLiteral("+1")), QStringLiteral("1"))
+            << tiny.size();
+    // The same digits made large stay an overflow.
+    EXPECT_TRUE(failure(QStringLiteral("1") + QString(400, u'0'))
+                    .contains(QStringLiteral("Dépassement de capacité")));
+    EXPECT_TRUE(failure(QStringLiteral("0.") + zeros + QStringLiteral("1E+700"))
+                    .contains(QStringLiteral("Dépassement de capacité")));
 }
 
 TEST_F(Calculator, EveryPreludeFunctionAtAKnownPoint) {
@@ -172,12 +187,23 @@ TEST_F(Calculator, FailuresHaveAFrenchDescription) {
         {"2+*3", "(ligne 1, position 3) : valeur attendue au lieu de *"},
         {"2+", "expression incomplète"},
         {"3 # 4", "(ligne 1, position 3) : caractère inattendu « # »"},
+        {"3 \U0001F600 4", "(ligne 1, position 3) : caractère inattendu « \U0001F600 »"},
+        {"2^63\\1", "Dépassement de capacité"},
+        {"-2^63\\-1", "Dépassement de capacité"},
     };
     for (const auto& [expression, description] : rows) {
         const QString got = failure(QString::fromUtf8(expression));
         EXPECT_TRUE(got.contains(QString::fromUtf8(description)))
             << expression << " gave: " << got.toStdString();
     }
+}
+
+TEST_F(Calculator, MessagesQuoteAtMostFortyCharactersOfAName) {
+    const QString name = QStringLiteral("a") + QString(32766, u'x');
+    EXPECT_EQ(failure(name),
+              QStringLiteral("Nom inconnu : « a") + QString(39, u'x') + QStringLiteral("… »"));
+    EXPECT_EQ(failure(QString(40, u'y')),
+              QStringLiteral("Nom inconnu : « ") + QString(40, u'y') + QStringLiteral(" »"));
 }
 
 TEST_F(Calculator, NestingIsBoundedAtTheLimit) {
@@ -192,8 +218,13 @@ TEST_F(Calculator, NestingIsBoundedAtTheLimit) {
         return ones.join(u'+');
     };
     EXPECT_EQ(evaluateCalculatorExpression(chain(1000)), QStringLiteral("1000"));
-    EXPECT_TRUE(failure(chain(1002)).contains(QStringLiteral("trop imbriquée")));
-    EXPECT_TRUE(failure(QString(200000, u'1')).contains(QStringLiteral("Texte trop long")));
+    // A flat chain has no parentheses to blame: it is too long.
+    EXPECT_TRUE(failure(chain(1002))
+                    .contains(QStringLiteral(
+                        "Expression trop longue : trop de termes ou d'opérations à la suite")));
+    EXPECT_TRUE(
+        failure(QString(200000, u'1'))
+            .contains(QStringLiteral("Expression trop longue : 100000 caractères au plus")));
 }
 
 TEST_F(Calculator, MissingDefinitionsFileStopsEveryEvaluation) {

@@ -1,9 +1,12 @@
 #include "tests/support/capture.h"
 
 #include "common/controls.h"
+#include "common/screenfit.h"
 #include "common/toolwindow.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -98,15 +102,23 @@ TEST(ToolWindow, EnterPressesTheDefaultButtonFromABox) {
     EXPECT_EQ(w.cleared, 0);
 }
 
-TEST(ToolWindow, WithoutDefaultEnterPressesNothingEvenOnAFocusedButton) {
+TEST(ToolWindow, WithoutDefaultEnterInABoxPressesNothingAndOnAButtonPressesIt) {
     SampleWindow w;
     w.setNoDefaultButton();
     showAndWait(&w);
     w.box->setFocus();
     QTest::keyClick(w.box, Qt::Key_Return);
+    EXPECT_EQ(w.computed + w.cleared, 0);
     w.other->setFocus();
     QTest::keyClick(w.other, Qt::Key_Return);
-    EXPECT_EQ(w.computed + w.cleared, 0);
+    EXPECT_EQ(w.cleared, 1);
+    w.compute->setFocus();
+    QTest::keyClick(w.compute, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w.computed, 1);
+    // Back in the box, Enter still presses nothing.
+    w.box->setFocus();
+    QTest::keyClick(w.box, Qt::Key_Return);
+    EXPECT_EQ(w.computed + w.cleared, 2);
     EXPECT_TRUE(w.isVisible());
 }
 
@@ -139,6 +151,123 @@ TEST(TextBox, LimitHoldsForTypingOnly) {
     EXPECT_EQ(box->text(), QStringLiteral("Non Numériqu"));
     QTest::keyClicks(box, QStringLiteral("e"));
     EXPECT_EQ(box->text(), QStringLiteral("Non Numériqu"));
+}
+
+struct Paste {
+    const char* name;
+    const char* before;
+    int selectionStart; // the caret when nothing is selected
+    int selectionLength;
+    const char* pasted;
+    const char* after;
+};
+
+TEST(TextBox, APasteKeepsItsFirstCharactersUpToTheLimit) {
+    const std::vector<Paste> rows = {
+        {"racine de 2 dans une case vide", "", 0, 0, "1,414213562373", "1,41421356"},
+        {"apres le texte", "12", 2, 0, "345678901234", "1234567890"},
+        {"avant le texte", "12", 0, 0, "abcdefghijkl", "abcdefgh12"},
+        {"au milieu", "1290", 2, 0, "345678", "1234567890"},
+        {"sur une selection", "999", 0, 3, "1234567890123", "1234567890"},
+        {"case pleine", "1234567890", 10, 0, "5", "1234567890"},
+        {"jamais la moitie d'un caractere", "123456789", 9, 0, "\U0001F600", "123456789"},
+    };
+    for (const Paste& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget parent;
+        QLineEdit* box = addTextBox(&parent, QStringLiteral("TextBox1"), QRect(0, 0, 100, 20), 10);
+        QTest::keyClicks(box, QString::fromUtf8(row.before));
+        box->setSelection(row.selectionStart, row.selectionLength);
+        if (row.selectionLength == 0)
+            box->setCursorPosition(row.selectionStart);
+        QApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+        box->paste();
+        EXPECT_EQ(box->text(), QString::fromUtf8(row.after));
+    }
+}
+
+TEST(TextBox, APasteNeverLengthensALongComputedValue) {
+    QWidget parent;
+    QLineEdit* box = addTextBox(&parent, QStringLiteral("TextBox1"), QRect(0, 0, 100, 20), 10);
+    writeComputed(box, QStringLiteral("12192583692000"));
+    box->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("5"));
+    box->paste();
+    EXPECT_EQ(box->text(), QStringLiteral("12192583692000"));
+}
+
+TEST(ComputedValues, ShowWholeInANarrowControlAndThenGoBack) {
+    QWidget parent;
+    parent.resize(400, 100);
+    QLineEdit* box = addTextBox(&parent, QStringLiteral("TextBox1"), QRect(150, 10, 86, 24), 10);
+    QLabel* label = addLabel(&parent, QStringLiteral("Label1"), QRect(150, 50, 80, 24));
+    const QFont boxFont = box->font(), labelFont = label->font();
+    for (const char* text :
+         {"12192583692000", "-6,22499627633712E+22", "Non Numérique", "-1,23456789012346E+307"}) {
+        SCOPED_TRACE(text);
+        writeComputed(box, QString::fromUtf8(text));
+        writeComputed(label, QString::fromUtf8(text));
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()) + 8, box->width());
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+        EXPECT_GE(box->font().pointSizeF(), 7);
+        EXPECT_GE(label->font().pointSizeF(), 7);
+        EXPECT_TRUE(parent.rect().contains(box->geometry()));
+    }
+    box->clear();
+    EXPECT_EQ(box->font(), boxFont);
+    EXPECT_EQ(box->geometry(), QRect(150, 10, 86, 24));
+    writeComputed(label, QStringLiteral("9"));
+    EXPECT_EQ(label->font(), labelFont);
+    EXPECT_EQ(label->geometry(), QRect(150, 50, 80, 24));
+    // A short value keeps the normal look.
+    writeComputed(box, QStringLiteral("42"));
+    EXPECT_EQ(box->font(), boxFont);
+}
+
+// A 1366 x 768 screen at a scale factor of 1.5, less a task bar.
+const QRect kSmallScreen(0, 0, 911, 480);
+
+TEST(ScreenFit, AWindowTooLargeOpensScrolledAtItsSizeWithItsTitleBarOnScreen) {
+    for (const char* name : {"Form6", "Form16", "Form1"}) {
+        SCOPED_TRACE(name);
+        const auto window = openWindowForTest(QString::fromUtf8(name));
+        const QSize normal = window->size();
+        const auto frame = scrolledFrameIfTooLarge(window.get(), kSmallScreen);
+        ASSERT_TRUE(frame);
+        frame->show();
+        EXPECT_EQ(frame->windowTitle(), window->windowTitle());
+        EXPECT_TRUE(kSmallScreen.contains(frame->geometry()));
+        EXPECT_FALSE(frame->windowFlags() & Qt::FramelessWindowHint); // a title bar to hold
+        EXPECT_EQ(window->size(), normal);
+        // Every control can be scrolled into the frame.
+        auto* area = frame->findChild<QScrollArea*>();
+        ASSERT_TRUE(area);
+        for (QWidget* control : window->findChildren<QPushButton*>()) {
+            const QRect place(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+            if (!window->rect().contains(place))
+                continue; // the launchers kept beyond the main window's edge on purpose
+            area->ensureWidgetVisible(control, 0, 0);
+            const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(shown))
+                << control->objectName().toStdString();
+        }
+    }
+}
+
+TEST(ScreenFit, ClosingTheWindowClosesItsFrameAndAWindowThatFitsIsUnchanged) {
+    const auto window = openWindowForTest(QStringLiteral("Form6"));
+    {
+        const auto frame = scrolledFrameIfTooLarge(window.get(), kSmallScreen);
+        ASSERT_TRUE(frame);
+        frame->show();
+        // Escape closes neither a framed window nor its frame.
+        QTest::keyClick(window->findChild<QLineEdit*>(QStringLiteral("TextBox1")), Qt::Key_Escape);
+        EXPECT_TRUE(frame->isVisible());
+        static_cast<QDialog*>(window.get())->reject();
+        EXPECT_FALSE(frame->isVisible());
+    }
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_FALSE(scrolledFrameIfTooLarge(window.get(), QRect(0, 0, 1920, 1040)));
 }
 
 } // namespace

@@ -9,7 +9,7 @@ WindowConventions form16() {
         .title = QStringLiteral("La calculatrice de Mathivo"),
         .frame = WindowConventions::Frame::Frameless,
         .defaultButton = QStringLiteral("Button51"),
-        .typingLimits = {{QStringLiteral("TextBox1"), 32767}},
+        .typingLimits = {{QStringLiteral("TextBox1"), 100000}},
         .longestTexts = {{QStringLiteral("Button51"), {QStringLiteral("Calculer")}}},
     };
     for (const CalculatorKey& key : calculatorKeys())

@@ -154,6 +154,13 @@ TEST_F(Form8Test, OpensWithItsChoicesAndCaptions) {
     EXPECT_EQ(count(picture(), kBlack), 0);
 }
 
+TEST_F(Form8Test, EnterOnTheFocusedComputeButtonPressesIt) {
+    type(kExample);
+    button(1)->setFocus();
+    QTest::keyClick(button(1), Qt::Key_Return);
+    EXPECT_FALSE(label("Label5")->text().isEmpty());
+}
+
 struct WorkedCase {
     const char* name;
     Boxes boxes;

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -103,6 +104,25 @@ TEST_P(Conventions, EnterFromEveryBoxPressesTheDefaultButtonOnly) {
     }
 }
 
+TEST_P(Conventions, EnterOnAFocusedButtonPressesThatButton) {
+    ASSERT_TRUE(window);
+    captured().silentFailuresExpected = true; // the button runs on whatever is there
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(window.get()) || !button->isEnabled() ||
+            !(button->focusPolicy() & Qt::TabFocus))
+            continue;
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(clicked.count(), 1) << button->objectName().toStdString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window.get() && w->isModal() && w->isVisible())
+                w->close();
+        if (!window->isVisible())
+            break;
+    }
+}
+
 TEST_P(Conventions, EscapeClosesOnlyAFramelessWindow) {
     ASSERT_TRUE(window);
     QTest::keyClick(window.get(), Qt::Key_Escape);
@@ -115,6 +135,13 @@ TEST_P(Conventions, TypingLimits) {
         auto* box = control<QLineEdit>(window.get(), name);
         ASSERT_TRUE(box) << name.toStdString();
         EXPECT_EQ(typingLimit(box), limit) << name.toStdString();
+        // A paste past the limit keeps its first characters, as typing would.
+        const QString longer = QString(limit + 5, u'7');
+        box->clear();
+        box->setFocus();
+        QApplication::clipboard()->setText(longer);
+        box->paste();
+        EXPECT_EQ(box->text(), longer.left(limit)) << name.toStdString();
     }
 }
 

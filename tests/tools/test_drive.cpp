@@ -62,6 +62,17 @@ TEST(Drive, TypesKeyByKeyAndPressesEnter) {
     EXPECT_TRUE(r.control("TextBox2")["focus"].toBool());
 }
 
+TEST(Drive, TypesAnyLetterAndPastesThroughTheClipboard) {
+    const DriveRun typed = drive({"Form16", "type", "TextBox1", "é+ç\U0001F600", "dump"});
+    ASSERT_EQ(typed.status, 0) << typed.errors.toStdString();
+    EXPECT_EQ(typed.control("TextBox1")["text"].toString(), QString::fromUtf8("é+ç\U0001F600"));
+    // A paste takes the box's paste path: cut to the typing limit.
+    const DriveRun pasted = drive({"Form4", "paste", "TextBox1", "1,414213562373", "dump"});
+    ASSERT_EQ(pasted.status, 0) << pasted.errors.toStdString();
+    EXPECT_EQ(pasted.control("TextBox1")["text"].toString(), QStringLiteral("1,41421356"));
+    EXPECT_EQ(drive({"Form4", "paste", "Button1", "1"}).status, 2);
+}
+
 TEST(Drive, PrintsMessagesAndOpenedWindows) {
     const DriveRun message = drive(
         {"Form6", "set", "TextBox1", "3000000000", "set", "TextBox2", "5", "click", "Button1"});
@@ -101,7 +112,7 @@ TEST(Drive, SavesThePicture) {
     const QString file = dir.filePath(QStringLiteral("form6.png"));
     ASSERT_EQ(drive({"Form6", "png", file}).status, 0);
     const QImage image(file);
-    EXPECT_EQ(image.size(), QSize(1190, 600));
+    EXPECT_EQ(image.size(), QSize(1300, 600));
 }
 
 } // namespace

@@ -86,6 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
                            {"", "", "", "", "4", "5", "2", "11"},
                            {"2", "5", "4", "11", "0,4", "0,364"},
                            kNotParallel},
+                      // Ratios beyond the double range: compared exactly on the numbers typed.
+                      Case{"second_cas_rapports_infinis_differents",
+                           {"", "", "", "", "1E300", "1E-300", "2E300", "1E-300"},
+                           {"2E300", "1E-300", "1E300", "1E-300", "+Infini", "+Infini"},
+                           kNotParallel},
+                      Case{"second_cas_rapports_infinis_egaux",
+                           {"", "", "", "", "1E300", "1E-300", "1E300", "1E-300"},
+                           {"1E300", "1E-300", "1E300", "1E-300", "+Infini", "+Infini"},
+                           kParallel},
+                      Case{"premier_cas_longueurs_infinies",
+                           {"+Infini", "1", "+Infini", "1"},
+                           {"+Infini", "+Infini", "+Infini", "+Infini", "Non Numérique",
+                            "Non Numérique"},
+                           kNotParallel},
+                      Case{"premier_cas_somme_nulle",
+                           {"1", "-1", "2", "-2"},
+                           {"1", "0", "2", "0", "+Infini", "+Infini"},
+                           kNotParallel},
                       // No ratio can be formed with a length of 0.
                       Case{"longueur_nulle",
                            {"2", "0", "4", "6"},
@@ -123,6 +141,16 @@ TEST_F(Form10Test, ClearEmptiesOnlyTheBoxes) {
             control<QLineEdit>(window.get(), QStringLiteral("TextBox%1").arg(i))->text().isEmpty());
     EXPECT_EQ(label(5)->text(), QStringLiteral("0,4"));
     EXPECT_EQ(label(7)->text(), kParallel);
+}
+
+TEST_F(Form10Test, ALongSumShowsWholeUnderItsBar) {
+    type({"-0,1234567", "9876543210", "-0,1234567", "9876543210"});
+    compute();
+    for (int n : {2, 4}) {
+        ASSERT_EQ(label(n)->text(), QStringLiteral("9876543209,87654"));
+        EXPECT_LE(QFontMetrics(label(n)->font()).horizontalAdvance(label(n)->text()),
+                  label(n)->width());
+    }
 }
 
 } // namespace

@@ -241,6 +241,15 @@ TEST_F(Form4Test, SideFoundIsWrittenWholeBeyondTheTypingLimit) {
     EXPECT_EQ(typingLimit(box(3)), 10);
 }
 
+TEST_F(Form4Test, NotANumberFoundShowsWholeInItsBox) {
+    const QFont normal = box(2)->font();
+    compute(QStringLiteral("1E200"), QString(), QStringLiteral("1E200"));
+    ASSERT_EQ(box(2)->text(), QStringLiteral("Non Numérique"));
+    EXPECT_LE(QFontMetrics(box(2)->font()).horizontalAdvance(box(2)->text()) + 8, box(2)->width());
+    button(2)->click();
+    EXPECT_EQ(box(2)->font(), normal);
+}
+
 TEST_F(Form4Test, WorkingStaysBesideThePicturesSentence) {
     // The working stays left of the sentence's panel, Label9 right of the sentence.
     for (int n = 1; n <= 4; ++n)

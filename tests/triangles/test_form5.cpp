@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -221,6 +222,30 @@ TEST_F(Form5Window, ClearEmptiesTheBoxesAndKeepsTheResults) {
         }
     EXPECT_EQ(cells(), kNames);
     EXPECT_EQ(label(12)->text(), QStringLiteral("AC = AB x AN / AM = 9"));
+}
+
+TEST_F(Form5Window, ALongValueFoundShowsWholeUntilTheBoxIsCleared) {
+    const QFont normal = box("AC", false)->font();
+    const QRect place = box("AC", false)->geometry();
+    for (const auto& [ab, an, shown] :
+         std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"9876000", "0,1234567", "12192583692000"},
+             {"5,04E8", "-1,23456789", "-6,2222221656E+15"},
+             {"5,04E290", "-1,23456789", "-6,2222221656E+297"}}) {
+        box("AB", false)->setText(QString::fromUtf8(ab));
+        box("AN", false)->setText(QString::fromUtf8(an));
+        box("AM", false)->setText(QStringLiteral("0,0000001"));
+        box("AC", false)->clear();
+        click("Button1");
+        QLineEdit* found = box("AC", false);
+        ASSERT_EQ(found->text(), QString::fromUtf8(shown));
+        EXPECT_LE(QFontMetrics(found->font()).horizontalAdvance(found->text()) + 8, found->width())
+            << shown;
+        EXPECT_GE(found->font().pointSizeF(), 7) << shown;
+    }
+    click("Button3");
+    EXPECT_EQ(box("AC", false)->font(), normal);
+    EXPECT_EQ(box("AC", false)->geometry(), place);
 }
 
 } // namespace

@@ -155,25 +155,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ConverseCase{"zeros_decimaux", "0,30", "0,4", "0,500", true},
                       ConverseCase{"exposants", "3E2", "0,4E3", "5E2", true},
                       ConverseCase{"hexadecimal", "&H3", "&H4", "&H5", true},
-                      // Beyond the exact decimals: the squares in doubles.
+                      // Beyond 28 digits and beyond the double range, still exact.
                       ConverseCase{"carre_trop_grand", "1E20", "0", "1E20", true},
                       ConverseCase{"carres_trop_grands_differents", "3E20", "4E20", "6E20", false},
-                      // The decimals would round these squares to zero.
                       ConverseCase{"carres_trop_petits", "1E-20", "1E-20", "1E-20", false},
-                      ConverseCase{"cotes_trop_petits", "1,5E-29", "1E-29", "1E-29", false}),
+                      ConverseCase{"cotes_trop_petits", "1,5E-29", "1E-29", "1E-29", false},
+                      // Both squares +Infini in doubles, and equal there.
+                      ConverseCase{"1E200_5_1E200", "1E200", "5", "1E200", false},
+                      ConverseCase{"3E200_4E200_5E200", "3E200", "4E200", "5E200", true},
+                      ConverseCase{"1E300_1Em300_1E300", "1E300", "1E-300", "1E300", false},
+                      ConverseCase{"0_1Em300_m1Em300", "0", "1E-300", "-1E-300", true},
+                      ConverseCase{"0_3_3", "0", "3", "3", true},
+                      ConverseCase{"ecart_immense", "1E-9999999", "1", "1", false},
+                      ConverseCase{"infini", "+Infini", "1", "+Infini", false},
+                      ConverseCase{"non_numerique", "Non Numérique", "0", "Non Numérique", false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Converse, ExactOnlyWithinTheDecimals) {
-    EXPECT_EQ(exactlyRightAngledAtA("0,5", "1,2", "1,3"), std::optional<bool>(true));
-    EXPECT_EQ(exactlyRightAngledAtA("1", "2", "2,236"), std::optional<bool>(false));
-    // A square beyond 96 bits, a square needing more than 28 decimals, a side that ToDecimal
-    // rounds, a side beyond the decimals.
-    for (const char* side : {"1E20", "1E-15", "1,5E-28", "1E30"}) {
-        SCOPED_TRACE(side);
-        EXPECT_EQ(exactlyRightAngledAtA(QString::fromUtf8(side), "1", "1"), std::nullopt);
-    }
-    EXPECT_EQ(exactlyRightAngledAtA("0", "3", "3"), std::optional<bool>(true));
-}
 
 TEST(Converse, ReadsTheSidesStrictly) {
     EXPECT_EQ(failureOf([] { rightAngledAtA("", "4", "5"); }), ErrorKind::TypeMismatch);

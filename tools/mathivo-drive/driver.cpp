@@ -3,6 +3,7 @@
 #include "app/windowcatalogue.h"
 #include "common/accessibility.h"
 #include "common/controls.h"
+#include "common/excerpt.h"
 #include "common/messagebox.h"
 #include "common/shell.h"
 #include "common/solutionexport.h"
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +123,8 @@ public:
                 status = set(a, b);
             else if (action == QStringLiteral("type") && next(a) && next(b))
                 status = type(a, b);
+            else if (action == QStringLiteral("paste") && next(a) && next(b))
+                status = paste(a, b);
             else if (action == QStringLiteral("click") && next(a))
                 status = click(a);
             else if (action == QStringLiteral("key") && next(a))
@@ -179,12 +183,50 @@ private:
         return 0;
     }
 
+    // One key event per character, carrying that character: accents and any other letter
+    // arrive as a keyboard would send them.
     int type(const QString& name, const QString& text) {
         auto* w = qobject_cast<QWidget*>(find(name));
         if (!w)
             return unknownControl(name);
         w->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(w, text);
+        for (const QString& character : characters(text)) {
+            const char16_t u = character[0].unicode();
+            if (character.size() == 1 && u < 0x80) {
+                QTest::keyClick(w, char(u));
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(w, &press);
+            QApplication::sendEvent(w, &release);
+        }
+        return 0;
+    }
+
+    static QStringList characters(const QString& text) {
+        QStringList list;
+        for (qsizetype i = 0; i < text.size(); i += list.back().size())
+            list << characterAt(text, i);
+        return list;
+    }
+
+    // Through the clipboard and the box's own paste, as Ctrl+V would.
+    int paste(const QString& name, const QString& text) {
+        QObject* o = find(name);
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w)
+            return unknownControl(name);
+        QApplication::clipboard()->setText(text);
+        w->setFocus(Qt::OtherFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(o))
+            e->paste();
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(o))
+            t->paste();
+        else if (auto* r = qobject_cast<QTextEdit*>(o))
+            r->paste();
+        else
+            return fail(QStringLiteral("pas une case de texte : ") + name);
         return 0;
     }
 
@@ -316,7 +358,8 @@ QString describeControl(const QWidget* w, const QWidget* window) {
 
 int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.isEmpty()) {
-        err << "usage: mathivo-drive WINDOW [set NAME TEXT | type NAME TEXT | click NAME | "
+        err << "usage: mathivo-drive WINDOW [set NAME TEXT | type NAME TEXT | paste NAME TEXT | "
+               "click NAME | "
                "key KEY | select NAME INDEX | dump | png FILE] ...\n";
         return kUsageError;
     }
