@@ -4,12 +4,13 @@
 #include "arith/form6.h"
 #include "bignum/form17.h"
 #include "calc/form16.h"
+#include "common/windowopener.h"
 #include "plane/form8.h"
+#include "shapes/form2.h"
 #include "triangles/form10.h"
 #include "triangles/form4.h"
 #include "triangles/form5.h"
 #include "triangles/form9.h"
-#include "common/windowopener.h"
 
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@ using Factory = std::function<QWidget*(QWidget*)>;
 
 const std::map<QString, Factory>& toolWindows() {
     static const std::map<QString, Factory> windows = {
+        {QStringLiteral("Form2"), [](QWidget* p) { return new Form2(p); }},
         {QStringLiteral("Form4"), [](QWidget* p) { return new Form4(p); }},
         {QStringLiteral("Form5"), [](QWidget* p) { return new Form5(p); }},
         {QStringLiteral("Form6"), [](QWidget* p) { return new Form6(p); }},
