@@ -90,7 +90,7 @@ Form2::Form2(QWidget* parent)
         QLabel* caption = addLabel(this, QStringLiteral("Label%1").arg(10 + k),
                                    Qt::AlignLeft | Qt::AlignBottom, windowFont(10));
         QLabel* result = addLabel(this, QStringLiteral("Label%1").arg(1 + k),
-                                  Qt::AlignLeft | Qt::AlignVCenter, windowFont(11, true));
+                                  Qt::AlignLeft | Qt::AlignVCenter, windowFont(10, true));
         setTextColor(result, Colors::DarkRed);
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
         result->setAccessibleName(QStringLiteral("Résultat %1").arg(k + 1));

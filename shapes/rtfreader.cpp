@@ -96,7 +96,6 @@ public:
                 text(fromCodePage1252(static_cast<unsigned char>(c)), true);
         }
         flush();
-        applyParagraph();
     }
 
 private:
@@ -309,8 +308,10 @@ private:
     }
 
     void unicode(int n) {
-        const char16_t unit = char16_t(n < 0 ? n + 65536 : n);
         fallbackLeft_ = state_.fallbackCharacters;
+        if (n < -32768 || n > 65535)
+            return;
+        const char16_t unit = char16_t(n < 0 ? n + 65536 : n);
         if (QChar::isHighSurrogate(unit)) {
             highSurrogate_ = unit;
             return;
@@ -414,6 +415,7 @@ private:
             return;
         cursor_.insertText(run_, runFormat_);
         run_.clear();
+        applyParagraph();
     }
 
     void applyParagraph() {

@@ -15,17 +15,13 @@ ShapePicture::ShapePicture(QWidget* parent) : QWidget(parent), renderer_(new QSv
 void ShapePicture::setPicture(const QString& path) {
     if (path == path_)
         return;
-    if (QFile::exists(path) && renderer_->load(path))
-        path_ = path;
-    else {
-        renderer_->load(QByteArray());
-        path_.clear();
-    }
+    path_ = path;
+    drawn_ = QFile::exists(path) && renderer_->load(path);
     update();
 }
 
 void ShapePicture::paintEvent(QPaintEvent*) {
-    if (path_.isEmpty())
+    if (!isDrawn())
         return;
     QPainter painter(this);
     renderer_->render(&painter, QRectF(rect()));

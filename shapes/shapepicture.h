@@ -12,8 +12,9 @@ public:
     explicit ShapePicture(QWidget* parent);
 
     void setPicture(const QString& path);
-    // The picture shown, empty while none is.
+    // The picture asked for, and whether it is there to be drawn.
     QString picture() const { return path_; }
+    bool isDrawn() const { return drawn_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,4 +22,5 @@ protected:
 private:
     QSvgRenderer* renderer_;
     QString path_;
+    bool drawn_ = false;
 };

@@ -152,8 +152,14 @@ TEST_F(Form1Test, LaunchersAndMenuOpenTheirWindow) {
     EXPECT_EQ(captured().opened, QStringList(4, QStringLiteral("Form6")));
 }
 
-TEST_F(Form1Test, WindowsNotYetAvailableOpenNothing) {
+TEST_F(Form1Test, TheShapeWindowOpensFromItsMenuEntryAndBothLaunchers) {
+    action(QStringLiteral("FormesGeometriquesToolStripMenuItem"))->trigger();
+    launcher(QStringLiteral("Multiples calculs sur les formes géométriques"))->click();
     launcher(QStringLiteral("Les identités remarquables"))->click();
+    EXPECT_EQ(captured().opened, QStringList(3, QStringLiteral("Form2")));
+}
+
+TEST_F(Form1Test, WindowsNotYetAvailableOpenNothing) {
     action(QStringLiteral("RemarquesToolStripMenuItem"))->trigger();
     EXPECT_TRUE(captured().opened.isEmpty());
     EXPECT_TRUE(captured().messages.empty());
