@@ -1,6 +1,7 @@
 // The plane list: each figure with the boxes it needs, its captions and its formulas, written
 // in the order and with the constants the results are known by.
 #include "shapes/catalogue.h"
+#include "shapes/formulatable.h"
 
 #include "common/conversions.h"
 #include "common/module1.h"
@@ -11,21 +12,15 @@
 namespace {
 
 using D = const Dimensions&;
+using FormulaTable::separator;
+using FormulaTable::sq;
 using Module1::cdr;
 using Module1::kPi;
-
-double sq(double x) {
-    return std::pow(x, 2);
-}
 
 const QString kUnknownPerimeter = QStringLiteral("inconnue");
 const QString kImpossibleTriangle =
     QStringLiteral("Les dimensions de ce triangle sont impossibles !");
 const QString kAngleB = QStringLiteral("L'angle b :");
-
-Figure separator() {
-    return Figure{};
-}
 
 // Heron's formula. The perimeter is the exact decimal sum of the typed sides; the area goes
 // through its own text once, as the pupil would read it back.

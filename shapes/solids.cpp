@@ -1,6 +1,7 @@
 // The solid list: each solid with the boxes it needs, its captions and its formulas, written
 // in the order and with the constants the results are known by.
 #include "shapes/catalogue.h"
+#include "shapes/formulatable.h"
 
 #include "common/module1.h"
 
@@ -9,27 +10,20 @@
 namespace {
 
 using D = const Dimensions&;
+using FormulaTable::cube;
+using FormulaTable::separator;
+using FormulaTable::sq;
 using Module1::apr;
 using Module1::atpr;
 using Module1::cdr;
 using Module1::kPi;
 
-double sq(double x) {
-    return std::pow(x, 2);
-}
-double cube(double x) {
-    return std::pow(x, 3);
-}
 // The golden ratio, from the square root of 5 at each use.
 double phi() {
     return (1 + std::sqrt(5)) / 2;
 }
 
 const QString kSurfaceA = QStringLiteral("La surface a :");
-
-Figure separator() {
-    return Figure{};
-}
 
 Figure regularPolyhedron(const char* entry, const char* heading, const char* sheet,
                          std::array<ResultFormula, kResultCount> results,

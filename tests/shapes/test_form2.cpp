@@ -230,6 +230,23 @@ TEST_F(Form2Test, FocusEnteringTheOtherListClearsTheSelectionBeforeAClick) {
     EXPECT_EQ(label(20)->text(), QStringLiteral("Le cube"));
 }
 
+TEST_F(Form2Test, AClickInTheOtherListLeavesOneSelectionAndItsCaptions) {
+    QListWidget* solids = list(2);
+    QTest::mouseClick(solids->viewport(), Qt::LeftButton, {},
+                      solids->visualItemRect(solids->item(kCube)).center());
+    EXPECT_EQ(selected(1), -1);
+    EXPECT_EQ(selected(2), kCube);
+    EXPECT_EQ(label(20)->text(), QStringLiteral("Le cube"));
+    EXPECT_EQ(shownResults(), QStringLiteral("111111"));
+    QListWidget* planes = list(1);
+    QTest::mouseClick(planes->viewport(), Qt::LeftButton, {},
+                      planes->visualItemRect(planes->item(kEllipse)).center());
+    EXPECT_EQ(selected(1), kEllipse);
+    EXPECT_EQ(selected(2), -1);
+    EXPECT_EQ(captions(), QStringLiteral("Le Périmètre :|L'aire de la surface :||||"));
+    EXPECT_EQ(sheetHeading(), QStringLiteral("L'ellipse"));
+}
+
 TEST_F(Form2Test, ASeparatorChangesNothing) {
     type(1, QStringLiteral("2"));
     select(1, 7);
