@@ -1,9 +1,11 @@
 // The pack of formula sheets: what the packing writes, what the reader finds, and malformed packs.
+#include "shapes/catalogue.h"
 #include "shapes/sheetcontainer.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -134,6 +136,30 @@ TEST_F(PackingCommand, AFolderWithoutSheetsLeavesTheContainerAsItWas) {
     writeFile(container, packed({{QStringLiteral("1cercle"), "abc"}}));
     EXPECT_FALSE(SheetContainer::packFolder(folder, container));
     EXPECT_EQ(readFile(container), packed({{QStringLiteral("1cercle"), "abc"}}));
+}
+
+// The container the build lays beside the program: every sheet of the data folder, and one for
+// every figure of the catalogue. Until the sheets are written there is nothing to check.
+TEST(BuiltContainer, HoldsEverySheetOfTheDataFolderAndOneForEveryFigure) {
+    const QDir sheets(QStringLiteral(MATHIVO_DATA_DIR "/formules"));
+    const QStringList files = sheets.entryList({QStringLiteral("*.rtf")}, QDir::Files);
+    if (files.isEmpty())
+        GTEST_SKIP() << "no formula sheet in the data folder yet";
+    QFile built(QStringLiteral(MATHIVO_BUILT_CONTAINER));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray container = built.readAll();
+    for (const QString& file : files) {
+        QFile sheet(sheets.filePath(file));
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+        EXPECT_EQ(find(container, QFileInfo(file).completeBaseName()),
+                  QString::fromLatin1(sheet.readAll()))
+            << file.toStdString();
+    }
+    for (FigureList list : {FigureList::Plane, FigureList::Solid})
+        for (const Figure& f : Catalogue::entries(list))
+            if (!f.isSeparator()) {
+                EXPECT_NE(find(container, f.sheet), std::nullopt) << f.sheet.toStdString();
+            }
 }
 
 } // namespace

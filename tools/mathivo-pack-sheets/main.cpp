@@ -4,20 +4,17 @@
 //   mathivo-pack-sheets SHEET_FOLDER CONTAINER
 #include "shapes/sheetcontainer.h"
 
-#include <QCoreApplication>
-#include <QStringList>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
+    if (argc != 3) {
         std::fprintf(stderr, "usage: mathivo-pack-sheets SHEET_FOLDER CONTAINER\n");
         return 2;
     }
-    if (!SheetContainer::packFolder(arguments[1], arguments[2])) {
-        std::fprintf(stderr, "mathivo-pack-sheets: no sheet packed from %s into %s\n",
-                     qPrintable(arguments[1]), qPrintable(arguments[2]));
+    if (!SheetContainer::packFolder(QString::fromLocal8Bit(argv[1]),
+                                    QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "mathivo-pack-sheets: no sheet packed from %s into %s\n", argv[1],
+                     argv[2]);
         return 1;
     }
     return 0;
