@@ -16,11 +16,19 @@ std::optional<QString> find(const QByteArray& container, const QString& name) {
     return SheetContainer::findSheet(buffer, name);
 }
 
-// Cuts the bytes at every 0 byte into sheets named "s0", "s1"...
+// Cuts the bytes at their first 0 bytes into at most 16 sheets named "s0", "s1"...
 std::vector<SheetContainer::Sheet> sheetsOf(const QByteArray& data) {
+    constexpr int kMaxSheets = 16;
     std::vector<SheetContainer::Sheet> sheets;
-    for (const QByteArray& piece : data.split('\0'))
-        sheets.push_back({QStringLiteral("s%1").arg(sheets.size()), piece});
+    qsizetype start = 0;
+    while (int(sheets.size()) < kMaxSheets - 1) {
+        const qsizetype zero = data.indexOf('\0', start);
+        if (zero < 0)
+            break;
+        sheets.push_back({QStringLiteral("s%1").arg(sheets.size()), data.mid(start, zero - start)});
+        start = zero + 1;
+    }
+    sheets.push_back({QStringLiteral("s%1").arg(sheets.size()), data.mid(start)});
     return sheets;
 }
 
