@@ -13,6 +13,7 @@
 #include "calc/form16.h"
 #include "common/windowopener.h"
 #include "plane/form8.h"
+#include "shapes/form2.h"
 #include "triangles/form10.h"
 #include "triangles/form12.h"
 #include "triangles/form13.h"
@@ -29,6 +30,7 @@ using Factory = std::function<QWidget*(QWidget*)>;
 const std::map<QString, Factory>& toolWindows() {
     static const std::map<QString, Factory> windows = {
         {QStringLiteral("Form3"), [](QWidget* p) { return new Form3(p); }},
+        {QStringLiteral("Form2"), [](QWidget* p) { return new Form2(p); }},
         {QStringLiteral("Form4"), [](QWidget* p) { return new Form4(p); }},
         {QStringLiteral("Form5"), [](QWidget* p) { return new Form5(p); }},
         {QStringLiteral("Form6"), [](QWidget* p) { return new Form6(p); }},

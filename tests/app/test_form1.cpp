@@ -196,11 +196,11 @@ TEST_F(Form1Test, LcmAndFractionsOpenFromTheirLauncherAndTheirMenuEntry) {
     EXPECT_EQ(captured().opened, (QStringList{"Form7", "Form7", "Form11", "Form11"}));
 }
 
-TEST_F(Form1Test, WindowsNotYetAvailableOpenNothing) {
-    launcher(QStringLiteral("Les identités remarquables"))->click();
+TEST_F(Form1Test, TheShapeWindowOpensFromItsMenuEntryAndBothLaunchers) {
     action(QStringLiteral("FormesGeometriquesToolStripMenuItem"))->trigger();
-    EXPECT_TRUE(captured().opened.isEmpty());
-    EXPECT_TRUE(captured().messages.empty());
+    launcher(QStringLiteral("Multiples calculs sur les formes géométriques"))->click();
+    launcher(QStringLiteral("Les identités remarquables"))->click();
+    EXPECT_EQ(captured().opened, QStringList(3, QStringLiteral("Form2")));
 }
 
 TEST_F(Form1Test, TheRemarksAndTheAboutWindowOpenFromTheHelpMenuAndTheHiddenLauncher) {
