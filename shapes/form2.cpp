@@ -94,6 +94,7 @@ Form2::Form2(QWidget* parent)
         setTextColor(result, Colors::DarkRed);
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
         result->setAccessibleName(QStringLiteral("Résultat %1").arg(k + 1));
+        caption->setAccessibleName(QStringLiteral("Légende du résultat %1").arg(k + 1));
         captions_[size_t(k)] = caption;
         results_[size_t(k)] = result;
     }

@@ -205,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, Conventions, ::testing::ValuesIn(registeredCon
 
 } // namespace
 
+void PrintTo(const WindowConventions& row, std::ostream* os) {
+    *os << row.className.toStdString();
+}
+
 RegisterConventions::RegisterConventions(WindowConventions row) {
     rows().push_back(std::move(row));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct WindowConventions {
     // place in the picture, only to lie inside the window.
     QStringList placedAtRunTime;
 };
+
+// A row is named by its window in test messages.
+void PrintTo(const WindowConventions& row, std::ostream* os);
 
 // Adds a window's row to the suite; used as a file-scope static in the row's file.
 struct RegisterConventions {
