@@ -11,10 +11,11 @@
 // order the partner of frequency k (its mirror M - k) sits at the mirrored place of the same
 // octave block.
 
-// The loops of the transforms run in AVX2 where the processor has it, chosen when the program
-// starts.
+// The loops of the transforms run in AVX-512 or AVX2 where the processor has them, chosen when the
+// program starts.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define MATHIVO_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#define MATHIVO_VECTOR_CLONES                                                                      \
+    __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 #else
 #define MATHIVO_VECTOR_CLONES
 #endif
