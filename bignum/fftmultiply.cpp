@@ -29,33 +29,19 @@ constexpr double kTrustedError = 0.25;
 constexpr double kRounder = 6755399441055744.0; // 1.5 * 2^52: adding it rounds to a whole number
 constexpr uint32_t kWideBase = 100000;
 
-// exp(-2 pi i j / L) for every level L (a power of two) up to the largest transform met so far,
-// at index L/2 + j: a smaller transform reads a prefix of the same table. It is the only memory
-// kept between products besides the work arrays, and it grows only when a longer transform is
-// needed, because fresh memory costs more than the arithmetic here.
-struct Roots {
-    std::vector<double> re, im;
-    size_t levels = 0;
-};
-
-Roots& roots() {
-    static Roots table;
-    return table;
-}
-
 struct Complex {
     double re, im;
 };
 
-inline Complex times(Complex a, Complex b) {
+inline constexpr Complex times(Complex a, Complex b) {
     return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
 
 // exp(-2 pi i k / L) for k below L/2, to within a unit or two in the last place: the angle is
 // brought into the first octant by the symmetries of the circle, where the series converge fast.
-// (The library's sine and cosine would do as well, but their first call in a program costs
-// more than all the roots of a small product.)
-Complex rootOfUnity(size_t k, size_t L) {
+// (The library's sine and cosine would do as well, but they cannot run in the compiler, and
+// their first call in a program costs more than all the roots of a small product.)
+constexpr Complex rootOfUnity(size_t k, size_t L) {
     double t = double(k) / double(L); // exact: L is a power of two
     bool quarter = false, mirror = false;
     if (t >= 0.25) {
@@ -85,45 +71,74 @@ Complex rootOfUnity(size_t k, size_t L) {
     return {c, -si};
 }
 
+// exp(-2 pi i j / L) for every level L (a power of two) at index L/2 + j, so that a smaller
+// transform reads a prefix of the same table. The levels of every product the library makes
+// are worked out by the compiler and lie in the program's image: no arithmetic and no fresh
+// memory at run time, where a fresh page costs more than the roots written on it.
+constexpr size_t kBakedLevels = 16384;
+
+struct BakedRoots {
+    double re[kBakedLevels];
+    double im[kBakedLevels];
+};
+
+constexpr BakedRoots bakedRoots() {
+    BakedRoots r{};
+    const size_t half = kBakedLevels / 2;
+    for (size_t j = 0; j < half; ++j) {
+        const Complex w = rootOfUnity(j, kBakedLevels);
+        r.re[half + j] = w.re;
+        r.im[half + j] = w.im;
+    }
+    // The levels below are every other root of the level above.
+    for (size_t level = half; level >= 2; level /= 2)
+        for (size_t j = 0; j < level / 2; ++j) {
+            r.re[level / 2 + j] = r.re[level + 2 * j];
+            r.im[level / 2 + j] = r.im[level + 2 * j];
+        }
+    return r;
+}
+
+constexpr BakedRoots kBakedRoots = bakedRoots();
+
+// The table in use: the baked one, or one grown at run time for a longer transform (which no
+// product within the capacity needs).
+struct Roots {
+    const double* re = kBakedRoots.re;
+    const double* im = kBakedRoots.im;
+    size_t levels = kBakedLevels;
+    std::vector<double> grownRe, grownIm;
+};
+
+Roots& roots() {
+    static Roots table;
+    return table;
+}
+
 void ensureRoots(size_t L) {
     Roots& r = roots();
     if (r.levels >= L)
         return;
-    r.re.resize(L, 0.0);
-    r.im.resize(L, 0.0);
+    r.grownRe.assign(L, 0.0);
+    r.grownIm.assign(L, 0.0);
     // The top level: each root is the product of two roots of the series, so all stay within
     // a few units in the last place for 2 sqrt(L) evaluations.
     const size_t half = L / 2;
     size_t step = 1;
     while (step * step < half)
         step <<= 1;
-    const size_t highs = (half + step - 1) / step;
-    std::vector<double> table(2 * (step + highs));
-    double* lowRe = table.data();
-    double* lowIm = lowRe + step;
-    double* highRe = lowIm + step;
-    double* highIm = highRe + highs;
-    for (size_t k = 0; k < step; ++k) {
-        const Complex w = rootOfUnity(k, L);
-        lowRe[k] = w.re;
-        lowIm[k] = w.im;
-    }
-    for (size_t k = 0; k < highs; ++k) {
-        const Complex w = rootOfUnity(k * step, L);
-        highRe[k] = w.re;
-        highIm[k] = w.im;
-    }
     for (size_t j = 0; j < half; ++j) {
-        const size_t h = j / step, l = j % step;
-        r.re[half + j] = highRe[h] * lowRe[l] - highIm[h] * lowIm[l];
-        r.im[half + j] = highRe[h] * lowIm[l] + highIm[h] * lowRe[l];
+        const Complex w = times(rootOfUnity(j / step * step, L), rootOfUnity(j % step, L));
+        r.grownRe[half + j] = w.re;
+        r.grownIm[half + j] = w.im;
     }
-    // The levels between are every other root of the level above; those already there stay.
-    for (size_t level = half; level > r.levels && level >= 2; level /= 2)
+    for (size_t level = half; level >= 2; level /= 2)
         for (size_t j = 0; j < level / 2; ++j) {
-            r.re[level / 2 + j] = r.re[level + 2 * j];
-            r.im[level / 2 + j] = r.im[level + 2 * j];
+            r.grownRe[level / 2 + j] = r.grownRe[level + 2 * j];
+            r.grownIm[level / 2 + j] = r.grownIm[level + 2 * j];
         }
+    r.re = r.grownRe.data();
+    r.im = r.grownIm.data();
     r.levels = L;
 }
 
@@ -173,8 +188,8 @@ MATHIVO_VECTOR_CLONES
 void forwardPass2(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const Roots& r = roots();
     const size_t half = len / 2;
-    const double* __restrict wr = r.re.data() + half;
-    const double* __restrict wi = r.im.data() + half;
+    const double* __restrict wr = r.re + half;
+    const double* __restrict wi = r.im + half;
     for (size_t i = 0; i < n; i += len) {
         double* __restrict xr = re + i;
         double* __restrict xi = im + i;
@@ -196,10 +211,10 @@ MATHIVO_VECTOR_CLONES
 void forwardPass4(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const Roots& r = roots();
     const size_t q = len / 4;
-    const double* __restrict w1r = r.re.data() + len / 2;
-    const double* __restrict w1i = r.im.data() + len / 2;
-    const double* __restrict w2r = r.re.data() + len / 4;
-    const double* __restrict w2i = r.im.data() + len / 4;
+    const double* __restrict w1r = r.re + len / 2;
+    const double* __restrict w1i = r.im + len / 2;
+    const double* __restrict w2r = r.re + len / 4;
+    const double* __restrict w2i = r.im + len / 4;
     for (size_t i = 0; i < n; i += len) {
         double* __restrict r0 = re + i;
         double* __restrict i0 = im + i;
@@ -275,8 +290,8 @@ MATHIVO_VECTOR_CLONES
 void inversePass2(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const Roots& r = roots();
     const size_t half = len / 2;
-    const double* __restrict wr = r.re.data() + half;
-    const double* __restrict wi = r.im.data() + half;
+    const double* __restrict wr = r.re + half;
+    const double* __restrict wi = r.im + half;
     for (size_t i = 0; i < n; i += len) {
         double* __restrict xr = re + i;
         double* __restrict xi = im + i;
@@ -299,10 +314,10 @@ MATHIVO_VECTOR_CLONES
 void inversePass4(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const Roots& r = roots();
     const size_t q = len / 4;
-    const double* __restrict w1r = r.re.data() + len / 2;
-    const double* __restrict w1i = r.im.data() + len / 2;
-    const double* __restrict w2r = r.re.data() + len / 4;
-    const double* __restrict w2i = r.im.data() + len / 4;
+    const double* __restrict w1r = r.re + len / 2;
+    const double* __restrict w1i = r.im + len / 2;
+    const double* __restrict w2r = r.re + len / 4;
+    const double* __restrict w2i = r.im + len / 4;
     for (size_t i = 0; i < n; i += len) {
         double* __restrict r0 = re + i;
         double* __restrict i0 = im + i;
@@ -447,8 +462,8 @@ void multiplySpectra(const double* aRe, const double* aIm, const double* bRe, co
                      double* outRe, double* outIm, size_t M, int bits) {
     const bool squaring = aRe == bRe;
     const Roots& r = roots();
-    const double* levelRe = r.re.data() + M / 2;
-    const double* levelIm = r.im.data() + M / 2;
+    const double* levelRe = r.re + M / 2;
+    const double* levelIm = r.im + M / 2;
     const Complex halfStep = rootOfUnity(1, 2 * M);
     {
         const double xa0 = aRe[0] + aIm[0], xaM = aRe[0] - aIm[0];
