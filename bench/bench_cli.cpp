@@ -39,10 +39,11 @@ std::vector<QString> operandsOf(const std::string& input) {
     return operands;
 }
 
-BigNumber parsed(const QString& text) {
-    BigNumber n;
-    TextToBigNumber(text, n);
-    return n;
+// Read in place: a number is an array of full capacity, and a copy of it would touch fresh
+// memory for every limb.
+void parse(const QString& text, std::optional<BigNumber>& n) {
+    n.emplace();
+    TextToBigNumber(text, *n);
 }
 
 } // namespace
@@ -83,22 +84,22 @@ int main(int argc, char** argv) {
             Factorial(n, *c);
             computedAt = Clock::now();
         } else if (op == "pow") {
-            a = parsed(operands[0]);
+            parse(operands[0], a);
             const int32_t e = operands[1].toInt();
             c.emplace();
             parsedAt = Clock::now();
             PowerB(*a, e, *c);
             computedAt = Clock::now();
         } else if (op == "isqrt") {
-            a = parsed(operands[0]);
+            parse(operands[0], a);
             c.emplace();
             d.emplace();
             parsedAt = Clock::now();
             SqrtB(*a, *c, *d);
             computedAt = Clock::now();
         } else {
-            a = parsed(operands[0]);
-            b = parsed(operands[1]);
+            parse(operands[0], a);
+            parse(operands[1], b);
             c.emplace();
             parsedAt = Clock::now();
             if (op == "add") {
