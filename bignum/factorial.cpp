@@ -19,7 +19,7 @@ Limbs productOf(const std::vector<uint64_t>& factors, size_t begin, size_t end) 
     if (end - begin <= kFactorsPerLeaf) {
         Limbs p{1};
         for (size_t i = begin; i < end; ++i)
-            p = multiplySmall(p, factors[i]);
+            multiplySmallInPlace(p, factors[i]);
         return p;
     }
     const size_t middle = begin + (end - begin) / 2;

@@ -456,15 +456,14 @@ inline void split(Complex z, Complex y, Complex w, Complex& xk, Complex& xmk) {
 
 // Multiplies the real spectra of two packed spectra (b may be a) and packs the product back
 // for the inverse transform, into out (which may be a). The twiddle of place p is
-// exp(-2 pi i k / 2M) for its frequency k: a root of level M, turned by half a step when k is odd.
+// exp(-2 pi i k / 2M) for its frequency k, a root of level 2M.
 MATHIVO_VECTOR_CLONES
 void multiplySpectra(const double* aRe, const double* aIm, const double* bRe, const double* bIm,
                      double* outRe, double* outIm, size_t M, int bits) {
     const bool squaring = aRe == bRe;
     const Roots& r = roots();
-    const double* levelRe = r.re + M / 2;
-    const double* levelIm = r.im + M / 2;
-    const Complex halfStep = rootOfUnity(1, 2 * M);
+    const double* levelRe = r.re + M;
+    const double* levelIm = r.im + M;
     {
         const double xa0 = aRe[0] + aIm[0], xaM = aRe[0] - aIm[0];
         const double xb0 = bRe[0] + bIm[0], xbM = bRe[0] - bIm[0];
@@ -477,9 +476,7 @@ void multiplySpectra(const double* aRe, const double* aIm, const double* bRe, co
         for (size_t p = lo; p < lo + (hi - lo + 1) / 2; ++p) {
             const size_t q = lo + hi - 1 - p;
             const uint32_t k = reversed(uint32_t(p), bits);
-            Complex w{levelRe[k / 2], levelIm[k / 2]};
-            if (k & 1)
-                w = times(w, halfStep);
+            const Complex w{levelRe[k], levelIm[k]};
             Complex ak, amk, bk, bmk;
             split({aRe[p], aIm[p]}, {aRe[q], aIm[q]}, w, ak, amk);
             if (squaring) {
@@ -625,7 +622,7 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
 
     const size_t M = (whole ? wholeN : pieceN) / 2;
     const int bits = int(log2Of(M));
-    ensureRoots(M);
+    ensureRoots(2 * M); // the spectra are split with the roots of level 2M
     // A square needs one spectrum, a product two.
     double* bRe = workArrays().atLeast((squaring ? 2 : 4) * M);
     double* bIm = bRe + M;
@@ -668,7 +665,7 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
 // convolution, whose carry out of the top digit comes back in at the lowest.
 bool convolveCyclic(const Operand& a, const Operand& b, size_t N, uint32_t* out) {
     const size_t M = N / 2;
-    ensureRoots(M);
+    ensureRoots(2 * M); // the spectra are split with the roots of level 2M
     double* bRe = workArrays().atLeast(4 * M);
     double* bIm = bRe + M;
     double* aRe = bIm + M;
@@ -716,7 +713,7 @@ bool fftMultiplyModulo(const Limb* a, size_t na, const Limb* b, size_t nb, size_
 
 void reserveProducts(size_t limbs, bool squaresOnly) {
     const size_t M = std::max<size_t>(8, powerOfTwoAtLeast((4 * limbs + 4) / 5)) / 2;
-    ensureRoots(M);
+    ensureRoots(2 * M); // the spectra are split with the roots of level 2M
     workArrays().atLeast((squaresOnly ? 2 : 4) * M);
 }
 

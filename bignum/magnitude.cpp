@@ -10,6 +10,8 @@ namespace {
 
 // Below this many limbs in the shorter operand the schoolbook product wins.
 constexpr size_t kFftThreshold = 48;
+// Up to this factor a limb times it plus a carry below it stays below 2^32.
+constexpr uint64_t kNarrowFactor = 400000;
 
 // Schoolbook product into out (na + nb limbs). A 64-bit column holds 1.8e11 products of two
 // limbs, so the carries wait until the end.
@@ -131,10 +133,21 @@ void multiplySmallInPlace(Limbs& a, uint64_t m) {
         return;
     }
     uint64_t carry = 0;
-    for (auto& limb : a) {
-        const uint64_t t = uint64_t(limb) * m + carry;
-        limb = Limb(t % kBase);
-        carry = t / kBase;
+    if (m <= kNarrowFactor) {
+        // Every step fits 32 bits, whose division by the base is cheaper.
+        uint32_t narrowCarry = 0;
+        for (auto& limb : a) {
+            const uint32_t t = limb * uint32_t(m) + narrowCarry;
+            limb = t % kBase;
+            narrowCarry = t / kBase;
+        }
+        carry = narrowCarry;
+    } else {
+        for (auto& limb : a) {
+            const uint64_t t = uint64_t(limb) * m + carry;
+            limb = Limb(t % kBase);
+            carry = t / kBase;
+        }
     }
     for (; carry; carry /= kBase)
         a.push_back(Limb(carry % kBase));
