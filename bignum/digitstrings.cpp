@@ -67,8 +67,9 @@ QString StrTrim(QString& sA) {
     checkLength(sA);
     if (sA.isEmpty())
         return QStringLiteral("0");
+    // Read through at(): the writable [] would make a private copy of a shared text.
     qsizetype zeros = 0;
-    while (zeros < sA.size() && sA[zeros] == u'0')
+    while (zeros < sA.size() && sA.at(zeros) == u'0')
         ++zeros;
     sA = zeros == sA.size() ? QStringLiteral("0") : sA.mid(zeros);
     return sA;
@@ -80,8 +81,8 @@ bool StrGT(QString& sA, QString& sB) {
     if (sA.size() != sB.size())
         return sA.size() > sB.size();
     for (qsizetype i = 0; i < sA.size(); ++i)
-        if (sA[i] != sB[i])
-            return sA[i].unicode() > sB[i].unicode();
+        if (sA.at(i) != sB.at(i))
+            return sA.at(i).unicode() > sB.at(i).unicode();
     return false;
 }
 

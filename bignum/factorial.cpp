@@ -78,7 +78,7 @@ Limbs factorial(uint32_t n) {
     const double digits =
         x * log10Of(x) - x * 0.4342944819032518 + 0.5 * log10Of(6.283185307179586 * x);
     const size_t limbs = size_t(std::max(digits, 0.0) / kDigitsPerLimb) + 2;
-    reserveProducts(limbs, true);
+    reserveProducts(limbs, false); // each level ends with a product, not a square
     // The primes up to n, from a sieve of the odd numbers.
     std::vector<uint32_t> primes{2};
     std::vector<uint8_t> composite(size_t(n) / 2 + 1, 0);

@@ -543,18 +543,19 @@ bool addCoefficients(const double* re, const double* im, size_t M, size_t count,
     return worst <= kTrustedError;
 }
 
-// Digits of 10^5 back into n limbs of 10^4.
-void narrowed(const std::vector<uint32_t>& wide, Limb* out, size_t n) {
-    size_t o = 0;
-    for (size_t i = 0; o < n; i += 4) {
-        uint32_t d[4] = {0, 0, 0, 0};
-        for (size_t k = 0; k < 4 && i + k < wide.size(); ++k)
-            d[k] = wide[i + k];
+// `count` digits of 10^5 back into n limbs of 10^4, four digits making five limbs. out may be
+// wide itself: the groups go from the top down, and a group is written only above the digits
+// of the groups still to come.
+void narrowed(const uint32_t* wide, size_t count, Limb* out, size_t n) {
+    for (size_t g = (n + 4) / 5; g-- > 0;) {
+        uint32_t d[4];
+        for (size_t k = 0; k < 4; ++k)
+            d[k] = 4 * g + k < count ? wide[4 * g + k] : 0;
         const Limb l[5] = {d[0] % 10000, d[0] / 10000 + (d[1] % 1000) * 10,
                            d[1] / 1000 + (d[2] % 100) * 100, d[2] / 100 + (d[3] % 10) * 1000,
                            d[3] / 10};
-        for (size_t k = 0; k < 5 && o < n; ++k)
-            out[o++] = l[k];
+        for (size_t k = 0; k < 5 && 5 * g + k < n; ++k)
+            out[5 * g + k] = l[k];
     }
 }
 
@@ -655,7 +656,7 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
             return false;
     }
     if (wide)
-        narrowed(digits, out, a.count + b.count);
+        narrowed(digits.data(), digits.size(), out, a.count + b.count);
     else
         std::copy(digits.begin(), digits.end(), out);
     return true;
@@ -703,11 +704,11 @@ size_t cyclicLength(size_t atLeast) {
 }
 
 bool fftMultiplyModulo(const Limb* a, size_t na, const Limb* b, size_t nb, size_t L, Limb* out) {
+    // The N digits of 10^5 are made in out itself, which has room for the L limbs they become.
     const size_t N = 4 * L / 5;
-    std::vector<uint32_t> product(N);
-    if (!convolveCyclic(Operand{a, na, true}, Operand{b, nb, true}, N, product.data()))
+    if (!convolveCyclic(Operand{a, na, true}, Operand{b, nb, true}, N, out))
         return false;
-    narrowed(product, out, L);
+    narrowed(out, N, out, L);
     return true;
 }
 

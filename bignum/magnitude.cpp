@@ -237,17 +237,17 @@ Limbs reducedModulo(const Limb* a, size_t n, size_t L) {
         trim(r);
         return r;
     }
-    // kBase^L is 1 modulo kBase^L - 1: the limbs fold onto the lowest L, carries wrapping.
-    std::vector<uint64_t> folded(a, a + L);
+    // kBase^L is 1 modulo kBase^L - 1: the limbs fold onto the lowest L, carries wrapping. The
+    // sums stay far below 2^32 for any length the library meets.
+    Limbs r(a, a + L);
     for (size_t start = L; start < n; start += L) {
         const size_t count = std::min(L, n - start);
         for (size_t i = 0; i < count; ++i)
-            folded[i] += a[start + i];
+            r[i] += a[start + i];
     }
-    Limbs r(L);
     uint64_t carry = 0;
     for (size_t i = 0; i < L; ++i) {
-        const uint64_t t = folded[i] + carry;
+        const uint64_t t = r[i] + carry;
         r[i] = Limb(t % kBase);
         carry = t / kBase;
     }

@@ -54,8 +54,9 @@ Limbs reducedModulo(const Limbs& a, size_t L);
 Limbs reducedModulo(const Limb* a, size_t n, size_t L);
 Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L);
 
-// q and r of a / b, b not zero; q and r may not alias a or b.
-void divide(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r);
+// q and r of a / b, b not zero; q and r may not alias b. a is taken over: its storage becomes
+// the running remainder, so a caller done with a moves it in.
+void divide(Limbs a, const Limbs& b, Limbs& q, Limbs& r);
 // s = floor(sqrt(a)), r = a - s^2.
 void squareRoot(const Limbs& a, Limbs& s, Limbs& r);
 Limbs factorial(uint32_t n);

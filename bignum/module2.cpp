@@ -366,14 +366,15 @@ void DivB(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
 }
 
 void DivBInt(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
-    const Limbs x = magnitudeOf(a), y = magnitudeOf(b);
+    Limbs x = magnitudeOf(a);
+    const Limbs y = magnitudeOf(b);
     if (y.empty()) {
         setZero(c);
         setZero(d);
         return;
     }
     Limbs q, r;
-    Magnitude::divide(x, y, q, r);
+    Magnitude::divide(std::move(x), y, q, r);
     store(q, false, c);
     store(r, false, d);
 }
