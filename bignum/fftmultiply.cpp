@@ -543,9 +543,7 @@ bool addCoefficients(const double* re, const double* im, size_t M, size_t count,
     return worst <= kTrustedError;
 }
 
-// `count` digits of 10^5 back into n limbs of 10^4, four digits making five limbs. out may be
-// wide itself: the groups go from the top down, and a group is written only above the digits
-// of the groups still to come.
+// `count` digits of 10^5 back into n limbs of 10^4, four digits making five limbs.
 void narrowed(const uint32_t* wide, size_t count, Limb* out, size_t n) {
     for (size_t g = (n + 4) / 5; g-- > 0;) {
         uint32_t d[4];
@@ -559,46 +557,75 @@ void narrowed(const uint32_t* wide, size_t count, Limb* out, size_t n) {
     }
 }
 
-// Rounds the coefficients of an inverse transform and carries them in digits of 10^5 straight
-// into limbs of 10^4, four digits making five limbs; false when one is too far from a whole
-// number to be trusted.
-bool writeWideProduct(const double* re, const double* im, size_t M, size_t count, Limb* out,
-                      size_t limbs) {
-    const double scale = 1.0 / double(M);
+// Adds carry, in units of limb `at`, into the limbs at out from there up. Past the top limb it
+// comes back in at the lowest when the product is cyclic (kBase^limbs is then 1), and is
+// dropped otherwise (a whole product has nothing there).
+template <bool Cyclic> void addCarry(Limb* out, size_t limbs, size_t at, uint64_t carry) {
+    while (carry) {
+        if (at >= limbs) {
+            if (!Cyclic)
+                return;
+            at = 0;
+        }
+        const uint64_t t = out[at] + carry;
+        out[at] = Limb(t % kBase);
+        carry = t / kBase;
+        ++at;
+    }
+}
+
+// Rounds the `count` coefficients of an inverse transform (coefficient i at re[i/2] or im[i/2],
+// times scale) and carries them in digits of 10^5 straight into the `limbs` limbs of 10^4 at
+// out, four digits making five limbs; false when one is too far from a whole number to be
+// trusted. The carry runs through each digit after a division, so it is the slow part: four
+// stretches of the coefficients are carried side by side, each from no carry, and the carry
+// out of each is added in at the start of the next afterwards.
+template <bool Cyclic>
+bool carryIntoLimbs(const double* re, const double* im, double scale, size_t count, Limb* out,
+                    size_t limbs) {
+    constexpr size_t kStretches = 4;
+    const size_t groups = (count + 3) / 4;
+    const size_t perStretch = (groups + kStretches - 1) / kStretches;
     double worst = 0.0;
-    uint64_t carry = 0;
-    uint32_t d[4];
-    size_t held = 0, o = 0;
-    auto emit = [&] {
+    uint64_t carry[kStretches] = {0, 0, 0, 0};
+    auto group = [&](size_t g, uint64_t& c) {
+        uint32_t d[4];
+        for (size_t k = 0; k < 4; ++k) {
+            const size_t i = 4 * g + k;
+            uint64_t whole = 0;
+            if (i < count) {
+                const double v = ((i & 1) ? im[i / 2] : re[i / 2]) * scale;
+                const double rounded = (v + kRounder) - kRounder;
+                worst = std::max(worst, std::fabs(v - rounded));
+                whole = uint64_t(int64_t(rounded));
+            }
+            const uint64_t t = whole + c;
+            d[k] = uint32_t(t % kWideBase);
+            c = t / kWideBase;
+        }
         const Limb l[5] = {d[0] % 10000, d[0] / 10000 + (d[1] % 1000) * 10,
                            d[1] / 1000 + (d[2] % 100) * 100, d[2] / 100 + (d[3] % 10) * 1000,
                            d[3] / 10};
-        for (size_t j = 0; j < 5 && o < limbs; ++j)
-            out[o++] = l[j];
-        held = 0;
+        for (size_t j = 0; j < 5 && 5 * g + j < limbs; ++j)
+            out[5 * g + j] = l[j];
     };
-    for (size_t i = 0; i < count; ++i) {
-        const double v = ((i & 1) ? im[i / 2] : re[i / 2]) * scale;
-        const double whole = (v + kRounder) - kRounder;
-        worst = std::max(worst, std::fabs(v - whole));
-        const uint64_t t = uint64_t(int64_t(whole)) + carry;
-        d[held++] = uint32_t(t % kWideBase);
-        carry = t / kWideBase;
-        if (held == 4)
-            emit();
-    }
-    while (carry || held) {
-        d[held++] = uint32_t(carry % kWideBase);
-        carry /= kWideBase;
-        if (held == 4)
-            emit();
-        if (!carry && held) {
-            while (held < 4)
-                d[held++] = 0;
-            emit();
+    for (size_t j = 0; j < perStretch; ++j) {
+        // Four independent chains in one pass, for the processor to overlap.
+        if (j + 3 * perStretch < groups) {
+            group(j, carry[0]);
+            group(j + perStretch, carry[1]);
+            group(j + 2 * perStretch, carry[2]);
+            group(j + 3 * perStretch, carry[3]);
+        } else {
+            for (size_t k = 0; k < kStretches; ++k)
+                if (j + k * perStretch < groups)
+                    group(j + k * perStretch, carry[k]);
         }
     }
-    std::fill(out + o, out + limbs, 0);
+    if (5 * groups < limbs)
+        std::fill(out + 5 * groups, out + limbs, 0);
+    for (size_t k = 0; k < kStretches; ++k)
+        addCarry<Cyclic>(out, limbs, 5 * std::min((k + 1) * perStretch, groups), carry[k]);
     return worst <= kTrustedError;
 }
 
@@ -636,7 +663,8 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
         multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M, bits);
         inverse(aRe, aIm, M);
         if (wide)
-            return writeWideProduct(aRe, aIm, M, coefficients, out, a.count + b.count);
+            return carryIntoLimbs<false>(aRe, aIm, 1.0 / double(M), coefficients, out,
+                                         a.count + b.count);
         std::fill(out, out + na + nb, 0);
         return addCoefficients<kBase>(aRe, aIm, M, coefficients, out, na + nb);
     }
@@ -662,9 +690,10 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
     return true;
 }
 
-// The product of two numbers modulo (10^5)^N - 1, N a power of two, into N digits: the cyclic
-// convolution, whose carry out of the top digit comes back in at the lowest.
-bool convolveCyclic(const Operand& a, const Operand& b, size_t N, uint32_t* out) {
+// The product of two numbers modulo (10^5)^N - 1, N a power of two, into the 5N/4 limbs of
+// 10^4 at out: the cyclic convolution, whose carry out of the top limb comes back in at the
+// lowest.
+bool convolveCyclic(const Operand& a, const Operand& b, size_t N, Limb* out) {
     const size_t M = N / 2;
     ensureRoots(2 * M); // the spectra are split with the roots of level 2M
     double* bRe = workArrays().atLeast(4 * M);
@@ -675,23 +704,7 @@ bool convolveCyclic(const Operand& a, const Operand& b, size_t N, uint32_t* out)
     a.transform(0, std::min(a.digits(), N), M, aRe, aIm);
     multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M, int(log2Of(M)));
     inverse(aRe, aIm, M);
-    const double scale = 1.0 / double(M);
-    double worst = 0.0;
-    uint64_t carry = 0;
-    for (size_t i = 0; i < N; ++i) {
-        const double v = ((i & 1) ? aIm[i / 2] : aRe[i / 2]) * scale;
-        const double whole = (v + kRounder) - kRounder;
-        worst = std::max(worst, std::fabs(v - whole));
-        const uint64_t t = uint64_t(int64_t(whole)) + carry;
-        out[i] = uint32_t(t % kWideBase);
-        carry = t / kWideBase;
-    }
-    for (size_t i = 0; carry; i = (i + 1) % N) {
-        const uint64_t t = out[i] + carry;
-        out[i] = uint32_t(t % kWideBase);
-        carry = t / kWideBase;
-    }
-    return worst <= kTrustedError;
+    return carryIntoLimbs<true>(aRe, aIm, 1.0 / double(M), N, out, 5 * N / 4);
 }
 
 } // namespace
@@ -704,12 +717,7 @@ size_t cyclicLength(size_t atLeast) {
 }
 
 bool fftMultiplyModulo(const Limb* a, size_t na, const Limb* b, size_t nb, size_t L, Limb* out) {
-    // The N digits of 10^5 are made in out itself, which has room for the L limbs they become.
-    const size_t N = 4 * L / 5;
-    if (!convolveCyclic(Operand{a, na, true}, Operand{b, nb, true}, N, out))
-        return false;
-    narrowed(out, N, out, L);
-    return true;
+    return convolveCyclic(Operand{a, na, true}, Operand{b, nb, true}, 4 * L / 5, out);
 }
 
 void reserveProducts(size_t limbs, bool squaresOnly) {
