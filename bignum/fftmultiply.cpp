@@ -20,6 +20,16 @@
 #define MATHIVO_VECTOR_CLONES
 #endif
 
+// The quarters a radix-4 pass reads and writes never overlap (a quarter is at least four points
+// long); the compiler cannot see it through the pointers, and would not use vector registers.
+#if defined(__clang__)
+#define MATHIVO_QUARTERS_APART _Pragma("clang loop vectorize(assume_safety)")
+#elif defined(__GNUC__)
+#define MATHIVO_QUARTERS_APART _Pragma("GCC ivdep")
+#else
+#define MATHIVO_QUARTERS_APART
+#endif
+
 namespace Magnitude {
 namespace {
 
@@ -216,27 +226,33 @@ void forwardPass4(double* __restrict re, double* __restrict im, size_t n, size_t
     const double* __restrict w2r = r.re + len / 4;
     const double* __restrict w2i = r.im + len / 4;
     for (size_t i = 0; i < n; i += len) {
-        double* __restrict r0 = re + i;
-        double* __restrict i0 = im + i;
+        double* __restrict p0r = re + i;
+        double* __restrict p0i = im + i;
+        double* __restrict p1r = p0r + q;
+        double* __restrict p1i = p0i + q;
+        double* __restrict p2r = p1r + q;
+        double* __restrict p2i = p1i + q;
+        double* __restrict p3r = p2r + q;
+        double* __restrict p3i = p2i + q;
+        MATHIVO_QUARTERS_APART
         for (size_t j = 0; j < q; ++j) {
-            const double x0r = r0[j], x0i = i0[j], x1r = r0[j + q], x1i = i0[j + q];
-            const double x2r = r0[j + 2 * q], x2i = i0[j + 2 * q];
-            const double x3r = r0[j + 3 * q], x3i = i0[j + 3 * q];
+            const double x0r = p0r[j], x0i = p0i[j], x1r = p1r[j], x1i = p1i[j];
+            const double x2r = p2r[j], x2i = p2i[j], x3r = p3r[j], x3i = p3i[j];
             const double a0r = x0r + x2r, a0i = x0i + x2i, a1r = x1r + x3r, a1i = x1i + x3i;
             const double d0r = x0r - x2r, d0i = x0i - x2i;
             const double d1r = x1i - x3i, d1i = x3r - x1r; // (x1 - x3)(-i)
             const double a2r = d0r * w1r[j] - d0i * w1i[j], a2i = d0r * w1i[j] + d0i * w1r[j];
             const double a3r = d1r * w1r[j] - d1i * w1i[j], a3i = d1r * w1i[j] + d1i * w1r[j];
-            r0[j] = a0r + a1r;
-            i0[j] = a0i + a1i;
+            p0r[j] = a0r + a1r;
+            p0i[j] = a0i + a1i;
             const double e0r = a0r - a1r, e0i = a0i - a1i;
-            r0[j + q] = e0r * w2r[j] - e0i * w2i[j];
-            i0[j + q] = e0r * w2i[j] + e0i * w2r[j];
-            r0[j + 2 * q] = a2r + a3r;
-            i0[j + 2 * q] = a2i + a3i;
+            p1r[j] = e0r * w2r[j] - e0i * w2i[j];
+            p1i[j] = e0r * w2i[j] + e0i * w2r[j];
+            p2r[j] = a2r + a3r;
+            p2i[j] = a2i + a3i;
             const double e1r = a2r - a3r, e1i = a2i - a3i;
-            r0[j + 3 * q] = e1r * w2r[j] - e1i * w2i[j];
-            i0[j + 3 * q] = e1r * w2i[j] + e1i * w2r[j];
+            p3r[j] = e1r * w2r[j] - e1i * w2i[j];
+            p3i[j] = e1r * w2i[j] + e1i * w2r[j];
         }
     }
 }
@@ -319,12 +335,18 @@ void inversePass4(double* __restrict re, double* __restrict im, size_t n, size_t
     const double* __restrict w2r = r.re + len / 4;
     const double* __restrict w2i = r.im + len / 4;
     for (size_t i = 0; i < n; i += len) {
-        double* __restrict r0 = re + i;
-        double* __restrict i0 = im + i;
+        double* __restrict p0r = re + i;
+        double* __restrict p0i = im + i;
+        double* __restrict p1r = p0r + q;
+        double* __restrict p1i = p0i + q;
+        double* __restrict p2r = p1r + q;
+        double* __restrict p2i = p1i + q;
+        double* __restrict p3r = p2r + q;
+        double* __restrict p3i = p2i + q;
+        MATHIVO_QUARTERS_APART
         for (size_t j = 0; j < q; ++j) {
-            const double y0r = r0[j], y0i = i0[j], y1r = r0[j + q], y1i = i0[j + q];
-            const double y2r = r0[j + 2 * q], y2i = i0[j + 2 * q];
-            const double y3r = r0[j + 3 * q], y3i = i0[j + 3 * q];
+            const double y0r = p0r[j], y0i = p0i[j], y1r = p1r[j], y1i = p1i[j];
+            const double y2r = p2r[j], y2i = p2i[j], y3r = p3r[j], y3i = p3i[j];
             // y times the conjugate of w2
             const double t1r = y1r * w2r[j] + y1i * w2i[j], t1i = y1i * w2r[j] - y1r * w2i[j];
             const double t3r = y3r * w2r[j] + y3i * w2i[j], t3i = y3i * w2r[j] - y3r * w2i[j];
@@ -334,14 +356,14 @@ void inversePass4(double* __restrict re, double* __restrict im, size_t n, size_t
             const double b2r = a2r * w1r[j] + a2i * w1i[j], b2i = a2i * w1r[j] - a2r * w1i[j];
             const double c3r = a3r * w1r[j] + a3i * w1i[j], c3i = a3i * w1r[j] - a3r * w1i[j];
             const double b3r = -c3i, b3i = c3r;
-            r0[j] = a0r + b2r;
-            i0[j] = a0i + b2i;
-            r0[j + 2 * q] = a0r - b2r;
-            i0[j + 2 * q] = a0i - b2i;
-            r0[j + q] = a1r + b3r;
-            i0[j + q] = a1i + b3i;
-            r0[j + 3 * q] = a1r - b3r;
-            i0[j + 3 * q] = a1i - b3i;
+            p0r[j] = a0r + b2r;
+            p0i[j] = a0i + b2i;
+            p2r[j] = a0r - b2r;
+            p2i[j] = a0i - b2i;
+            p1r[j] = a1r + b3r;
+            p1i[j] = a1i + b3i;
+            p3r[j] = a1r - b3r;
+            p3i[j] = a1i - b3i;
         }
     }
 }
