@@ -20,14 +20,14 @@
 #define MATHIVO_VECTOR_CLONES
 #endif
 
-// The quarters a radix-4 pass reads and writes never overlap (a quarter is at least four points
-// long); the compiler cannot see it through the pointers, and would not use vector registers.
+// For a loop whose iterations touch places apart, which the compiler cannot see through the
+// pointers: without it the loop would not use vector registers.
 #if defined(__clang__)
-#define MATHIVO_QUARTERS_APART _Pragma("clang loop vectorize(assume_safety)")
+#define MATHIVO_ITERATIONS_APART _Pragma("clang loop vectorize(assume_safety)")
 #elif defined(__GNUC__)
-#define MATHIVO_QUARTERS_APART _Pragma("GCC ivdep")
+#define MATHIVO_ITERATIONS_APART _Pragma("GCC ivdep")
 #else
-#define MATHIVO_QUARTERS_APART
+#define MATHIVO_ITERATIONS_APART
 #endif
 
 namespace Magnitude {
@@ -111,13 +111,51 @@ constexpr BakedRoots bakedRoots() {
 
 constexpr BakedRoots kBakedRoots = bakedRoots();
 
-// The table in use: the baked one, or one grown at run time for a longer transform (which no
-// product within the capacity needs).
+// The twiddles that split a packed spectrum of M points, in the order of its places: place p
+// holds frequency k = p with its bits reversed, whose twiddle is exp(-2 pi i k / 2M). With the
+// bits reversed over the largest transform, p gives k times a power of two instead, so that one
+// table read from its start serves every transform.
+constexpr size_t kBakedSplits = kBakedLevels / 2;
+
+struct BakedSplits {
+    double re[kBakedSplits];
+    double im[kBakedSplits];
+};
+
+// The split twiddles of M points from the roots of level 2M (at rootsRe[M + k]).
+constexpr void fillSplits(const double* rootsRe, const double* rootsIm, size_t M, double* re,
+                          double* im) {
+    size_t bits = 0;
+    while ((size_t(1) << bits) < M)
+        ++bits;
+    for (size_t p = 0; p < M; ++p) {
+        size_t k = 0;
+        for (size_t b = 0; b < bits; ++b)
+            if (p >> b & 1)
+                k |= size_t(1) << (bits - 1 - b);
+        re[p] = rootsRe[M + k];
+        im[p] = rootsIm[M + k];
+    }
+}
+
+constexpr BakedSplits bakedSplits() {
+    BakedSplits t{};
+    fillSplits(kBakedRoots.re, kBakedRoots.im, kBakedSplits, t.re, t.im);
+    return t;
+}
+
+constexpr BakedSplits kBakedSplitTwiddles = bakedSplits();
+
+// The tables in use: the baked ones, or ones grown at run time for a longer transform (which
+// only the exact redo of a product near the capacity needs).
 struct Roots {
     const double* re = kBakedRoots.re;
     const double* im = kBakedRoots.im;
     size_t levels = kBakedLevels;
-    std::vector<double> grownRe, grownIm;
+    const double* splitRe = kBakedSplitTwiddles.re;
+    const double* splitIm = kBakedSplitTwiddles.im;
+    size_t splitLevels = kBakedSplits;
+    std::vector<double> grownRe, grownIm, grownSplitRe, grownSplitIm;
 };
 
 Roots& roots() {
@@ -125,6 +163,16 @@ Roots& roots() {
     return table;
 }
 
+void growSplits(Roots& r, size_t M) {
+    r.grownSplitRe.assign(M, 0.0);
+    r.grownSplitIm.assign(M, 0.0);
+    fillSplits(r.re, r.im, M, r.grownSplitRe.data(), r.grownSplitIm.data());
+    r.splitRe = r.grownSplitRe.data();
+    r.splitIm = r.grownSplitIm.data();
+    r.splitLevels = M;
+}
+
+// Roots up to level L, and the split twiddles of transforms of L/2 points.
 void ensureRoots(size_t L) {
     Roots& r = roots();
     if (r.levels >= L)
@@ -150,6 +198,7 @@ void ensureRoots(size_t L) {
     r.re = r.grownRe.data();
     r.im = r.grownIm.data();
     r.levels = L;
+    growSplits(r, L / 2);
 }
 
 // The work arrays of the transforms, kept from one product to the next and left unwritten
@@ -170,15 +219,6 @@ struct WorkArrays {
 WorkArrays& workArrays() {
     static WorkArrays arrays;
     return arrays;
-}
-
-uint32_t reversed(uint32_t x, int bits) {
-    x = ((x >> 1) & 0x55555555u) | ((x & 0x55555555u) << 1);
-    x = ((x >> 2) & 0x33333333u) | ((x & 0x33333333u) << 2);
-    x = ((x >> 4) & 0x0F0F0F0Fu) | ((x & 0x0F0F0F0Fu) << 4);
-    x = ((x >> 8) & 0x00FF00FFu) | ((x & 0x00FF00FFu) << 8);
-    x = (x >> 16) | (x << 16);
-    return x >> (32 - bits);
 }
 
 // The transforms work level by level with two levels per pass (radix 4), and depth first once
@@ -234,8 +274,8 @@ void forwardPass4(double* __restrict re, double* __restrict im, size_t n, size_t
         double* __restrict p2i = p1i + q;
         double* __restrict p3r = p2r + q;
         double* __restrict p3i = p2i + q;
-        MATHIVO_QUARTERS_APART
-        for (size_t j = 0; j < q; ++j) {
+        MATHIVO_ITERATIONS_APART // the quarters lie apart
+            for (size_t j = 0; j < q; ++j) {
             const double x0r = p0r[j], x0i = p0i[j], x1r = p1r[j], x1i = p1i[j];
             const double x2r = p2r[j], x2i = p2i[j], x3r = p3r[j], x3i = p3i[j];
             const double a0r = x0r + x2r, a0i = x0i + x2i, a1r = x1r + x3r, a1i = x1i + x3i;
@@ -343,8 +383,8 @@ void inversePass4(double* __restrict re, double* __restrict im, size_t n, size_t
         double* __restrict p2i = p1i + q;
         double* __restrict p3r = p2r + q;
         double* __restrict p3i = p2i + q;
-        MATHIVO_QUARTERS_APART
-        for (size_t j = 0; j < q; ++j) {
+        MATHIVO_ITERATIONS_APART // the quarters lie apart
+            for (size_t j = 0; j < q; ++j) {
             const double y0r = p0r[j], y0i = p0i[j], y1r = p1r[j], y1i = p1i[j];
             const double y2r = p2r[j], y2i = p2i[j], y3r = p3r[j], y3i = p3i[j];
             // y times the conjugate of w2
@@ -476,32 +516,25 @@ inline void split(Complex z, Complex y, Complex w, Complex& xk, Complex& xmk) {
     xmk = {er - tr, ti - ei};
 }
 
-// Multiplies the real spectra of two packed spectra (b may be a) and packs the product back
-// for the inverse transform, into out (which may be a). The twiddle of place p is
-// exp(-2 pi i k / 2M) for its frequency k, a root of level 2M.
-MATHIVO_VECTOR_CLONES
-void multiplySpectra(const double* aRe, const double* aIm, const double* bRe, const double* bIm,
-                     double* outRe, double* outIm, size_t M, int bits) {
-    const bool squaring = aRe == bRe;
+// The places from 1 up of multiplySpectra, for a square or a product: one loop each, without a
+// branch, so that each runs in vector registers.
+template <bool Squaring>
+__attribute__((always_inline)) inline void multiplyPlaces(const double* aRe, const double* aIm,
+                                                          const double* bRe, const double* bIm,
+                                                          double* outRe, double* outIm, size_t M) {
     const Roots& r = roots();
-    const double* levelRe = r.re + M;
-    const double* levelIm = r.im + M;
-    {
-        const double xa0 = aRe[0] + aIm[0], xaM = aRe[0] - aIm[0];
-        const double xb0 = bRe[0] + bIm[0], xbM = bRe[0] - bIm[0];
-        const double c0 = xa0 * xb0, cM = xaM * xbM;
-        outRe[0] = 0.5 * (c0 + cM);
-        outIm[0] = 0.5 * (c0 - cM);
-    }
+    const double* __restrict twiddleRe = r.splitRe;
+    const double* __restrict twiddleIm = r.splitIm;
     for (size_t lo = 1; lo < M; lo <<= 1) {
         const size_t hi = 2 * lo;
+        // Place p meets its partner q in the upper half of the same octave block.
+        MATHIVO_ITERATIONS_APART
         for (size_t p = lo; p < lo + (hi - lo + 1) / 2; ++p) {
             const size_t q = lo + hi - 1 - p;
-            const uint32_t k = reversed(uint32_t(p), bits);
-            const Complex w{levelRe[k], levelIm[k]};
+            const Complex w{twiddleRe[p], twiddleIm[p]};
             Complex ak, amk, bk, bmk;
             split({aRe[p], aIm[p]}, {aRe[q], aIm[q]}, w, ak, amk);
-            if (squaring) {
+            if constexpr (Squaring) {
                 bk = ak;
                 bmk = amk;
             } else {
@@ -517,6 +550,24 @@ void multiplySpectra(const double* aRe, const double* aIm, const double* bRe, co
             outIm[q] = orr - ei;
         }
     }
+}
+
+// Multiplies the real spectra of two packed spectra (b may be a) and packs the product back
+// for the inverse transform, into out (which may be a), with the split twiddles of the table.
+MATHIVO_VECTOR_CLONES
+void multiplySpectra(const double* aRe, const double* aIm, const double* bRe, const double* bIm,
+                     double* outRe, double* outIm, size_t M) {
+    {
+        const double xa0 = aRe[0] + aIm[0], xaM = aRe[0] - aIm[0];
+        const double xb0 = bRe[0] + bIm[0], xbM = bRe[0] - bIm[0];
+        const double c0 = xa0 * xb0, cM = xaM * xbM;
+        outRe[0] = 0.5 * (c0 + cM);
+        outIm[0] = 0.5 * (c0 - cM);
+    }
+    if (aRe == bRe)
+        multiplyPlaces<true>(aRe, aIm, bRe, bIm, outRe, outIm, M);
+    else
+        multiplyPlaces<false>(aRe, aIm, bRe, bIm, outRe, outIm, M);
 }
 
 size_t powerOfTwoAtLeast(size_t n) {
@@ -671,7 +722,6 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
     const bool whole = squaring || pieces <= 1 || pieceLength == 0 || wholeCost <= pieceCost;
 
     const size_t M = (whole ? wholeN : pieceN) / 2;
-    const int bits = int(log2Of(M));
     ensureRoots(2 * M); // the spectra are split with the roots of level 2M
     // A square needs one spectrum, a product two.
     double* bRe = workArrays().atLeast((squaring ? 2 : 4) * M);
@@ -682,7 +732,7 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
     if (whole) {
         if (!squaring)
             a.transform(0, na, M, aRe, aIm);
-        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M, bits);
+        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M);
         inverse(aRe, aIm, M);
         if (wide)
             return carryIntoLimbs<false>(aRe, aIm, 1.0 / double(M), coefficients, out,
@@ -695,7 +745,7 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
     for (size_t start = 0; start < na; start += pieceLength) {
         const size_t length = std::min(pieceLength, na - start);
         a.transform(start, length, M, aRe, aIm);
-        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M, bits);
+        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M);
         inverse(aRe, aIm, M);
         const bool trusted =
             wide ? addCoefficients<kWideBase>(aRe, aIm, M, length + nb - 1, digits.data() + start,
@@ -724,7 +774,7 @@ bool convolveCyclic(const Operand& a, const Operand& b, size_t N, Limb* out) {
     double* aIm = aRe + M;
     b.transform(0, std::min(b.digits(), N), M, bRe, bIm);
     a.transform(0, std::min(a.digits(), N), M, aRe, aIm);
-    multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M, int(log2Of(M)));
+    multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M);
     inverse(aRe, aIm, M);
     return carryIntoLimbs<true>(aRe, aIm, 1.0 / double(M), N, out, 5 * N / 4);
 }
