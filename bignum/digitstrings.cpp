@@ -129,9 +129,7 @@ QString StrMod(const QString& sA, const QString& sB) {
     checkChunks(b, width);
     if (width > kCounterLimit)
         throw OverflowError(kSubtractionTooLong);
-    Magnitude::Limbs q, r;
-    Magnitude::divide(limbsOf(a), limbsOf(b), q, r);
-    return textOf(r);
+    return textOf(Magnitude::remainder(limbsOf(a), limbsOf(b)));
 }
 
 QString BooleanOperation(const QString& sA, const QString& sB, const QString& Operator) {

@@ -160,8 +160,8 @@ void correct(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
 // Long division by blocks of k quotient limbs. Each block is estimated, within a unit or two,
 // from the top limbs of the running remainder and a reciprocal of the top k + 2 limbs of b;
 // the remainder then loses the block times b, which is known to be close to it, so only its
-// residue is computed.
-void divideInBlocks(Limbs rest, const Limbs& b, Limbs& q, Limbs& r) {
+// residue is computed. The quotient goes to *q, unless q is null.
+void divideInBlocks(Limbs rest, const Limbs& b, Limbs* q, Limbs& r) {
     const size_t n = b.size(), m = rest.size() - n + 1;
     const size_t k = m <= 2 * n ? (m + 1) / 2 : n;
     const size_t h = k + 2;
@@ -169,7 +169,7 @@ void divideInBlocks(Limbs rest, const Limbs& b, Limbs& q, Limbs& r) {
     // The largest products: a block's estimate, and a block times b modulo kBase^L - 1.
     reserveProducts(std::max(2 * k + 5, L), false);
     const Limbs x = reciprocal(n >= h ? shiftedDown(b, n - h) : shiftedUp(b, h - n));
-    Limbs quotient(m, 0);
+    Limbs quotient(q ? m : 0, 0);
     for (size_t end = m; end > 0;) {
         const size_t size = std::min(k, end), s = end - size;
         // rest is below b kBase^end; this block is rest / (b kBase^s), below kBase^size.
@@ -195,42 +195,62 @@ void divideInBlocks(Limbs rest, const Limbs& b, Limbs& q, Limbs& r) {
         rest.resize(s);
         rest.insert(rest.end(), d.begin(), d.end());
         trim(rest);
-        std::copy(block.begin(), block.end(), quotient.begin() + ptrdiff_t(s));
+        if (q)
+            std::copy(block.begin(), block.end(), quotient.begin() + ptrdiff_t(s));
         end = s;
     }
-    trim(quotient);
-    q = std::move(quotient);
+    if (q) {
+        trim(quotient);
+        *q = std::move(quotient);
+    }
     r = std::move(rest);
 }
 
 } // namespace
 
-void divide(Limbs a, const Limbs& b, Limbs& q, Limbs& r) {
+namespace {
+
+// The quotient goes to *q, unless q is null.
+void divideInto(Limbs a, const Limbs& b, Limbs* q, Limbs& r) {
+    Limbs unkept;
+    Limbs& quotient = q ? *q : unkept;
     if (compare(a, b) < 0) {
-        q.clear();
+        quotient.clear();
         r = std::move(a);
         return;
     }
     const size_t n = b.size();
     if (n <= 3) {
-        q = std::move(a);
-        r = fromValue(divideSmallInPlace(q, valueOf(b)));
+        quotient = std::move(a);
+        r = fromValue(divideSmallInPlace(quotient, valueOf(b)));
         return;
     }
     const size_t m = a.size() - n + 1; // the quotient has m limbs at most
     if (n < kLongDivisionLimbs || m < kLongDivisionLimbs) {
-        longDivision(a, b, q, r);
+        longDivision(a, b, quotient, r);
         return;
     }
     if (n > m + 3) {
         // A short quotient: the top m + 3 limbs of the divisor give it within one unit.
         const size_t dropped = n - (m + 3);
         Limbs rest;
-        divide(shiftedDown(a, dropped), shiftedDown(b, dropped), q, rest);
-        correct(a, b, q, r);
+        divideInto(shiftedDown(a, dropped), shiftedDown(b, dropped), &quotient, rest);
+        correct(a, b, quotient, r);
         return;
     }
     divideInBlocks(std::move(a), b, q, r);
+}
+
+} // namespace
+
+void divide(Limbs a, const Limbs& b, Limbs& q, Limbs& r) {
+    divideInto(std::move(a), b, &q, r);
+}
+
+Limbs remainder(Limbs a, const Limbs& b) {
+    Limbs r;
+    divideInto(std::move(a), b, nullptr, r);
+    return r;
 }
 
 } // namespace Magnitude

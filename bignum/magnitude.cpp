@@ -245,12 +245,13 @@ Limbs reducedModulo(const Limb* a, size_t n, size_t L) {
         for (size_t i = 0; i < count; ++i)
             r[i] += a[start + i];
     }
-    uint64_t carry = 0;
+    uint32_t narrowCarry = 0;
     for (size_t i = 0; i < L; ++i) {
-        const uint64_t t = r[i] + carry;
-        r[i] = Limb(t % kBase);
-        carry = t / kBase;
+        const uint32_t t = r[i] + narrowCarry;
+        r[i] = t % kBase;
+        narrowCarry = t / kBase;
     }
+    uint64_t carry = narrowCarry;
     for (size_t i = 0; carry; i = (i + 1) % L) {
         const uint64_t t = r[i] + carry;
         r[i] = Limb(t % kBase);
@@ -278,15 +279,20 @@ Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L) {
 }
 
 Limbs fromDigits(std::u16string_view digits) {
+    const size_t whole = digits.size() / kDigitsPerLimb;
     Limbs x((digits.size() + kDigitsPerLimb - 1) / kDigitsPerLimb);
-    size_t end = digits.size();
-    for (size_t i = 0; i < x.size(); ++i) {
-        const size_t begin = end >= kDigitsPerLimb ? end - kDigitsPerLimb : 0;
+    // Four digits a limb from the right, each limb a fixed formula; the top limb may be shorter.
+    const char16_t* end = digits.data() + digits.size();
+    for (size_t i = 0; i < whole; ++i) {
+        const char16_t* d = end - kDigitsPerLimb * (i + 1);
+        x[i] = Limb(d[0] - u'0') * 1000 + Limb(d[1] - u'0') * 100 + Limb(d[2] - u'0') * 10 +
+               Limb(d[3] - u'0');
+    }
+    if (whole < x.size()) {
         Limb v = 0;
-        for (size_t k = begin; k < end; ++k)
-            v = v * 10 + Limb(digits[k] - u'0');
-        x[i] = v;
-        end = begin;
+        for (const char16_t* d = digits.data(); d < end - kDigitsPerLimb * whole; ++d)
+            v = v * 10 + Limb(*d - u'0');
+        x[whole] = v;
     }
     trim(x);
     return x;

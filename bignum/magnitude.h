@@ -57,6 +57,8 @@ Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L);
 // q and r of a / b, b not zero; q and r may not alias b. a is taken over: its storage becomes
 // the running remainder, so a caller done with a moves it in.
 void divide(Limbs a, const Limbs& b, Limbs& q, Limbs& r);
+// The remainder of a / b alone, b not zero, as divide gives it, without keeping the quotient.
+Limbs remainder(Limbs a, const Limbs& b);
 // s = floor(sqrt(a)), r = a - s^2.
 void squareRoot(const Limbs& a, Limbs& s, Limbs& r);
 Limbs factorial(uint32_t n);
