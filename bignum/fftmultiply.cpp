@@ -475,9 +475,20 @@ struct Operand {
                 ++filled;
             }
         } else {
-            // Five limbs give the four digits of two points.
-            size_t g = first / 4 * 5;
-            for (size_t k = 0; k < n; k += 4, g += 5) {
+            // Five limbs give the four digits of two points: first the groups that lie whole
+            // within the number, the digits asked for and the points, without a test inside.
+            size_t g = first / 4 * 5, k = 0;
+            const size_t whole = std::min({n / 4, count > g ? (count - g) / 5 : size_t(0), M / 2});
+            for (size_t w = 0; w < whole; ++w, g += 5, k += 4) {
+                const Limb* l = limbs + g;
+                const uint32_t low = l[0] + l[1] * 10000;
+                re[filled] = double(low % 100000);
+                im[filled] = double(low / 100000 + (l[2] % 100) * 1000);
+                re[filled + 1] = double(l[2] / 100 + (l[3] % 1000) * 100);
+                im[filled + 1] = double(l[3] / 1000 + l[4] * 10);
+                filled += 2;
+            }
+            for (; k < n; k += 4, g += 5) {
                 uint32_t l[5];
                 if (g + 5 <= count) {
                     for (size_t j = 0; j < 5; ++j)
