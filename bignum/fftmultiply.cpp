@@ -316,29 +316,100 @@ void forwardLastLevels(double* __restrict re, double* __restrict im, size_t n) {
     }
 }
 
-// Decimation in frequency, natural order in, bit-reversed order out. n >= 4.
-void forward(double* re, double* im, size_t n) {
-    const bool odd = levelsAboveFour(n) % 2;
+// The first pass of a transform of n >= 16 points whose upper half is zero (and is not read):
+// one level, or two at once.
+MATHIVO_VECTOR_CLONES
+void forwardPass2FromHalf(double* __restrict re, double* __restrict im, size_t n) {
+    const Roots& r = roots();
+    const size_t half = n / 2;
+    const double* __restrict wr = r.re + half;
+    const double* __restrict wi = r.im + half;
+    double* __restrict yr = re + half;
+    double* __restrict yi = im + half;
+    for (size_t j = 0; j < half; ++j) { // x stays itself, y is x w
+        const double ar = re[j], ai = im[j];
+        yr[j] = ar * wr[j] - ai * wi[j];
+        yi[j] = ar * wi[j] + ai * wr[j];
+    }
+}
+
+MATHIVO_VECTOR_CLONES
+void forwardPass4FromHalf(double* __restrict re, double* __restrict im, size_t n) {
+    const Roots& r = roots();
+    const size_t q = n / 4;
+    const double* __restrict w1r = r.re + n / 2;
+    const double* __restrict w1i = r.im + n / 2;
+    const double* __restrict w2r = r.re + n / 4;
+    const double* __restrict w2i = r.im + n / 4;
+    double* __restrict p0r = re;
+    double* __restrict p0i = im;
+    double* __restrict p1r = re + q;
+    double* __restrict p1i = im + q;
+    double* __restrict p2r = re + 2 * q;
+    double* __restrict p2i = im + 2 * q;
+    double* __restrict p3r = re + 3 * q;
+    double* __restrict p3i = im + 3 * q;
+    MATHIVO_ITERATIONS_APART // the quarters lie apart
+        for (size_t j = 0; j < q; ++j) {
+        // forwardPass4 with x2 = x3 = 0
+        const double x0r = p0r[j], x0i = p0i[j], x1r = p1r[j], x1i = p1i[j];
+        const double a2r = x0r * w1r[j] - x0i * w1i[j], a2i = x0r * w1i[j] + x0i * w1r[j];
+        const double a3r = x1i * w1r[j] + x1r * w1i[j], a3i = x1i * w1i[j] - x1r * w1r[j];
+        p0r[j] = x0r + x1r;
+        p0i[j] = x0i + x1i;
+        const double e0r = x0r - x1r, e0i = x0i - x1i;
+        p1r[j] = e0r * w2r[j] - e0i * w2i[j];
+        p1i[j] = e0r * w2i[j] + e0i * w2r[j];
+        p2r[j] = a2r + a3r;
+        p2i[j] = a2i + a3i;
+        const double e1r = a2r - a3r, e1i = a2i - a3i;
+        p3r[j] = e1r * w2r[j] - e1i * w2i[j];
+        p3i[j] = e1r * w2i[j] + e1i * w2r[j];
+    }
+}
+
+void forward(double* re, double* im, size_t n);
+
+// The levels of a transform below its first pass.
+void forwardAfterFirstPass(double* re, double* im, size_t n, bool odd) {
     if (n > kCacheBlock) {
         if (odd) {
-            forwardPass2(re, im, n, n);
             forward(re, im, n / 2);
             forward(re + n / 2, im + n / 2, n / 2);
         } else {
-            forwardPass4(re, im, n, n);
             for (size_t k = 0; k < 4; ++k)
                 forward(re + k * n / 4, im + k * n / 4, n / 4);
         }
         return;
     }
-    size_t len = n;
-    if (odd) {
-        forwardPass2(re, im, n, len);
-        len /= 2;
-    }
-    for (; len >= 16; len /= 4)
+    for (size_t len = odd ? n / 2 : n / 4; len >= 16; len /= 4)
         forwardPass4(re, im, n, len);
     forwardLastLevels(re, im, n);
+}
+
+// Decimation in frequency, natural order in, bit-reversed order out. n >= 4.
+void forward(double* re, double* im, size_t n) {
+    const bool odd = levelsAboveFour(n) % 2;
+    if (n < 16 && !odd) {
+        forwardLastLevels(re, im, n);
+        return;
+    }
+    if (odd)
+        forwardPass2(re, im, n, n);
+    else
+        forwardPass4(re, im, n, n);
+    forwardAfterFirstPass(re, im, n, odd);
+}
+
+// The same for points whose upper half is zero, n >= 16: the first pass reads only the lower
+// half and writes the whole.
+void forwardFromHalf(double* re, double* im, size_t n) {
+    const bool odd = levelsAboveFour(n) % 2;
+    if (odd)
+        forwardPass2FromHalf(re, im, n);
+    else
+        forwardPass4FromHalf(re, im, n);
+    forwardAfterFirstPass(re, im, n, odd);
 }
 
 // Decimation in time with conjugate roots, one level of size len.
@@ -511,6 +582,12 @@ struct Operand {
                     ++filled;
                 }
             }
+        }
+        if (M >= 16 && filled <= M / 2) { // as most products have
+            std::fill(re + filled, re + M / 2, 0.0);
+            std::fill(im + filled, im + M / 2, 0.0);
+            forwardFromHalf(re, im, M);
+            return;
         }
         std::fill(re + filled, re + M, 0.0);
         std::fill(im + filled, im + M, 0.0);
