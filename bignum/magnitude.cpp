@@ -134,14 +134,36 @@ void multiplySmallInPlace(Limbs& a, uint64_t m) {
     }
     uint64_t carry = 0;
     if (m <= kNarrowFactor) {
-        // Every step fits 32 bits, whose division by the base is cheaper.
-        uint32_t narrowCarry = 0;
-        for (auto& limb : a) {
-            const uint32_t t = limb * uint32_t(m) + narrowCarry;
+        // Every step fits 32 bits, whose division by the base is cheaper. Each step waits for
+        // the carry of the one before: four quarters of the number are carried side by side,
+        // each from no carry, and the carry out of each is added in at the start of the next.
+        const uint32_t factor = uint32_t(m);
+        const size_t quarter = a.size() / 4;
+        uint32_t c[4] = {0, 0, 0, 0};
+        Limb* x = a.data();
+        auto step = [factor](Limb& limb, uint32_t& stretchCarry) {
+            const uint32_t t = limb * factor + stretchCarry;
             limb = t % kBase;
-            narrowCarry = t / kBase;
+            stretchCarry = t / kBase;
+        };
+        for (size_t i = 0; i < quarter; ++i) {
+            step(x[i], c[0]);
+            step(x[i + quarter], c[1]);
+            step(x[i + 2 * quarter], c[2]);
+            step(x[i + 3 * quarter], c[3]);
         }
-        carry = narrowCarry;
+        for (size_t i = 4 * quarter; i < a.size(); ++i)
+            step(x[i], c[3]);
+        for (size_t k = 0; k < 3; ++k) {
+            uint32_t pending = c[k];
+            for (size_t i = (k + 1) * quarter; pending && i < a.size(); ++i) {
+                const uint32_t t = x[i] + pending;
+                x[i] = t % kBase;
+                pending = t / kBase;
+            }
+            carry += pending; // only when the carry ran through the whole top
+        }
+        carry += c[3];
     } else {
         for (auto& limb : a) {
             const uint64_t t = uint64_t(limb) * m + carry;
