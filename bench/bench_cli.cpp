@@ -8,6 +8,7 @@
 #include <QString>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -46,6 +47,16 @@ void parse(const QString& text, std::optional<BigNumber>& n) {
     TextToBigNumber(text, *n);
 }
 
+// A count (exponent, factorial) written in plain digits, as the operands are; Qt's reading of
+// numbers would first bring in its locale machinery.
+int32_t countOf(const QString& text) {
+    int64_t value = 0;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            value = std::min<int64_t>(value * 10 + (c.unicode() - u'0'), INT32_MAX);
+    return int32_t(value);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,14 +89,14 @@ int main(int argc, char** argv) {
             remainderText = Module1::StrMod(operands[0], operands[1]);
             computedAt = Clock::now();
         } else if (op == "fact") {
-            const int32_t n = operands[0].toInt();
+            const int32_t n = countOf(operands[0]);
             c.emplace();
             parsedAt = Clock::now();
             Factorial(n, *c);
             computedAt = Clock::now();
         } else if (op == "pow") {
             parse(operands[0], a);
-            const int32_t e = operands[1].toInt();
+            const int32_t e = countOf(operands[1]);
             c.emplace();
             parsedAt = Clock::now();
             PowerB(*a, e, *c);
