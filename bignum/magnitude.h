@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Whole non-negative numbers as base-10000 limbs, least significant first, with no zero limb on
@@ -12,7 +14,21 @@
 namespace Magnitude {
 
 using Limb = uint32_t;
-using Limbs = std::vector<Limb>;
+
+// Every routine writes the limbs of a vector it sizes before reading them, so sizing leaves them
+// unwritten, as in a plain array, instead of clearing them first (a clearing pass that showed in
+// every product). A value given explicitly is written as usual.
+template <typename T> struct UnclearedAllocator : std::allocator<T> {
+    template <typename U> struct rebind { using other = UnclearedAllocator<U>; };
+    UnclearedAllocator() = default;
+    template <typename U> UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+    template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+using Limbs = std::vector<Limb, UnclearedAllocator<Limb>>;
 
 inline constexpr Limb kBase = 10000;
 inline constexpr int kDigitsPerLimb = 4;
