@@ -29,8 +29,10 @@ Limbs productOf(const std::vector<uint64_t>& factors, size_t begin, size_t end) 
 Limbs swing(uint32_t n, const std::vector<uint32_t>& primes) {
     std::vector<uint64_t> factors;
     uint64_t packed = 1;
+    // A factor is a prime power not above n: a product with it cannot overflow 64 bits, and the
+    // test needs no division.
     auto put = [&](uint64_t f) {
-        if (packed > kFactorLimit / f) {
+        if (packed * f > kFactorLimit) {
             factors.push_back(packed);
             packed = 1;
         }
@@ -41,7 +43,7 @@ Limbs swing(uint32_t n, const std::vector<uint32_t>& primes) {
             break;
         // The exponent of p in n! / ((n div 2)!)^2: the odd quotients n div p^k.
         uint64_t power = 1;
-        for (uint64_t q = n / p; q > 0; q /= p)
+        for (uint32_t q = n / p; q > 0; q /= p)
             if (q & 1)
                 power *= p;
         if (power > 1)
