@@ -55,7 +55,10 @@ Limbs swing(uint32_t n, const std::vector<uint32_t>& primes) {
 
 // From the bottom of n, n div 2, n div 4, ... up: two numbers that take turns, each with
 // room for the result, so that every level works in the same memory.
-Limbs factorialOf(uint32_t n, const std::vector<uint32_t>& primes, size_t limbs) {
+// The last level multiplies straight into out when it has room, as it has for every factorial
+// within the capacity.
+size_t factorialOf(uint32_t n, const std::vector<uint32_t>& primes, size_t limbs, Limb* out,
+                   size_t room) {
     Limbs f{1}, square;
     f.reserve(limbs);
     square.reserve(limbs);
@@ -67,14 +70,18 @@ Limbs factorialOf(uint32_t n, const std::vector<uint32_t>& primes, size_t limbs)
         if (m < 2)
             continue;
         squareInto(f, square);
-        multiplyInto(square, swing(m, primes), f);
+        const Limbs s = swing(m, primes);
+        if (shift == 0 && square.size() + s.size() <= room)
+            return multiplyAt(square, s, out);
+        multiplyInto(square, s, f);
     }
-    return f;
+    std::copy(f.begin(), f.end(), out); // room holds n! itself
+    return f.size();
 }
 
 } // namespace
 
-Limbs factorial(uint32_t n) {
+size_t factorialAt(uint32_t n, Limb* out, size_t room) {
     // Stirling: log10 n! = n log10 n - n log10 e + log10(2 pi n) / 2, within a digit.
     const double x = double(std::max<uint32_t>(n, 1));
     const double digits =
@@ -91,7 +98,7 @@ Limbs factorial(uint32_t n) {
         for (uint64_t j = i * i; j <= n; j += 2 * i)
             composite[j / 2] = 1;
     }
-    return factorialOf(n, primes, limbs + 1);
+    return factorialOf(n, primes, limbs + 1, out, room);
 }
 
 } // namespace Magnitude

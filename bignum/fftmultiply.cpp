@@ -704,7 +704,9 @@ bool addCoefficients(const double* re, const double* im, size_t M, size_t count,
     return worst <= kTrustedError;
 }
 
-// `count` digits of 10^5 back into n limbs of 10^4, four digits making five limbs.
+// `count` digits of 10^5 back into n limbs of 10^4, four digits making five limbs. out may be
+// wide itself: the groups go from the top down, and a group is written only above the digits
+// of the groups still to come.
 void narrowed(const uint32_t* wide, size_t count, Limb* out, size_t n) {
     for (size_t g = (n + 4) / 5; g-- > 0;) {
         uint32_t d[4];
@@ -828,25 +830,24 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
         std::fill(out, out + na + nb, 0);
         return addCoefficients<kBase>(aRe, aIm, M, coefficients, out, na + nb);
     }
-    // The pieces overlap in the product: their digits add up before they are written as limbs.
-    std::vector<uint32_t> digits(na + nb, 0);
+    // The pieces overlap in the product: their digits add up before they are written as limbs,
+    // in out itself (a number has no more digits of 10^5 than limbs of 10^4).
+    uint32_t* digits = out;
+    std::fill(digits, digits + na + nb, 0);
     for (size_t start = 0; start < na; start += pieceLength) {
         const size_t length = std::min(pieceLength, na - start);
         a.transform(start, length, M, aRe, aIm);
         multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M);
         inverse(aRe, aIm, M);
-        const bool trusted =
-            wide ? addCoefficients<kWideBase>(aRe, aIm, M, length + nb - 1, digits.data() + start,
-                                              na + nb - start)
-                 : addCoefficients<kBase>(aRe, aIm, M, length + nb - 1, digits.data() + start,
-                                          na + nb - start);
+        const bool trusted = wide ? addCoefficients<kWideBase>(aRe, aIm, M, length + nb - 1,
+                                                               digits + start, na + nb - start)
+                                  : addCoefficients<kBase>(aRe, aIm, M, length + nb - 1,
+                                                           digits + start, na + nb - start);
         if (!trusted)
             return false;
     }
     if (wide)
-        narrowed(digits.data(), digits.size(), out, a.count + b.count);
-    else
-        std::copy(digits.begin(), digits.end(), out);
+        narrowed(digits, na + nb, out, a.count + b.count);
     return true;
 }
 

@@ -200,10 +200,17 @@ void multiplyInto(const Limbs& a, const Limbs& b, Limbs& out) {
         return;
     }
     out.resize(a.size() + b.size());
+    out.resize(multiplyAt(a, b, out.data()));
+}
+
+size_t multiplyAt(const Limbs& a, const Limbs& b, Limb* out) {
     if (std::min(a.size(), b.size()) < kFftThreshold ||
-        !fftMultiply(a.data(), a.size(), b.data(), b.size(), out.data()))
-        schoolbook(a.data(), a.size(), b.data(), b.size(), out.data());
-    trim(out);
+        !fftMultiply(a.data(), a.size(), b.data(), b.size(), out))
+        schoolbook(a.data(), a.size(), b.data(), b.size(), out);
+    size_t length = a.size() + b.size();
+    while (length > 0 && out[length - 1] == 0)
+        --length;
+    return length;
 }
 
 Limbs square(const Limbs& a) {

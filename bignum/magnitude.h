@@ -58,6 +58,9 @@ Limbs multiply(const Limbs& a, const Limbs& b);
 // The product into out, which keeps its storage from one call to the next; out is neither
 // a nor b.
 void multiplyInto(const Limbs& a, const Limbs& b, Limbs& out);
+// The product of a and b, neither empty, written at out (room for a.size() + b.size() limbs,
+// apart from a and b); returns its length without zero limbs on top.
+size_t multiplyAt(const Limbs& a, const Limbs& b, Limb* out);
 Limbs square(const Limbs& a);
 // The square into out, which keeps its storage from one call to the next; out is not a.
 void squareInto(const Limbs& a, Limbs& out);
@@ -77,7 +80,9 @@ void divide(Limbs a, const Limbs& b, Limbs& q, Limbs& r);
 Limbs remainder(Limbs a, const Limbs& b);
 // s = floor(sqrt(a)), r = a - s^2.
 void squareRoot(const Limbs& a, Limbs& s, Limbs& r);
-Limbs factorial(uint32_t n);
+// n! for n >= 2, written at out, which has room for `room` limbs, n! at least; returns its
+// length. The last product is made there, so that the result needs no copy.
+size_t factorialAt(uint32_t n, Limb* out, size_t room);
 
 // log10 of x >= 1 to about nine digits, for sizing work; unlike the library's logarithm it
 // costs nothing the first time.
