@@ -274,12 +274,18 @@ Limbs reducedModulo(const Limb* a, size_t n, size_t L) {
         for (size_t i = 0; i < count; ++i)
             r[i] += a[start + i];
     }
+    // Only the limbs that took a sum may be out of range; above them a carry runs while it lasts.
+    const size_t summed = std::min(L, n - L);
     uint32_t narrowCarry = 0;
-    for (size_t i = 0; i < L; ++i) {
+    auto carryAt = [&](size_t i) {
         const uint32_t t = r[i] + narrowCarry;
         r[i] = t % kBase;
         narrowCarry = t / kBase;
-    }
+    };
+    for (size_t i = 0; i < summed; ++i)
+        carryAt(i);
+    for (size_t i = summed; narrowCarry && i < L; ++i)
+        carryAt(i);
     uint64_t carry = narrowCarry;
     for (size_t i = 0; carry; i = (i + 1) % L) {
         const uint64_t t = r[i] + carry;
