@@ -274,8 +274,9 @@ void forwardPass4(double* __restrict re, double* __restrict im, size_t n, size_t
         double* __restrict p2i = p1i + q;
         double* __restrict p3r = p2r + q;
         double* __restrict p3i = p2i + q;
-        MATHIVO_ITERATIONS_APART // the quarters lie apart
-            for (size_t j = 0; j < q; ++j) {
+        // The quarters lie apart.
+        MATHIVO_ITERATIONS_APART
+        for (size_t j = 0; j < q; ++j) {
             const double x0r = p0r[j], x0i = p0i[j], x1r = p1r[j], x1i = p1i[j];
             const double x2r = p2r[j], x2i = p2i[j], x3r = p3r[j], x3i = p3i[j];
             const double a0r = x0r + x2r, a0i = x0i + x2i, a1r = x1r + x3r, a1i = x1i + x3i;
@@ -349,8 +350,9 @@ void forwardPass4FromHalf(double* __restrict re, double* __restrict im, size_t n
     double* __restrict p2i = im + 2 * q;
     double* __restrict p3r = re + 3 * q;
     double* __restrict p3i = im + 3 * q;
-    MATHIVO_ITERATIONS_APART // the quarters lie apart
-        for (size_t j = 0; j < q; ++j) {
+    // The quarters lie apart.
+    MATHIVO_ITERATIONS_APART
+    for (size_t j = 0; j < q; ++j) {
         // forwardPass4 with x2 = x3 = 0
         const double x0r = p0r[j], x0i = p0i[j], x1r = p1r[j], x1i = p1i[j];
         const double a2r = x0r * w1r[j] - x0i * w1i[j], a2i = x0r * w1i[j] + x0i * w1r[j];
@@ -454,8 +456,9 @@ void inversePass4(double* __restrict re, double* __restrict im, size_t n, size_t
         double* __restrict p2i = p1i + q;
         double* __restrict p3r = p2r + q;
         double* __restrict p3i = p2i + q;
-        MATHIVO_ITERATIONS_APART // the quarters lie apart
-            for (size_t j = 0; j < q; ++j) {
+        // The quarters lie apart.
+        MATHIVO_ITERATIONS_APART
+        for (size_t j = 0; j < q; ++j) {
             const double y0r = p0r[j], y0i = p0i[j], y1r = p1r[j], y1i = p1i[j];
             const double y2r = p2r[j], y2i = p2i[j], y3r = p3r[j], y3i = p3i[j];
             // y times the conjugate of w2
