@@ -43,7 +43,7 @@ struct Complex {
     double re, im;
 };
 
-inline constexpr Complex times(Complex a, Complex b) {
+inline Complex times(Complex a, Complex b) {
     return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
 
@@ -92,20 +92,25 @@ struct BakedRoots {
     double im[kBakedLevels];
 };
 
-constexpr BakedRoots bakedRoots() {
-    BakedRoots r{};
-    const size_t half = kBakedLevels / 2;
+// The levels up to L at re and im (L each): the top one from the series, the levels below
+// every other root of the level above.
+constexpr void fillRoots(double* re, double* im, size_t L) {
+    const size_t half = L / 2;
     for (size_t j = 0; j < half; ++j) {
-        const Complex w = rootOfUnity(j, kBakedLevels);
-        r.re[half + j] = w.re;
-        r.im[half + j] = w.im;
+        const Complex w = rootOfUnity(j, L);
+        re[half + j] = w.re;
+        im[half + j] = w.im;
     }
-    // The levels below are every other root of the level above.
     for (size_t level = half; level >= 2; level /= 2)
         for (size_t j = 0; j < level / 2; ++j) {
-            r.re[level / 2 + j] = r.re[level + 2 * j];
-            r.im[level / 2 + j] = r.im[level + 2 * j];
+            re[level / 2 + j] = re[level + 2 * j];
+            im[level / 2 + j] = im[level + 2 * j];
         }
+}
+
+constexpr BakedRoots bakedRoots() {
+    BakedRoots r{};
+    fillRoots(r.re, r.im, kBakedLevels);
     return r;
 }
 
@@ -179,22 +184,7 @@ void ensureRoots(size_t L) {
         return;
     r.grownRe.assign(L, 0.0);
     r.grownIm.assign(L, 0.0);
-    // The top level: each root is the product of two roots of the series, so all stay within
-    // a few units in the last place for 2 sqrt(L) evaluations.
-    const size_t half = L / 2;
-    size_t step = 1;
-    while (step * step < half)
-        step <<= 1;
-    for (size_t j = 0; j < half; ++j) {
-        const Complex w = times(rootOfUnity(j / step * step, L), rootOfUnity(j % step, L));
-        r.grownRe[half + j] = w.re;
-        r.grownIm[half + j] = w.im;
-    }
-    for (size_t level = half; level >= 2; level /= 2)
-        for (size_t j = 0; j < level / 2; ++j) {
-            r.grownRe[level / 2 + j] = r.grownRe[level + 2 * j];
-            r.grownIm[level / 2 + j] = r.grownIm[level + 2 * j];
-        }
+    fillRoots(r.grownRe.data(), r.grownIm.data(), L);
     r.re = r.grownRe.data();
     r.im = r.grownIm.data();
     r.levels = L;
@@ -233,6 +223,37 @@ size_t levelsAboveFour(size_t n) {
     return levels;
 }
 
+// One block of a radix-4 pass of length len: its four quarters (real and imaginary parts) and
+// the roots of the two levels the pass does.
+struct Radix4Block {
+    double *r0, *i0, *r1, *i1, *r2, *i2, *r3, *i3;
+    const double *w1r, *w1i, *w2r, *w2i;
+};
+
+Radix4Block radix4Block(double* re, double* im, size_t len) {
+    const Roots& r = roots();
+    const size_t q = len / 4;
+    return {re,         im,         re + q,         im + q,         re + 2 * q,     im + 2 * q,
+            re + 3 * q, im + 3 * q, r.re + len / 2, r.im + len / 2, r.re + len / 4, r.im + len / 4};
+}
+
+// The second level of a forward radix-4 butterfly at place j, from the first level's a0 to a3.
+__attribute__((always_inline)) inline void forwardSecondLevel(const Radix4Block& b, size_t j,
+                                                              double a0r, double a0i, double a1r,
+                                                              double a1i, double a2r, double a2i,
+                                                              double a3r, double a3i) {
+    b.r0[j] = a0r + a1r;
+    b.i0[j] = a0i + a1i;
+    const double e0r = a0r - a1r, e0i = a0i - a1i;
+    b.r1[j] = e0r * b.w2r[j] - e0i * b.w2i[j];
+    b.i1[j] = e0r * b.w2i[j] + e0i * b.w2r[j];
+    b.r2[j] = a2r + a3r;
+    b.i2[j] = a2i + a3i;
+    const double e1r = a2r - a3r, e1i = a2i - a3i;
+    b.r3[j] = e1r * b.w2r[j] - e1i * b.w2i[j];
+    b.i3[j] = e1r * b.w2i[j] + e1i * b.w2r[j];
+}
+
 // Decimation in frequency, one level of size len over [0, n).
 MATHIVO_VECTOR_CLONES
 void forwardPass2(double* __restrict re, double* __restrict im, size_t n, size_t len) {
@@ -259,41 +280,22 @@ void forwardPass2(double* __restrict re, double* __restrict im, size_t n, size_t
 // Levels len and len / 2 at once over [0, n).
 MATHIVO_VECTOR_CLONES
 void forwardPass4(double* __restrict re, double* __restrict im, size_t n, size_t len) {
-    const Roots& r = roots();
     const size_t q = len / 4;
-    const double* __restrict w1r = r.re + len / 2;
-    const double* __restrict w1i = r.im + len / 2;
-    const double* __restrict w2r = r.re + len / 4;
-    const double* __restrict w2i = r.im + len / 4;
     for (size_t i = 0; i < n; i += len) {
-        double* __restrict p0r = re + i;
-        double* __restrict p0i = im + i;
-        double* __restrict p1r = p0r + q;
-        double* __restrict p1i = p0i + q;
-        double* __restrict p2r = p1r + q;
-        double* __restrict p2i = p1i + q;
-        double* __restrict p3r = p2r + q;
-        double* __restrict p3i = p2i + q;
+        const Radix4Block b = radix4Block(re + i, im + i, len);
         // The quarters lie apart.
         MATHIVO_ITERATIONS_APART
         for (size_t j = 0; j < q; ++j) {
-            const double x0r = p0r[j], x0i = p0i[j], x1r = p1r[j], x1i = p1i[j];
-            const double x2r = p2r[j], x2i = p2i[j], x3r = p3r[j], x3i = p3i[j];
+            const double x0r = b.r0[j], x0i = b.i0[j], x1r = b.r1[j], x1i = b.i1[j];
+            const double x2r = b.r2[j], x2i = b.i2[j], x3r = b.r3[j], x3i = b.i3[j];
             const double a0r = x0r + x2r, a0i = x0i + x2i, a1r = x1r + x3r, a1i = x1i + x3i;
             const double d0r = x0r - x2r, d0i = x0i - x2i;
             const double d1r = x1i - x3i, d1i = x3r - x1r; // (x1 - x3)(-i)
-            const double a2r = d0r * w1r[j] - d0i * w1i[j], a2i = d0r * w1i[j] + d0i * w1r[j];
-            const double a3r = d1r * w1r[j] - d1i * w1i[j], a3i = d1r * w1i[j] + d1i * w1r[j];
-            p0r[j] = a0r + a1r;
-            p0i[j] = a0i + a1i;
-            const double e0r = a0r - a1r, e0i = a0i - a1i;
-            p1r[j] = e0r * w2r[j] - e0i * w2i[j];
-            p1i[j] = e0r * w2i[j] + e0i * w2r[j];
-            p2r[j] = a2r + a3r;
-            p2i[j] = a2i + a3i;
-            const double e1r = a2r - a3r, e1i = a2i - a3i;
-            p3r[j] = e1r * w2r[j] - e1i * w2i[j];
-            p3i[j] = e1r * w2i[j] + e1i * w2r[j];
+            const double a2r = d0r * b.w1r[j] - d0i * b.w1i[j],
+                         a2i = d0r * b.w1i[j] + d0i * b.w1r[j];
+            const double a3r = d1r * b.w1r[j] - d1i * b.w1i[j],
+                         a3i = d1r * b.w1i[j] + d1i * b.w1r[j];
+            forwardSecondLevel(b, j, a0r, a0i, a1r, a1i, a2r, a2i, a3r, a3i);
         }
     }
 }
@@ -336,37 +338,16 @@ void forwardPass2FromHalf(double* __restrict re, double* __restrict im, size_t n
 
 MATHIVO_VECTOR_CLONES
 void forwardPass4FromHalf(double* __restrict re, double* __restrict im, size_t n) {
-    const Roots& r = roots();
     const size_t q = n / 4;
-    const double* __restrict w1r = r.re + n / 2;
-    const double* __restrict w1i = r.im + n / 2;
-    const double* __restrict w2r = r.re + n / 4;
-    const double* __restrict w2i = r.im + n / 4;
-    double* __restrict p0r = re;
-    double* __restrict p0i = im;
-    double* __restrict p1r = re + q;
-    double* __restrict p1i = im + q;
-    double* __restrict p2r = re + 2 * q;
-    double* __restrict p2i = im + 2 * q;
-    double* __restrict p3r = re + 3 * q;
-    double* __restrict p3i = im + 3 * q;
+    const Radix4Block b = radix4Block(re, im, n);
     // The quarters lie apart.
     MATHIVO_ITERATIONS_APART
     for (size_t j = 0; j < q; ++j) {
         // forwardPass4 with x2 = x3 = 0
-        const double x0r = p0r[j], x0i = p0i[j], x1r = p1r[j], x1i = p1i[j];
-        const double a2r = x0r * w1r[j] - x0i * w1i[j], a2i = x0r * w1i[j] + x0i * w1r[j];
-        const double a3r = x1i * w1r[j] + x1r * w1i[j], a3i = x1i * w1i[j] - x1r * w1r[j];
-        p0r[j] = x0r + x1r;
-        p0i[j] = x0i + x1i;
-        const double e0r = x0r - x1r, e0i = x0i - x1i;
-        p1r[j] = e0r * w2r[j] - e0i * w2i[j];
-        p1i[j] = e0r * w2i[j] + e0i * w2r[j];
-        p2r[j] = a2r + a3r;
-        p2i[j] = a2i + a3i;
-        const double e1r = a2r - a3r, e1i = a2i - a3i;
-        p3r[j] = e1r * w2r[j] - e1i * w2i[j];
-        p3i[j] = e1r * w2i[j] + e1i * w2r[j];
+        const double x0r = b.r0[j], x0i = b.i0[j], x1r = b.r1[j], x1i = b.i1[j];
+        const double a2r = x0r * b.w1r[j] - x0i * b.w1i[j], a2i = x0r * b.w1i[j] + x0i * b.w1r[j];
+        const double a3r = x1i * b.w1r[j] + x1r * b.w1i[j], a3i = x1i * b.w1i[j] - x1r * b.w1r[j];
+        forwardSecondLevel(b, j, x0r, x0i, x1r, x1i, a2r, a2i, a3r, a3i);
     }
 }
 
@@ -441,43 +422,35 @@ void inversePass2(double* __restrict re, double* __restrict im, size_t n, size_t
 // Levels len / 2 and len at once.
 MATHIVO_VECTOR_CLONES
 void inversePass4(double* __restrict re, double* __restrict im, size_t n, size_t len) {
-    const Roots& r = roots();
     const size_t q = len / 4;
-    const double* __restrict w1r = r.re + len / 2;
-    const double* __restrict w1i = r.im + len / 2;
-    const double* __restrict w2r = r.re + len / 4;
-    const double* __restrict w2i = r.im + len / 4;
     for (size_t i = 0; i < n; i += len) {
-        double* __restrict p0r = re + i;
-        double* __restrict p0i = im + i;
-        double* __restrict p1r = p0r + q;
-        double* __restrict p1i = p0i + q;
-        double* __restrict p2r = p1r + q;
-        double* __restrict p2i = p1i + q;
-        double* __restrict p3r = p2r + q;
-        double* __restrict p3i = p2i + q;
+        const Radix4Block b = radix4Block(re + i, im + i, len);
         // The quarters lie apart.
         MATHIVO_ITERATIONS_APART
         for (size_t j = 0; j < q; ++j) {
-            const double y0r = p0r[j], y0i = p0i[j], y1r = p1r[j], y1i = p1i[j];
-            const double y2r = p2r[j], y2i = p2i[j], y3r = p3r[j], y3i = p3i[j];
+            const double y0r = b.r0[j], y0i = b.i0[j], y1r = b.r1[j], y1i = b.i1[j];
+            const double y2r = b.r2[j], y2i = b.i2[j], y3r = b.r3[j], y3i = b.i3[j];
             // y times the conjugate of w2
-            const double t1r = y1r * w2r[j] + y1i * w2i[j], t1i = y1i * w2r[j] - y1r * w2i[j];
-            const double t3r = y3r * w2r[j] + y3i * w2i[j], t3i = y3i * w2r[j] - y3r * w2i[j];
+            const double t1r = y1r * b.w2r[j] + y1i * b.w2i[j],
+                         t1i = y1i * b.w2r[j] - y1r * b.w2i[j];
+            const double t3r = y3r * b.w2r[j] + y3i * b.w2i[j],
+                         t3i = y3i * b.w2r[j] - y3r * b.w2i[j];
             const double a0r = y0r + t1r, a0i = y0i + t1i, a1r = y0r - t1r, a1i = y0i - t1i;
             const double a2r = y2r + t3r, a2i = y2i + t3i, a3r = y2r - t3r, a3i = y2i - t3i;
             // a2 and a3 times the conjugate of w1, a3 also times i
-            const double b2r = a2r * w1r[j] + a2i * w1i[j], b2i = a2i * w1r[j] - a2r * w1i[j];
-            const double c3r = a3r * w1r[j] + a3i * w1i[j], c3i = a3i * w1r[j] - a3r * w1i[j];
+            const double b2r = a2r * b.w1r[j] + a2i * b.w1i[j],
+                         b2i = a2i * b.w1r[j] - a2r * b.w1i[j];
+            const double c3r = a3r * b.w1r[j] + a3i * b.w1i[j],
+                         c3i = a3i * b.w1r[j] - a3r * b.w1i[j];
             const double b3r = -c3i, b3i = c3r;
-            p0r[j] = a0r + b2r;
-            p0i[j] = a0i + b2i;
-            p2r[j] = a0r - b2r;
-            p2i[j] = a0i - b2i;
-            p1r[j] = a1r + b3r;
-            p1i[j] = a1i + b3i;
-            p3r[j] = a1r - b3r;
-            p3i[j] = a1i - b3i;
+            b.r0[j] = a0r + b2r;
+            b.i0[j] = a0i + b2i;
+            b.r2[j] = a0r - b2r;
+            b.i2[j] = a0i - b2i;
+            b.r1[j] = a1r + b3r;
+            b.i1[j] = a1i + b3i;
+            b.r3[j] = a1r - b3r;
+            b.i3[j] = a1i - b3i;
         }
     }
 }
