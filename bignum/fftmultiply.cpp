@@ -590,10 +590,10 @@ __attribute__((always_inline)) inline void multiplyPlaces(const double* aRe, con
     const double* __restrict twiddleRe = r.splitRe;
     const double* __restrict twiddleIm = r.splitIm;
     for (size_t lo = 1; lo < M; lo <<= 1) {
-        const size_t hi = 2 * lo;
+        const size_t hi = 2 * lo, end = lo + (hi - lo + 1) / 2;
         // Place p meets its partner q in the upper half of the same octave block.
         MATHIVO_ITERATIONS_APART
-        for (size_t p = lo; p < lo + (hi - lo + 1) / 2; ++p) {
+        for (size_t p = lo; p < end; ++p) {
             const size_t q = lo + hi - 1 - p;
             const Complex w{twiddleRe[p], twiddleIm[p]};
             Complex ak, amk, bk, bmk;
