@@ -23,7 +23,11 @@
 // For a loop whose iterations touch places apart, which the compiler cannot see through the
 // pointers: without it the loop would not use vector registers.
 #if defined(__clang__)
+#if __has_feature(address_sanitizer)
+#define MATHIVO_ITERATIONS_APART // instrumented loops are not vectorized: no hint to fail
+#else
 #define MATHIVO_ITERATIONS_APART _Pragma("clang loop vectorize(assume_safety)")
+#endif
 #elif defined(__GNUC__)
 #define MATHIVO_ITERATIONS_APART _Pragma("GCC ivdep")
 #else
