@@ -8,6 +8,7 @@
 #include <QString>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -39,10 +40,21 @@ std::vector<QString> operandsOf(const std::string& input) {
     return operands;
 }
 
-BigNumber parsed(const QString& text) {
-    BigNumber n;
-    TextToBigNumber(text, n);
-    return n;
+// Read in place: a number is an array of full capacity, and a copy of it would touch fresh
+// memory for every limb.
+void parse(const QString& text, std::optional<BigNumber>& n) {
+    n.emplace();
+    TextToBigNumber(text, *n);
+}
+
+// A count (exponent, factorial) written in plain digits, as the operands are; Qt's reading of
+// numbers would first bring in its locale machinery.
+int32_t countOf(const QString& text) {
+    int64_t value = 0;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            value = std::min<int64_t>(value * 10 + (c.unicode() - u'0'), INT32_MAX);
+    return int32_t(value);
 }
 
 } // namespace
@@ -77,28 +89,28 @@ int main(int argc, char** argv) {
             remainderText = Module1::StrMod(operands[0], operands[1]);
             computedAt = Clock::now();
         } else if (op == "fact") {
-            const int32_t n = operands[0].toInt();
+            const int32_t n = countOf(operands[0]);
             c.emplace();
             parsedAt = Clock::now();
             Factorial(n, *c);
             computedAt = Clock::now();
         } else if (op == "pow") {
-            a = parsed(operands[0]);
-            const int32_t e = operands[1].toInt();
+            parse(operands[0], a);
+            const int32_t e = countOf(operands[1]);
             c.emplace();
             parsedAt = Clock::now();
             PowerB(*a, e, *c);
             computedAt = Clock::now();
         } else if (op == "isqrt") {
-            a = parsed(operands[0]);
+            parse(operands[0], a);
             c.emplace();
             d.emplace();
             parsedAt = Clock::now();
             SqrtB(*a, *c, *d);
             computedAt = Clock::now();
         } else {
-            a = parsed(operands[0]);
-            b = parsed(operands[1]);
+            parse(operands[0], a);
+            parse(operands[1], b);
             c.emplace();
             parsedAt = Clock::now();
             if (op == "add") {

@@ -4,6 +4,7 @@
 #include "bignum/module2.h"
 
 #include <QString>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -105,6 +106,68 @@ void StrMod32000By16000Digits(benchmark::State& state) {
         benchmark::DoNotOptimize(Module1::StrMod(a, b));
 }
 BENCHMARK(StrMod32000By16000Digits)->Unit(benchmark::kMicrosecond);
+
+// The ten cases of the shared anchor benchmark whole, from the typed texts to the shown texts
+// with fresh numbers every time, as the window works and as the benchmark command times them
+// once: these are their steady-state figures.
+void WholeCase(benchmark::State& state, const char* op, const QString& a, const QString& b) {
+    const QString name = QString::fromLatin1(op);
+    for (auto _ : state) {
+        QStringList texts;
+        if (name == u"mod") {
+            texts << Module1::StrMod(a, b);
+        } else if (name == u"fact") {
+            BigNumber c;
+            Factorial(a.toInt(), c);
+            texts << BigNumberToText(c);
+        } else if (name == u"pow") {
+            BigNumber x, c;
+            TextToBigNumber(a, x);
+            Module2::PowerB(x, b.toInt(), c);
+            texts << BigNumberToText(c);
+        } else if (name == u"isqrt") {
+            BigNumber x, c, d;
+            TextToBigNumber(a, x);
+            SqrtB(x, c, d);
+            texts << BigNumberToText(c) << BigNumberToText(d);
+        } else {
+            BigNumber x, y, c, d;
+            TextToBigNumber(a, x);
+            TextToBigNumber(b, y);
+            if (name == u"add")
+                AddBSigned(x, y, c);
+            else if (name == u"mul")
+                MultBSigned(x, y, c);
+            else
+                DivBSigned(x, y, c, d);
+            texts << BigNumberToText(c);
+            if (name == u"divmod")
+                texts << BigNumberToText(d);
+        }
+        benchmark::DoNotOptimize(texts);
+    }
+}
+BENCHMARK_CAPTURE(WholeCase, add, "add", digits(79996, 12), digits(79996, 13))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeCase, mul, "mul", digits(40000, 14), digits(40000, 15))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeCase, div, "divmod", digits(80000, 16), digits(40000, 17))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeCase, divsmall, "divmod", digits(80000, 18), QStringLiteral("85446"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeCase, pow_2_32767, "pow", QStringLiteral("2"), QStringLiteral("32767"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeCase, pow_99_32767, "pow", QStringLiteral("99"), QStringLiteral("32767"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeCase, pow_12345678_10000, "pow", QStringLiteral("12345678"),
+                  QStringLiteral("10000"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeCase, fact_10294, "fact", QStringLiteral("10294"), QString())
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeCase, sqrt, "isqrt", digits(80000, 19), QString())
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeCase, mod, "mod", digits(32000, 20), digits(16000, 21))
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

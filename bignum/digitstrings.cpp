@@ -69,8 +69,9 @@ QString StrTrim(QString& sA) {
     checkLength(sA);
     if (sA.isEmpty())
         return QStringLiteral("0");
+    // Read through at(): the writable [] would make a private copy of a shared text.
     qsizetype zeros = 0;
-    while (zeros < sA.size() && sA[zeros] == u'0')
+    while (zeros < sA.size() && sA.at(zeros) == u'0')
         ++zeros;
     sA = zeros == sA.size() ? QStringLiteral("0") : sA.mid(zeros);
     return sA;
@@ -82,8 +83,8 @@ bool StrGT(QString& sA, QString& sB) {
     if (sA.size() != sB.size())
         return sA.size() > sB.size();
     for (qsizetype i = 0; i < sA.size(); ++i)
-        if (sA[i] != sB[i])
-            return sA[i].unicode() > sB[i].unicode();
+        if (sA.at(i) != sB.at(i))
+            return sA.at(i).unicode() > sB.at(i).unicode();
     return false;
 }
 
@@ -132,9 +133,7 @@ QString StrMod(const QString& sA, const QString& sB) {
             throw TypeMismatchError(notDigitsDescription(excerpt(*typed)));
     if (width > kCounterLimit)
         throw OverflowError(kSubtractionTooLong);
-    Magnitude::Limbs q, r;
-    Magnitude::divide(limbsOf(a), limbsOf(b), q, r);
-    return textOf(r);
+    return textOf(Magnitude::remainder(limbsOf(a), limbsOf(b)));
 }
 
 QString BooleanOperation(const QString& sA, const QString& sB, const QString& Operator) {

@@ -87,22 +87,29 @@ void longDivision(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
 
 // x - y for residues modulo kBase^L - 1 whose true difference is small beside kBase^L / 2:
 // its magnitude, and whether it is negative.
-Limbs smallDifference(const Limbs& x, const Limbs& y, size_t L, bool& negative) {
-    Limbs d;
+// x's storage becomes the result.
+Limbs smallDifference(Limbs x, const Limbs& y, size_t L, bool& negative) {
     if (compare(x, y) >= 0) {
-        d = subtract(x, y);
+        subtractInPlace(x, y);
     } else {
-        d = Limbs(L, kBase - 1); // x + (kBase^L - 1) - y
-        subtractInPlace(d, y);
-        addInPlace(d, x);
+        // x + (kBase^L - 1) - y, which lies below kBase^L - 1: no carry leaves the top limb.
+        x.resize(L, 0);
+        int32_t carry = 0;
+        for (size_t i = 0; i < L; ++i) {
+            const int32_t t = int32_t(x[i]) + int32_t(kBase - 1) -
+                              int32_t(i < y.size() ? y[i] : 0) + carry; // -1 to 2 kBase - 1
+            carry = t >= int32_t(kBase) ? 1 : t < 0 ? -1 : 0;
+            x[i] = Limb(t - carry * int32_t(kBase));
+        }
+        trim(x);
     }
-    negative = d.size() == L && d.back() >= kBase / 2;
+    negative = x.size() == L && x.back() >= kBase / 2;
     if (negative) {
-        Limbs all(L, kBase - 1);
-        subtractInPlace(all, d);
-        d = std::move(all);
+        for (auto& limb : x) // kBase^L - 1 - x, limb by limb without borrows
+            limb = kBase - 1 - limb;
+        trim(x);
     }
-    return d;
+    return x;
 }
 
 // About kBase^(2n) / b for b of n limbs, within a few units. Each step doubles the limbs known:
@@ -153,17 +160,16 @@ void correct(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
 // Long division by blocks of k quotient limbs. Each block is estimated, within a unit or two,
 // from the top limbs of the running remainder and a reciprocal of the top k + 2 limbs of b;
 // the remainder then loses the block times b, which is known to be close to it, so only its
-// residue is computed.
-void divideInBlocks(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
-    const size_t n = b.size(), m = a.size() - n + 1;
+// residue is computed. The quotient goes to *q, unless q is null.
+void divideInBlocks(Limbs rest, const Limbs& b, Limbs* q, Limbs& r) {
+    const size_t n = b.size(), m = rest.size() - n + 1;
     const size_t k = m <= 2 * n ? (m + 1) / 2 : n;
     const size_t h = k + 2;
     const size_t L = modulusLength(n + 2);
     // The largest products: a block's estimate, and a block times b modulo kBase^L - 1.
     reserveProducts(std::max(2 * k + 5, L), false);
     const Limbs x = reciprocal(n >= h ? shiftedDown(b, n - h) : shiftedUp(b, h - n));
-    Limbs rest = a;
-    Limbs quotient(m, 0);
+    Limbs quotient(q ? m : 0, 0);
     for (size_t end = m; end > 0;) {
         const size_t size = std::min(k, end), s = end - size;
         // rest is below b kBase^end; this block is rest / (b kBase^s), below kBase^size.
@@ -189,42 +195,62 @@ void divideInBlocks(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
         rest.resize(s);
         rest.insert(rest.end(), d.begin(), d.end());
         trim(rest);
-        std::copy(block.begin(), block.end(), quotient.begin() + ptrdiff_t(s));
+        if (q)
+            std::copy(block.begin(), block.end(), quotient.begin() + ptrdiff_t(s));
         end = s;
     }
-    trim(quotient);
-    q = std::move(quotient);
+    if (q) {
+        trim(quotient);
+        *q = std::move(quotient);
+    }
     r = std::move(rest);
 }
 
 } // namespace
 
-void divide(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
+namespace {
+
+// The quotient goes to *q, unless q is null.
+void divideInto(Limbs a, const Limbs& b, Limbs* q, Limbs& r) {
+    Limbs unkept;
+    Limbs& quotient = q ? *q : unkept;
     if (compare(a, b) < 0) {
-        q.clear();
-        r = a;
+        quotient.clear();
+        r = std::move(a);
         return;
     }
     const size_t n = b.size();
     if (n <= 3) {
-        q = a;
-        r = fromValue(divideSmallInPlace(q, valueOf(b)));
+        quotient = std::move(a);
+        r = fromValue(divideSmallInPlace(quotient, valueOf(b)));
         return;
     }
     const size_t m = a.size() - n + 1; // the quotient has m limbs at most
     if (n < kLongDivisionLimbs || m < kLongDivisionLimbs) {
-        longDivision(a, b, q, r);
+        longDivision(a, b, quotient, r);
         return;
     }
     if (n > m + 3) {
         // A short quotient: the top m + 3 limbs of the divisor give it within one unit.
         const size_t dropped = n - (m + 3);
         Limbs rest;
-        divide(shiftedDown(a, dropped), shiftedDown(b, dropped), q, rest);
-        correct(a, b, q, r);
+        divideInto(shiftedDown(a, dropped), shiftedDown(b, dropped), &quotient, rest);
+        correct(a, b, quotient, r);
         return;
     }
-    divideInBlocks(a, b, q, r);
+    divideInBlocks(std::move(a), b, q, r);
+}
+
+} // namespace
+
+void divide(Limbs a, const Limbs& b, Limbs& q, Limbs& r) {
+    divideInto(std::move(a), b, &q, r);
+}
+
+Limbs remainder(Limbs a, const Limbs& b) {
+    Limbs r;
+    divideInto(std::move(a), b, nullptr, r);
+    return r;
 }
 
 } // namespace Magnitude

@@ -19,7 +19,7 @@ Limbs productOf(const std::vector<uint64_t>& factors, size_t begin, size_t end) 
     if (end - begin <= kFactorsPerLeaf) {
         Limbs p{1};
         for (size_t i = begin; i < end; ++i)
-            p = multiplySmall(p, factors[i]);
+            multiplySmallInPlace(p, factors[i]);
         return p;
     }
     const size_t middle = begin + (end - begin) / 2;
@@ -29,8 +29,10 @@ Limbs productOf(const std::vector<uint64_t>& factors, size_t begin, size_t end) 
 Limbs swing(uint32_t n, const std::vector<uint32_t>& primes) {
     std::vector<uint64_t> factors;
     uint64_t packed = 1;
+    // A factor is a prime power not above n: a product with it cannot overflow 64 bits, and the
+    // test needs no division.
     auto put = [&](uint64_t f) {
-        if (packed > kFactorLimit / f) {
+        if (packed * f > kFactorLimit) {
             factors.push_back(packed);
             packed = 1;
         }
@@ -41,7 +43,7 @@ Limbs swing(uint32_t n, const std::vector<uint32_t>& primes) {
             break;
         // The exponent of p in n! / ((n div 2)!)^2: the odd quotients n div p^k.
         uint64_t power = 1;
-        for (uint64_t q = n / p; q > 0; q /= p)
+        for (uint32_t q = n / p; q > 0; q /= p)
             if (q & 1)
                 power *= p;
         if (power > 1)
@@ -53,7 +55,10 @@ Limbs swing(uint32_t n, const std::vector<uint32_t>& primes) {
 
 // From the bottom of n, n div 2, n div 4, ... up: two numbers that take turns, each with
 // room for the result, so that every level works in the same memory.
-Limbs factorialOf(uint32_t n, const std::vector<uint32_t>& primes, size_t limbs) {
+// The last level multiplies straight into out when it has room, as it has for every factorial
+// within the capacity.
+size_t factorialOf(uint32_t n, const std::vector<uint32_t>& primes, size_t limbs, Limb* out,
+                   size_t room) {
     Limbs f{1}, square;
     f.reserve(limbs);
     square.reserve(limbs);
@@ -65,20 +70,24 @@ Limbs factorialOf(uint32_t n, const std::vector<uint32_t>& primes, size_t limbs)
         if (m < 2)
             continue;
         squareInto(f, square);
-        multiplyInto(square, swing(m, primes), f);
+        const Limbs s = swing(m, primes);
+        if (shift == 0 && square.size() + s.size() <= room)
+            return multiplyAt(square, s, out);
+        multiplyInto(square, s, f);
     }
-    return f;
+    std::copy(f.begin(), f.end(), out); // room holds n! itself
+    return f.size();
 }
 
 } // namespace
 
-Limbs factorial(uint32_t n) {
+size_t factorialAt(uint32_t n, Limb* out, size_t room) {
     // Stirling: log10 n! = n log10 n - n log10 e + log10(2 pi n) / 2, within a digit.
     const double x = double(std::max<uint32_t>(n, 1));
     const double digits =
         x * log10Of(x) - x * 0.4342944819032518 + 0.5 * log10Of(6.283185307179586 * x);
     const size_t limbs = size_t(std::max(digits, 0.0) / kDigitsPerLimb) + 2;
-    reserveProducts(limbs, true);
+    reserveProducts(limbs, false); // each level ends with a product, not a square
     // The primes up to n, from a sieve of the odd numbers.
     std::vector<uint32_t> primes{2};
     std::vector<uint8_t> composite(size_t(n) / 2 + 1, 0);
@@ -89,7 +98,7 @@ Limbs factorial(uint32_t n) {
         for (uint64_t j = i * i; j <= n; j += 2 * i)
             composite[j / 2] = 1;
     }
-    return factorialOf(n, primes, limbs + 1);
+    return factorialOf(n, primes, limbs + 1, out, room);
 }
 
 } // namespace Magnitude

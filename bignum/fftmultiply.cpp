@@ -11,12 +11,27 @@
 // order the partner of frequency k (its mirror M - k) sits at the mirrored place of the same
 // octave block.
 
-// The loops of the transforms run in AVX2 where the processor has it, chosen when the program
-// starts.
+// The loops of the transforms run in AVX-512 or AVX2 where the processor has them, chosen when the
+// program starts.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define MATHIVO_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#define MATHIVO_VECTOR_CLONES                                                                      \
+    __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 #else
 #define MATHIVO_VECTOR_CLONES
+#endif
+
+// For a loop whose iterations touch places apart, which the compiler cannot see through the
+// pointers: without it the loop would not use vector registers.
+#if defined(__clang__)
+#if __has_feature(address_sanitizer)
+#define MATHIVO_ITERATIONS_APART // instrumented loops are not vectorized: no hint to fail
+#else
+#define MATHIVO_ITERATIONS_APART _Pragma("clang loop vectorize(assume_safety)")
+#endif
+#elif defined(__GNUC__)
+#define MATHIVO_ITERATIONS_APART _Pragma("GCC ivdep")
+#else
+#define MATHIVO_ITERATIONS_APART
 #endif
 
 namespace Magnitude {
@@ -28,20 +43,6 @@ constexpr double kTrustedError = 0.25;
 constexpr double kRounder = 6755399441055744.0; // 1.5 * 2^52: adding it rounds to a whole number
 constexpr uint32_t kWideBase = 100000;
 
-// exp(-2 pi i j / L) for every level L (a power of two) up to the largest transform met so far,
-// at index L/2 + j: a smaller transform reads a prefix of the same table. It is the only memory
-// kept between products besides the work arrays, and it grows only when a longer transform is
-// needed, because fresh memory costs more than the arithmetic here.
-struct Roots {
-    std::vector<double> re, im;
-    size_t levels = 0;
-};
-
-Roots& roots() {
-    static Roots table;
-    return table;
-}
-
 struct Complex {
     double re, im;
 };
@@ -52,9 +53,9 @@ inline Complex times(Complex a, Complex b) {
 
 // exp(-2 pi i k / L) for k below L/2, to within a unit or two in the last place: the angle is
 // brought into the first octant by the symmetries of the circle, where the series converge fast.
-// (The library's sine and cosine would do as well, but their first call in a program costs
-// more than all the roots of a small product.)
-Complex rootOfUnity(size_t k, size_t L) {
+// (The library's sine and cosine would do as well, but they cannot run in the compiler, and
+// their first call in a program costs more than all the roots of a small product.)
+constexpr Complex rootOfUnity(size_t k, size_t L) {
     double t = double(k) / double(L); // exact: L is a power of two
     bool quarter = false, mirror = false;
     if (t >= 0.25) {
@@ -84,46 +85,114 @@ Complex rootOfUnity(size_t k, size_t L) {
     return {c, -si};
 }
 
+// exp(-2 pi i j / L) for every level L (a power of two) at index L/2 + j, so that a smaller
+// transform reads a prefix of the same table. The levels of every product the library makes
+// are worked out by the compiler and lie in the program's image: no arithmetic and no fresh
+// memory at run time, where a fresh page costs more than the roots written on it.
+constexpr size_t kBakedLevels = 16384;
+
+struct BakedRoots {
+    double re[kBakedLevels];
+    double im[kBakedLevels];
+};
+
+// The levels up to L at re and im (L each): the top one from the series, the levels below
+// every other root of the level above.
+constexpr void fillRoots(double* re, double* im, size_t L) {
+    const size_t half = L / 2;
+    for (size_t j = 0; j < half; ++j) {
+        const Complex w = rootOfUnity(j, L);
+        re[half + j] = w.re;
+        im[half + j] = w.im;
+    }
+    for (size_t level = half; level >= 2; level /= 2)
+        for (size_t j = 0; j < level / 2; ++j) {
+            re[level / 2 + j] = re[level + 2 * j];
+            im[level / 2 + j] = im[level + 2 * j];
+        }
+}
+
+constexpr BakedRoots bakedRoots() {
+    BakedRoots r{};
+    fillRoots(r.re, r.im, kBakedLevels);
+    return r;
+}
+
+constexpr BakedRoots kBakedRoots = bakedRoots();
+
+// The twiddles that split a packed spectrum of M points, in the order of its places: place p
+// holds frequency k = p with its bits reversed, whose twiddle is exp(-2 pi i k / 2M). With the
+// bits reversed over the largest transform, p gives k times a power of two instead, so that one
+// table read from its start serves every transform.
+constexpr size_t kBakedSplits = kBakedLevels / 2;
+
+struct BakedSplits {
+    double re[kBakedSplits];
+    double im[kBakedSplits];
+};
+
+// The split twiddles of M points from the roots of level 2M (at rootsRe[M + k]).
+constexpr void fillSplits(const double* rootsRe, const double* rootsIm, size_t M, double* re,
+                          double* im) {
+    size_t bits = 0;
+    while ((size_t(1) << bits) < M)
+        ++bits;
+    for (size_t p = 0; p < M; ++p) {
+        size_t k = 0;
+        for (size_t b = 0; b < bits; ++b)
+            if (p >> b & 1)
+                k |= size_t(1) << (bits - 1 - b);
+        re[p] = rootsRe[M + k];
+        im[p] = rootsIm[M + k];
+    }
+}
+
+constexpr BakedSplits bakedSplits() {
+    BakedSplits t{};
+    fillSplits(kBakedRoots.re, kBakedRoots.im, kBakedSplits, t.re, t.im);
+    return t;
+}
+
+constexpr BakedSplits kBakedSplitTwiddles = bakedSplits();
+
+// The tables in use: the baked ones, or ones grown at run time for a longer transform (which
+// only the exact redo of a product near the capacity needs).
+struct Roots {
+    const double* re = kBakedRoots.re;
+    const double* im = kBakedRoots.im;
+    size_t levels = kBakedLevels;
+    const double* splitRe = kBakedSplitTwiddles.re;
+    const double* splitIm = kBakedSplitTwiddles.im;
+    size_t splitLevels = kBakedSplits;
+    std::vector<double> grownRe, grownIm, grownSplitRe, grownSplitIm;
+};
+
+Roots& roots() {
+    static Roots table;
+    return table;
+}
+
+void growSplits(Roots& r, size_t M) {
+    r.grownSplitRe.assign(M, 0.0);
+    r.grownSplitIm.assign(M, 0.0);
+    fillSplits(r.re, r.im, M, r.grownSplitRe.data(), r.grownSplitIm.data());
+    r.splitRe = r.grownSplitRe.data();
+    r.splitIm = r.grownSplitIm.data();
+    r.splitLevels = M;
+}
+
+// Roots up to level L, and the split twiddles of transforms of L/2 points.
 void ensureRoots(size_t L) {
     Roots& r = roots();
     if (r.levels >= L)
         return;
-    r.re.resize(L, 0.0);
-    r.im.resize(L, 0.0);
-    // The top level: each root is the product of two roots of the series, so all stay within
-    // a few units in the last place for 2 sqrt(L) evaluations.
-    const size_t half = L / 2;
-    size_t step = 1;
-    while (step * step < half)
-        step <<= 1;
-    const size_t highs = (half + step - 1) / step;
-    std::vector<double> table(2 * (step + highs));
-    double* lowRe = table.data();
-    double* lowIm = lowRe + step;
-    double* highRe = lowIm + step;
-    double* highIm = highRe + highs;
-    for (size_t k = 0; k < step; ++k) {
-        const Complex w = rootOfUnity(k, L);
-        lowRe[k] = w.re;
-        lowIm[k] = w.im;
-    }
-    for (size_t k = 0; k < highs; ++k) {
-        const Complex w = rootOfUnity(k * step, L);
-        highRe[k] = w.re;
-        highIm[k] = w.im;
-    }
-    for (size_t j = 0; j < half; ++j) {
-        const size_t h = j / step, l = j % step;
-        r.re[half + j] = highRe[h] * lowRe[l] - highIm[h] * lowIm[l];
-        r.im[half + j] = highRe[h] * lowIm[l] + highIm[h] * lowRe[l];
-    }
-    // The levels between are every other root of the level above; those already there stay.
-    for (size_t level = half; level > r.levels && level >= 2; level /= 2)
-        for (size_t j = 0; j < level / 2; ++j) {
-            r.re[level / 2 + j] = r.re[level + 2 * j];
-            r.im[level / 2 + j] = r.im[level + 2 * j];
-        }
+    r.grownRe.assign(L, 0.0);
+    r.grownIm.assign(L, 0.0);
+    fillRoots(r.grownRe.data(), r.grownIm.data(), L);
+    r.re = r.grownRe.data();
+    r.im = r.grownIm.data();
     r.levels = L;
+    growSplits(r, L / 2);
 }
 
 // The work arrays of the transforms, kept from one product to the next and left unwritten
@@ -146,15 +215,6 @@ WorkArrays& workArrays() {
     return arrays;
 }
 
-uint32_t reversed(uint32_t x, int bits) {
-    x = ((x >> 1) & 0x55555555u) | ((x & 0x55555555u) << 1);
-    x = ((x >> 2) & 0x33333333u) | ((x & 0x33333333u) << 2);
-    x = ((x >> 4) & 0x0F0F0F0Fu) | ((x & 0x0F0F0F0Fu) << 4);
-    x = ((x >> 8) & 0x00FF00FFu) | ((x & 0x00FF00FFu) << 8);
-    x = (x >> 16) | (x << 16);
-    return x >> (32 - bits);
-}
-
 // The transforms work level by level with two levels per pass (radix 4), and depth first once
 // a block fits the first-level cache, so that the large ones do not stream through memory at
 // every level.
@@ -167,13 +227,44 @@ size_t levelsAboveFour(size_t n) {
     return levels;
 }
 
+// One block of a radix-4 pass of length len: its four quarters (real and imaginary parts) and
+// the roots of the two levels the pass does.
+struct Radix4Block {
+    double *r0, *i0, *r1, *i1, *r2, *i2, *r3, *i3;
+    const double *w1r, *w1i, *w2r, *w2i;
+};
+
+Radix4Block radix4Block(double* re, double* im, size_t len) {
+    const Roots& r = roots();
+    const size_t q = len / 4;
+    return {re,         im,         re + q,         im + q,         re + 2 * q,     im + 2 * q,
+            re + 3 * q, im + 3 * q, r.re + len / 2, r.im + len / 2, r.re + len / 4, r.im + len / 4};
+}
+
+// The second level of a forward radix-4 butterfly at place j, from the first level's a0 to a3.
+__attribute__((always_inline)) inline void forwardSecondLevel(const Radix4Block& b, size_t j,
+                                                              double a0r, double a0i, double a1r,
+                                                              double a1i, double a2r, double a2i,
+                                                              double a3r, double a3i) {
+    b.r0[j] = a0r + a1r;
+    b.i0[j] = a0i + a1i;
+    const double e0r = a0r - a1r, e0i = a0i - a1i;
+    b.r1[j] = e0r * b.w2r[j] - e0i * b.w2i[j];
+    b.i1[j] = e0r * b.w2i[j] + e0i * b.w2r[j];
+    b.r2[j] = a2r + a3r;
+    b.i2[j] = a2i + a3i;
+    const double e1r = a2r - a3r, e1i = a2i - a3i;
+    b.r3[j] = e1r * b.w2r[j] - e1i * b.w2i[j];
+    b.i3[j] = e1r * b.w2i[j] + e1i * b.w2r[j];
+}
+
 // Decimation in frequency, one level of size len over [0, n).
 MATHIVO_VECTOR_CLONES
 void forwardPass2(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const Roots& r = roots();
     const size_t half = len / 2;
-    const double* __restrict wr = r.re.data() + half;
-    const double* __restrict wi = r.im.data() + half;
+    const double* __restrict wr = r.re + half;
+    const double* __restrict wi = r.im + half;
     for (size_t i = 0; i < n; i += len) {
         double* __restrict xr = re + i;
         double* __restrict xi = im + i;
@@ -193,34 +284,22 @@ void forwardPass2(double* __restrict re, double* __restrict im, size_t n, size_t
 // Levels len and len / 2 at once over [0, n).
 MATHIVO_VECTOR_CLONES
 void forwardPass4(double* __restrict re, double* __restrict im, size_t n, size_t len) {
-    const Roots& r = roots();
     const size_t q = len / 4;
-    const double* __restrict w1r = r.re.data() + len / 2;
-    const double* __restrict w1i = r.im.data() + len / 2;
-    const double* __restrict w2r = r.re.data() + len / 4;
-    const double* __restrict w2i = r.im.data() + len / 4;
     for (size_t i = 0; i < n; i += len) {
-        double* __restrict r0 = re + i;
-        double* __restrict i0 = im + i;
+        const Radix4Block b = radix4Block(re + i, im + i, len);
+        // The quarters lie apart.
+        MATHIVO_ITERATIONS_APART
         for (size_t j = 0; j < q; ++j) {
-            const double x0r = r0[j], x0i = i0[j], x1r = r0[j + q], x1i = i0[j + q];
-            const double x2r = r0[j + 2 * q], x2i = i0[j + 2 * q];
-            const double x3r = r0[j + 3 * q], x3i = i0[j + 3 * q];
+            const double x0r = b.r0[j], x0i = b.i0[j], x1r = b.r1[j], x1i = b.i1[j];
+            const double x2r = b.r2[j], x2i = b.i2[j], x3r = b.r3[j], x3i = b.i3[j];
             const double a0r = x0r + x2r, a0i = x0i + x2i, a1r = x1r + x3r, a1i = x1i + x3i;
             const double d0r = x0r - x2r, d0i = x0i - x2i;
             const double d1r = x1i - x3i, d1i = x3r - x1r; // (x1 - x3)(-i)
-            const double a2r = d0r * w1r[j] - d0i * w1i[j], a2i = d0r * w1i[j] + d0i * w1r[j];
-            const double a3r = d1r * w1r[j] - d1i * w1i[j], a3i = d1r * w1i[j] + d1i * w1r[j];
-            r0[j] = a0r + a1r;
-            i0[j] = a0i + a1i;
-            const double e0r = a0r - a1r, e0i = a0i - a1i;
-            r0[j + q] = e0r * w2r[j] - e0i * w2i[j];
-            i0[j + q] = e0r * w2i[j] + e0i * w2r[j];
-            r0[j + 2 * q] = a2r + a3r;
-            i0[j + 2 * q] = a2i + a3i;
-            const double e1r = a2r - a3r, e1i = a2i - a3i;
-            r0[j + 3 * q] = e1r * w2r[j] - e1i * w2i[j];
-            i0[j + 3 * q] = e1r * w2i[j] + e1i * w2r[j];
+            const double a2r = d0r * b.w1r[j] - d0i * b.w1i[j],
+                         a2i = d0r * b.w1i[j] + d0i * b.w1r[j];
+            const double a3r = d1r * b.w1r[j] - d1i * b.w1i[j],
+                         a3i = d1r * b.w1i[j] + d1i * b.w1r[j];
+            forwardSecondLevel(b, j, a0r, a0i, a1r, a1i, a2r, a2i, a3r, a3i);
         }
     }
 }
@@ -244,29 +323,80 @@ void forwardLastLevels(double* __restrict re, double* __restrict im, size_t n) {
     }
 }
 
-// Decimation in frequency, natural order in, bit-reversed order out. n >= 4.
-void forward(double* re, double* im, size_t n) {
-    const bool odd = levelsAboveFour(n) % 2;
+// The first pass of a transform of n >= 16 points whose upper half is zero (and is not read):
+// one level, or two at once.
+MATHIVO_VECTOR_CLONES
+void forwardPass2FromHalf(double* __restrict re, double* __restrict im, size_t n) {
+    const Roots& r = roots();
+    const size_t half = n / 2;
+    const double* __restrict wr = r.re + half;
+    const double* __restrict wi = r.im + half;
+    double* __restrict yr = re + half;
+    double* __restrict yi = im + half;
+    for (size_t j = 0; j < half; ++j) { // x stays itself, y is x w
+        const double ar = re[j], ai = im[j];
+        yr[j] = ar * wr[j] - ai * wi[j];
+        yi[j] = ar * wi[j] + ai * wr[j];
+    }
+}
+
+MATHIVO_VECTOR_CLONES
+void forwardPass4FromHalf(double* __restrict re, double* __restrict im, size_t n) {
+    const size_t q = n / 4;
+    const Radix4Block b = radix4Block(re, im, n);
+    // The quarters lie apart.
+    MATHIVO_ITERATIONS_APART
+    for (size_t j = 0; j < q; ++j) {
+        // forwardPass4 with x2 = x3 = 0
+        const double x0r = b.r0[j], x0i = b.i0[j], x1r = b.r1[j], x1i = b.i1[j];
+        const double a2r = x0r * b.w1r[j] - x0i * b.w1i[j], a2i = x0r * b.w1i[j] + x0i * b.w1r[j];
+        const double a3r = x1i * b.w1r[j] + x1r * b.w1i[j], a3i = x1i * b.w1i[j] - x1r * b.w1r[j];
+        forwardSecondLevel(b, j, x0r, x0i, x1r, x1i, a2r, a2i, a3r, a3i);
+    }
+}
+
+void forward(double* re, double* im, size_t n);
+
+// The levels of a transform below its first pass.
+void forwardAfterFirstPass(double* re, double* im, size_t n, bool odd) {
     if (n > kCacheBlock) {
         if (odd) {
-            forwardPass2(re, im, n, n);
             forward(re, im, n / 2);
             forward(re + n / 2, im + n / 2, n / 2);
         } else {
-            forwardPass4(re, im, n, n);
             for (size_t k = 0; k < 4; ++k)
                 forward(re + k * n / 4, im + k * n / 4, n / 4);
         }
         return;
     }
-    size_t len = n;
-    if (odd) {
-        forwardPass2(re, im, n, len);
-        len /= 2;
-    }
-    for (; len >= 16; len /= 4)
+    for (size_t len = odd ? n / 2 : n / 4; len >= 16; len /= 4)
         forwardPass4(re, im, n, len);
     forwardLastLevels(re, im, n);
+}
+
+// Decimation in frequency, natural order in, bit-reversed order out. n >= 4.
+void forward(double* re, double* im, size_t n) {
+    const bool odd = levelsAboveFour(n) % 2;
+    if (n < 16 && !odd) {
+        forwardLastLevels(re, im, n);
+        return;
+    }
+    if (odd)
+        forwardPass2(re, im, n, n);
+    else
+        forwardPass4(re, im, n, n);
+    forwardAfterFirstPass(re, im, n, odd);
+}
+
+// The same for points whose upper half is zero, n >= 16: the first pass reads only the lower
+// half and writes the whole.
+void forwardFromHalf(double* re, double* im, size_t n) {
+    const bool odd = levelsAboveFour(n) % 2;
+    if (odd)
+        forwardPass2FromHalf(re, im, n);
+    else
+        forwardPass4FromHalf(re, im, n);
+    forwardAfterFirstPass(re, im, n, odd);
 }
 
 // Decimation in time with conjugate roots, one level of size len.
@@ -274,8 +404,8 @@ MATHIVO_VECTOR_CLONES
 void inversePass2(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const Roots& r = roots();
     const size_t half = len / 2;
-    const double* __restrict wr = r.re.data() + half;
-    const double* __restrict wi = r.im.data() + half;
+    const double* __restrict wr = r.re + half;
+    const double* __restrict wi = r.im + half;
     for (size_t i = 0; i < n; i += len) {
         double* __restrict xr = re + i;
         double* __restrict xi = im + i;
@@ -296,36 +426,35 @@ void inversePass2(double* __restrict re, double* __restrict im, size_t n, size_t
 // Levels len / 2 and len at once.
 MATHIVO_VECTOR_CLONES
 void inversePass4(double* __restrict re, double* __restrict im, size_t n, size_t len) {
-    const Roots& r = roots();
     const size_t q = len / 4;
-    const double* __restrict w1r = r.re.data() + len / 2;
-    const double* __restrict w1i = r.im.data() + len / 2;
-    const double* __restrict w2r = r.re.data() + len / 4;
-    const double* __restrict w2i = r.im.data() + len / 4;
     for (size_t i = 0; i < n; i += len) {
-        double* __restrict r0 = re + i;
-        double* __restrict i0 = im + i;
+        const Radix4Block b = radix4Block(re + i, im + i, len);
+        // The quarters lie apart.
+        MATHIVO_ITERATIONS_APART
         for (size_t j = 0; j < q; ++j) {
-            const double y0r = r0[j], y0i = i0[j], y1r = r0[j + q], y1i = i0[j + q];
-            const double y2r = r0[j + 2 * q], y2i = i0[j + 2 * q];
-            const double y3r = r0[j + 3 * q], y3i = i0[j + 3 * q];
+            const double y0r = b.r0[j], y0i = b.i0[j], y1r = b.r1[j], y1i = b.i1[j];
+            const double y2r = b.r2[j], y2i = b.i2[j], y3r = b.r3[j], y3i = b.i3[j];
             // y times the conjugate of w2
-            const double t1r = y1r * w2r[j] + y1i * w2i[j], t1i = y1i * w2r[j] - y1r * w2i[j];
-            const double t3r = y3r * w2r[j] + y3i * w2i[j], t3i = y3i * w2r[j] - y3r * w2i[j];
+            const double t1r = y1r * b.w2r[j] + y1i * b.w2i[j],
+                         t1i = y1i * b.w2r[j] - y1r * b.w2i[j];
+            const double t3r = y3r * b.w2r[j] + y3i * b.w2i[j],
+                         t3i = y3i * b.w2r[j] - y3r * b.w2i[j];
             const double a0r = y0r + t1r, a0i = y0i + t1i, a1r = y0r - t1r, a1i = y0i - t1i;
             const double a2r = y2r + t3r, a2i = y2i + t3i, a3r = y2r - t3r, a3i = y2i - t3i;
             // a2 and a3 times the conjugate of w1, a3 also times i
-            const double b2r = a2r * w1r[j] + a2i * w1i[j], b2i = a2i * w1r[j] - a2r * w1i[j];
-            const double c3r = a3r * w1r[j] + a3i * w1i[j], c3i = a3i * w1r[j] - a3r * w1i[j];
+            const double b2r = a2r * b.w1r[j] + a2i * b.w1i[j],
+                         b2i = a2i * b.w1r[j] - a2r * b.w1i[j];
+            const double c3r = a3r * b.w1r[j] + a3i * b.w1i[j],
+                         c3i = a3i * b.w1r[j] - a3r * b.w1i[j];
             const double b3r = -c3i, b3i = c3r;
-            r0[j] = a0r + b2r;
-            i0[j] = a0i + b2i;
-            r0[j + 2 * q] = a0r - b2r;
-            i0[j + 2 * q] = a0i - b2i;
-            r0[j + q] = a1r + b3r;
-            i0[j + q] = a1i + b3i;
-            r0[j + 3 * q] = a1r - b3r;
-            i0[j + 3 * q] = a1i - b3i;
+            b.r0[j] = a0r + b2r;
+            b.i0[j] = a0i + b2i;
+            b.r2[j] = a0r - b2r;
+            b.i2[j] = a0i - b2i;
+            b.r1[j] = a1r + b3r;
+            b.i1[j] = a1i + b3i;
+            b.r3[j] = a1r - b3r;
+            b.i3[j] = a1i - b3i;
         }
     }
 }
@@ -397,9 +526,20 @@ struct Operand {
                 ++filled;
             }
         } else {
-            // Five limbs give the four digits of two points.
-            size_t g = first / 4 * 5;
-            for (size_t k = 0; k < n; k += 4, g += 5) {
+            // Five limbs give the four digits of two points: first the groups that lie whole
+            // within the number, the digits asked for and the points, without a test inside.
+            size_t g = first / 4 * 5, k = 0;
+            const size_t whole = std::min({n / 4, count > g ? (count - g) / 5 : size_t(0), M / 2});
+            for (size_t w = 0; w < whole; ++w, g += 5, k += 4) {
+                const Limb* l = limbs + g;
+                const uint32_t low = l[0] + l[1] * 10000;
+                re[filled] = double(low % 100000);
+                im[filled] = double(low / 100000 + (l[2] % 100) * 1000);
+                re[filled + 1] = double(l[2] / 100 + (l[3] % 1000) * 100);
+                im[filled + 1] = double(l[3] / 1000 + l[4] * 10);
+                filled += 2;
+            }
+            for (; k < n; k += 4, g += 5) {
                 uint32_t l[5];
                 if (g + 5 <= count) {
                     for (size_t j = 0; j < 5; ++j)
@@ -423,6 +563,12 @@ struct Operand {
                 }
             }
         }
+        if (M >= 16 && filled <= M / 2) { // as most products have
+            std::fill(re + filled, re + M / 2, 0.0);
+            std::fill(im + filled, im + M / 2, 0.0);
+            forwardFromHalf(re, im, M);
+            return;
+        }
         std::fill(re + filled, re + M, 0.0);
         std::fill(im + filled, im + M, 0.0);
         forward(re, im, M);
@@ -438,35 +584,25 @@ inline void split(Complex z, Complex y, Complex w, Complex& xk, Complex& xmk) {
     xmk = {er - tr, ti - ei};
 }
 
-// Multiplies the real spectra of two packed spectra (b may be a) and packs the product back
-// for the inverse transform, into out (which may be a). The twiddle of place p is
-// exp(-2 pi i k / 2M) for its frequency k: a root of level M, turned by half a step when k is odd.
-MATHIVO_VECTOR_CLONES
-void multiplySpectra(const double* aRe, const double* aIm, const double* bRe, const double* bIm,
-                     double* outRe, double* outIm, size_t M, int bits) {
-    const bool squaring = aRe == bRe;
+// The places from 1 up of multiplySpectra, for a square or a product: one loop each, without a
+// branch, so that each runs in vector registers.
+template <bool Squaring>
+__attribute__((always_inline)) inline void multiplyPlaces(const double* aRe, const double* aIm,
+                                                          const double* bRe, const double* bIm,
+                                                          double* outRe, double* outIm, size_t M) {
     const Roots& r = roots();
-    const double* levelRe = r.re.data() + M / 2;
-    const double* levelIm = r.im.data() + M / 2;
-    const Complex halfStep = rootOfUnity(1, 2 * M);
-    {
-        const double xa0 = aRe[0] + aIm[0], xaM = aRe[0] - aIm[0];
-        const double xb0 = bRe[0] + bIm[0], xbM = bRe[0] - bIm[0];
-        const double c0 = xa0 * xb0, cM = xaM * xbM;
-        outRe[0] = 0.5 * (c0 + cM);
-        outIm[0] = 0.5 * (c0 - cM);
-    }
+    const double* __restrict twiddleRe = r.splitRe;
+    const double* __restrict twiddleIm = r.splitIm;
     for (size_t lo = 1; lo < M; lo <<= 1) {
-        const size_t hi = 2 * lo;
-        for (size_t p = lo; p < lo + (hi - lo + 1) / 2; ++p) {
+        const size_t hi = 2 * lo, end = lo + (hi - lo + 1) / 2;
+        // Place p meets its partner q in the upper half of the same octave block.
+        MATHIVO_ITERATIONS_APART
+        for (size_t p = lo; p < end; ++p) {
             const size_t q = lo + hi - 1 - p;
-            const uint32_t k = reversed(uint32_t(p), bits);
-            Complex w{levelRe[k / 2], levelIm[k / 2]};
-            if (k & 1)
-                w = times(w, halfStep);
+            const Complex w{twiddleRe[p], twiddleIm[p]};
             Complex ak, amk, bk, bmk;
             split({aRe[p], aIm[p]}, {aRe[q], aIm[q]}, w, ak, amk);
-            if (squaring) {
+            if constexpr (Squaring) {
                 bk = ak;
                 bmk = amk;
             } else {
@@ -482,6 +618,24 @@ void multiplySpectra(const double* aRe, const double* aIm, const double* bRe, co
             outIm[q] = orr - ei;
         }
     }
+}
+
+// Multiplies the real spectra of two packed spectra (b may be a) and packs the product back
+// for the inverse transform, into out (which may be a), with the split twiddles of the table.
+MATHIVO_VECTOR_CLONES
+void multiplySpectra(const double* aRe, const double* aIm, const double* bRe, const double* bIm,
+                     double* outRe, double* outIm, size_t M) {
+    {
+        const double xa0 = aRe[0] + aIm[0], xaM = aRe[0] - aIm[0];
+        const double xb0 = bRe[0] + bIm[0], xbM = bRe[0] - bIm[0];
+        const double c0 = xa0 * xb0, cM = xaM * xbM;
+        outRe[0] = 0.5 * (c0 + cM);
+        outIm[0] = 0.5 * (c0 - cM);
+    }
+    if (aRe == bRe)
+        multiplyPlaces<true>(aRe, aIm, bRe, bIm, outRe, outIm, M);
+    else
+        multiplyPlaces<false>(aRe, aIm, bRe, bIm, outRe, outIm, M);
 }
 
 size_t powerOfTwoAtLeast(size_t n) {
@@ -530,61 +684,91 @@ bool addCoefficients(const double* re, const double* im, size_t M, size_t count,
     return worst <= kTrustedError;
 }
 
-// Digits of 10^5 back into n limbs of 10^4.
-void narrowed(const std::vector<uint32_t>& wide, Limb* out, size_t n) {
-    size_t o = 0;
-    for (size_t i = 0; o < n; i += 4) {
-        uint32_t d[4] = {0, 0, 0, 0};
-        for (size_t k = 0; k < 4 && i + k < wide.size(); ++k)
-            d[k] = wide[i + k];
+// `count` digits of 10^5 back into n limbs of 10^4, four digits making five limbs. out may be
+// wide itself: the groups go from the top down, and a group is written only above the digits
+// of the groups still to come.
+void narrowed(const uint32_t* wide, size_t count, Limb* out, size_t n) {
+    for (size_t g = (n + 4) / 5; g-- > 0;) {
+        uint32_t d[4];
+        for (size_t k = 0; k < 4; ++k)
+            d[k] = 4 * g + k < count ? wide[4 * g + k] : 0;
         const Limb l[5] = {d[0] % 10000, d[0] / 10000 + (d[1] % 1000) * 10,
                            d[1] / 1000 + (d[2] % 100) * 100, d[2] / 100 + (d[3] % 10) * 1000,
                            d[3] / 10};
-        for (size_t k = 0; k < 5 && o < n; ++k)
-            out[o++] = l[k];
+        for (size_t k = 0; k < 5 && 5 * g + k < n; ++k)
+            out[5 * g + k] = l[k];
     }
 }
 
-// Rounds the coefficients of an inverse transform and carries them in digits of 10^5 straight
-// into limbs of 10^4, four digits making five limbs; false when one is too far from a whole
-// number to be trusted.
-bool writeWideProduct(const double* re, const double* im, size_t M, size_t count, Limb* out,
-                      size_t limbs) {
-    const double scale = 1.0 / double(M);
+// Adds carry, in units of limb `at`, into the limbs at out from there up. Past the top limb it
+// comes back in at the lowest when the product is cyclic (kBase^limbs is then 1), and is
+// dropped otherwise (a whole product has nothing there).
+template <bool Cyclic> void addCarry(Limb* out, size_t limbs, size_t at, uint64_t carry) {
+    while (carry) {
+        if (at >= limbs) {
+            if (!Cyclic)
+                return;
+            at = 0;
+        }
+        const uint64_t t = out[at] + carry;
+        out[at] = Limb(t % kBase);
+        carry = t / kBase;
+        ++at;
+    }
+}
+
+// Rounds the `count` coefficients of an inverse transform (coefficient i at re[i/2] or im[i/2],
+// times scale) and carries them in digits of 10^5 straight into the `limbs` limbs of 10^4 at
+// out, four digits making five limbs; false when one is too far from a whole number to be
+// trusted. The carry runs through each digit after a division, so it is the slow part: four
+// stretches of the coefficients are carried side by side, each from no carry, and the carry
+// out of each is added in at the start of the next afterwards.
+template <bool Cyclic>
+bool carryIntoLimbs(const double* re, const double* im, double scale, size_t count, Limb* out,
+                    size_t limbs) {
+    constexpr size_t kStretches = 4;
+    const size_t groups = (count + 3) / 4;
+    const size_t perStretch = (groups + kStretches - 1) / kStretches;
     double worst = 0.0;
-    uint64_t carry = 0;
-    uint32_t d[4];
-    size_t held = 0, o = 0;
-    auto emit = [&] {
+    uint64_t carry[kStretches] = {0, 0, 0, 0};
+    auto group = [&](size_t g, uint64_t& c) {
+        uint32_t d[4];
+        for (size_t k = 0; k < 4; ++k) {
+            const size_t i = 4 * g + k;
+            uint64_t whole = 0;
+            if (i < count) {
+                const double v = ((i & 1) ? im[i / 2] : re[i / 2]) * scale;
+                const double rounded = (v + kRounder) - kRounder;
+                worst = std::max(worst, std::fabs(v - rounded));
+                whole = uint64_t(int64_t(rounded));
+            }
+            const uint64_t t = whole + c;
+            d[k] = uint32_t(t % kWideBase);
+            c = t / kWideBase;
+        }
         const Limb l[5] = {d[0] % 10000, d[0] / 10000 + (d[1] % 1000) * 10,
                            d[1] / 1000 + (d[2] % 100) * 100, d[2] / 100 + (d[3] % 10) * 1000,
                            d[3] / 10};
-        for (size_t j = 0; j < 5 && o < limbs; ++j)
-            out[o++] = l[j];
-        held = 0;
+        for (size_t j = 0; j < 5 && 5 * g + j < limbs; ++j)
+            out[5 * g + j] = l[j];
     };
-    for (size_t i = 0; i < count; ++i) {
-        const double v = ((i & 1) ? im[i / 2] : re[i / 2]) * scale;
-        const double whole = (v + kRounder) - kRounder;
-        worst = std::max(worst, std::fabs(v - whole));
-        const uint64_t t = uint64_t(int64_t(whole)) + carry;
-        d[held++] = uint32_t(t % kWideBase);
-        carry = t / kWideBase;
-        if (held == 4)
-            emit();
-    }
-    while (carry || held) {
-        d[held++] = uint32_t(carry % kWideBase);
-        carry /= kWideBase;
-        if (held == 4)
-            emit();
-        if (!carry && held) {
-            while (held < 4)
-                d[held++] = 0;
-            emit();
+    for (size_t j = 0; j < perStretch; ++j) {
+        // Four independent chains in one pass, for the processor to overlap.
+        if (j + 3 * perStretch < groups) {
+            group(j, carry[0]);
+            group(j + perStretch, carry[1]);
+            group(j + 2 * perStretch, carry[2]);
+            group(j + 3 * perStretch, carry[3]);
+        } else {
+            for (size_t k = 0; k < kStretches; ++k)
+                if (j + k * perStretch < groups)
+                    group(j + k * perStretch, carry[k]);
         }
     }
-    std::fill(out + o, out + limbs, 0);
+    if (5 * groups < limbs)
+        std::fill(out + 5 * groups, out + limbs, 0);
+    for (size_t k = 0; k < kStretches; ++k)
+        addCarry<Cyclic>(out, limbs, 5 * std::min((k + 1) * perStretch, groups), carry[k]);
     return worst <= kTrustedError;
 }
 
@@ -608,8 +792,7 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
     const bool whole = squaring || pieces <= 1 || pieceLength == 0 || wholeCost <= pieceCost;
 
     const size_t M = (whole ? wholeN : pieceN) / 2;
-    const int bits = int(log2Of(M));
-    ensureRoots(M);
+    ensureRoots(2 * M); // the spectra are split with the roots of level 2M
     // A square needs one spectrum, a product two.
     double* bRe = workArrays().atLeast((squaring ? 2 : 4) * M);
     double* bIm = bRe + M;
@@ -619,65 +802,50 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
     if (whole) {
         if (!squaring)
             a.transform(0, na, M, aRe, aIm);
-        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M, bits);
+        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M);
         inverse(aRe, aIm, M);
         if (wide)
-            return writeWideProduct(aRe, aIm, M, coefficients, out, a.count + b.count);
+            return carryIntoLimbs<false>(aRe, aIm, 1.0 / double(M), coefficients, out,
+                                         a.count + b.count);
         std::fill(out, out + na + nb, 0);
         return addCoefficients<kBase>(aRe, aIm, M, coefficients, out, na + nb);
     }
-    // The pieces overlap in the product: their digits add up before they are written as limbs.
-    std::vector<uint32_t> digits(na + nb, 0);
+    // The pieces overlap in the product: their digits add up before they are written as limbs,
+    // in out itself (a number has no more digits of 10^5 than limbs of 10^4).
+    uint32_t* digits = out;
+    std::fill(digits, digits + na + nb, 0);
     for (size_t start = 0; start < na; start += pieceLength) {
         const size_t length = std::min(pieceLength, na - start);
         a.transform(start, length, M, aRe, aIm);
-        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M, bits);
+        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M);
         inverse(aRe, aIm, M);
-        const bool trusted =
-            wide ? addCoefficients<kWideBase>(aRe, aIm, M, length + nb - 1, digits.data() + start,
-                                              na + nb - start)
-                 : addCoefficients<kBase>(aRe, aIm, M, length + nb - 1, digits.data() + start,
-                                          na + nb - start);
+        const bool trusted = wide ? addCoefficients<kWideBase>(aRe, aIm, M, length + nb - 1,
+                                                               digits + start, na + nb - start)
+                                  : addCoefficients<kBase>(aRe, aIm, M, length + nb - 1,
+                                                           digits + start, na + nb - start);
         if (!trusted)
             return false;
     }
     if (wide)
-        narrowed(digits, out, a.count + b.count);
-    else
-        std::copy(digits.begin(), digits.end(), out);
+        narrowed(digits, na + nb, out, a.count + b.count);
     return true;
 }
 
-// The product of two numbers modulo (10^5)^N - 1, N a power of two, into N digits: the cyclic
-// convolution, whose carry out of the top digit comes back in at the lowest.
-bool convolveCyclic(const Operand& a, const Operand& b, size_t N, uint32_t* out) {
+// The product of two numbers modulo (10^5)^N - 1, N a power of two, into the 5N/4 limbs of
+// 10^4 at out: the cyclic convolution, whose carry out of the top limb comes back in at the
+// lowest.
+bool convolveCyclic(const Operand& a, const Operand& b, size_t N, Limb* out) {
     const size_t M = N / 2;
-    ensureRoots(M);
+    ensureRoots(2 * M); // the spectra are split with the roots of level 2M
     double* bRe = workArrays().atLeast(4 * M);
     double* bIm = bRe + M;
     double* aRe = bIm + M;
     double* aIm = aRe + M;
     b.transform(0, std::min(b.digits(), N), M, bRe, bIm);
     a.transform(0, std::min(a.digits(), N), M, aRe, aIm);
-    multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M, int(log2Of(M)));
+    multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M);
     inverse(aRe, aIm, M);
-    const double scale = 1.0 / double(M);
-    double worst = 0.0;
-    uint64_t carry = 0;
-    for (size_t i = 0; i < N; ++i) {
-        const double v = ((i & 1) ? aIm[i / 2] : aRe[i / 2]) * scale;
-        const double whole = (v + kRounder) - kRounder;
-        worst = std::max(worst, std::fabs(v - whole));
-        const uint64_t t = uint64_t(int64_t(whole)) + carry;
-        out[i] = uint32_t(t % kWideBase);
-        carry = t / kWideBase;
-    }
-    for (size_t i = 0; carry; i = (i + 1) % N) {
-        const uint64_t t = out[i] + carry;
-        out[i] = uint32_t(t % kWideBase);
-        carry = t / kWideBase;
-    }
-    return worst <= kTrustedError;
+    return carryIntoLimbs<true>(aRe, aIm, 1.0 / double(M), N, out, 5 * N / 4);
 }
 
 } // namespace
@@ -690,17 +858,12 @@ size_t cyclicLength(size_t atLeast) {
 }
 
 bool fftMultiplyModulo(const Limb* a, size_t na, const Limb* b, size_t nb, size_t L, Limb* out) {
-    const size_t N = 4 * L / 5;
-    std::vector<uint32_t> product(N);
-    if (!convolveCyclic(Operand{a, na, true}, Operand{b, nb, true}, N, product.data()))
-        return false;
-    narrowed(product, out, L);
-    return true;
+    return convolveCyclic(Operand{a, na, true}, Operand{b, nb, true}, 4 * L / 5, out);
 }
 
 void reserveProducts(size_t limbs, bool squaresOnly) {
     const size_t M = std::max<size_t>(8, powerOfTwoAtLeast((4 * limbs + 4) / 5)) / 2;
-    ensureRoots(M);
+    ensureRoots(2 * M); // the spectra are split with the roots of level 2M
     workArrays().atLeast((squaresOnly ? 2 : 4) * M);
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 // Below this many limbs in the shorter operand the schoolbook product wins.
 constexpr size_t kFftThreshold = 48;
+// Up to this factor a limb times it plus a carry below it stays below 2^32.
+constexpr uint64_t kNarrowFactor = 400000;
 
 // Schoolbook product into out (na + nb limbs). A 64-bit column holds 1.8e11 products of two
 // limbs, so the carries wait until the end.
@@ -131,10 +133,43 @@ void multiplySmallInPlace(Limbs& a, uint64_t m) {
         return;
     }
     uint64_t carry = 0;
-    for (auto& limb : a) {
-        const uint64_t t = uint64_t(limb) * m + carry;
-        limb = Limb(t % kBase);
-        carry = t / kBase;
+    if (m <= kNarrowFactor) {
+        // Every step fits 32 bits, whose division by the base is cheaper. Each step waits for
+        // the carry of the one before: four quarters of the number are carried side by side,
+        // each from no carry, and the carry out of each is added in at the start of the next.
+        const uint32_t factor = uint32_t(m);
+        const size_t quarter = a.size() / 4;
+        uint32_t c[4] = {0, 0, 0, 0};
+        Limb* x = a.data();
+        auto step = [factor](Limb& limb, uint32_t& stretchCarry) {
+            const uint32_t t = limb * factor + stretchCarry;
+            limb = t % kBase;
+            stretchCarry = t / kBase;
+        };
+        for (size_t i = 0; i < quarter; ++i) {
+            step(x[i], c[0]);
+            step(x[i + quarter], c[1]);
+            step(x[i + 2 * quarter], c[2]);
+            step(x[i + 3 * quarter], c[3]);
+        }
+        for (size_t i = 4 * quarter; i < a.size(); ++i)
+            step(x[i], c[3]);
+        for (size_t k = 0; k < 3; ++k) {
+            uint32_t pending = c[k];
+            for (size_t i = (k + 1) * quarter; pending && i < a.size(); ++i) {
+                const uint32_t t = x[i] + pending;
+                x[i] = t % kBase;
+                pending = t / kBase;
+            }
+            carry += pending; // only when the carry ran through the whole top
+        }
+        carry += c[3];
+    } else {
+        for (auto& limb : a) {
+            const uint64_t t = uint64_t(limb) * m + carry;
+            limb = Limb(t % kBase);
+            carry = t / kBase;
+        }
     }
     for (; carry; carry /= kBase)
         a.push_back(Limb(carry % kBase));
@@ -165,10 +200,17 @@ void multiplyInto(const Limbs& a, const Limbs& b, Limbs& out) {
         return;
     }
     out.resize(a.size() + b.size());
+    out.resize(multiplyAt(a, b, out.data()));
+}
+
+size_t multiplyAt(const Limbs& a, const Limbs& b, Limb* out) {
     if (std::min(a.size(), b.size()) < kFftThreshold ||
-        !fftMultiply(a.data(), a.size(), b.data(), b.size(), out.data()))
-        schoolbook(a.data(), a.size(), b.data(), b.size(), out.data());
-    trim(out);
+        !fftMultiply(a.data(), a.size(), b.data(), b.size(), out))
+        schoolbook(a.data(), a.size(), b.data(), b.size(), out);
+    size_t length = a.size() + b.size();
+    while (length > 0 && out[length - 1] == 0)
+        --length;
+    return length;
 }
 
 Limbs square(const Limbs& a) {
@@ -224,20 +266,27 @@ Limbs reducedModulo(const Limb* a, size_t n, size_t L) {
         trim(r);
         return r;
     }
-    // kBase^L is 1 modulo kBase^L - 1: the limbs fold onto the lowest L, carries wrapping.
-    std::vector<uint64_t> folded(a, a + L);
+    // kBase^L is 1 modulo kBase^L - 1: the limbs fold onto the lowest L, carries wrapping. The
+    // sums stay far below 2^32 for any length the library meets.
+    Limbs r(a, a + L);
     for (size_t start = L; start < n; start += L) {
         const size_t count = std::min(L, n - start);
         for (size_t i = 0; i < count; ++i)
-            folded[i] += a[start + i];
+            r[i] += a[start + i];
     }
-    Limbs r(L);
-    uint64_t carry = 0;
-    for (size_t i = 0; i < L; ++i) {
-        const uint64_t t = folded[i] + carry;
-        r[i] = Limb(t % kBase);
-        carry = t / kBase;
-    }
+    // Only the limbs that took a sum may be out of range; above them a carry runs while it lasts.
+    const size_t summed = std::min(L, n - L);
+    uint32_t narrowCarry = 0;
+    auto carryAt = [&](size_t i) {
+        const uint32_t t = r[i] + narrowCarry;
+        r[i] = t % kBase;
+        narrowCarry = t / kBase;
+    };
+    for (size_t i = 0; i < summed; ++i)
+        carryAt(i);
+    for (size_t i = summed; narrowCarry && i < L; ++i)
+        carryAt(i);
+    uint64_t carry = narrowCarry;
     for (size_t i = 0; carry; i = (i + 1) % L) {
         const uint64_t t = r[i] + carry;
         r[i] = Limb(t % kBase);
@@ -265,15 +314,20 @@ Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L) {
 }
 
 Limbs fromDigits(std::u16string_view digits) {
+    const size_t whole = digits.size() / kDigitsPerLimb;
     Limbs x((digits.size() + kDigitsPerLimb - 1) / kDigitsPerLimb);
-    size_t end = digits.size();
-    for (size_t i = 0; i < x.size(); ++i) {
-        const size_t begin = end >= kDigitsPerLimb ? end - kDigitsPerLimb : 0;
+    // Four digits a limb from the right, each limb a fixed formula; the top limb may be shorter.
+    const char16_t* end = digits.data() + digits.size();
+    for (size_t i = 0; i < whole; ++i) {
+        const char16_t* d = end - kDigitsPerLimb * (i + 1);
+        x[i] = Limb(d[0] - u'0') * 1000 + Limb(d[1] - u'0') * 100 + Limb(d[2] - u'0') * 10 +
+               Limb(d[3] - u'0');
+    }
+    if (whole < x.size()) {
         Limb v = 0;
-        for (size_t k = begin; k < end; ++k)
-            v = v * 10 + Limb(digits[k] - u'0');
-        x[i] = v;
-        end = begin;
+        for (const char16_t* d = digits.data(); d < end - kDigitsPerLimb * whole; ++d)
+            v = v * 10 + Limb(*d - u'0');
+        x[whole] = v;
     }
     trim(x);
     return x;

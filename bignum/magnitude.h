@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Whole non-negative numbers as base-10000 limbs, least significant first, with no zero limb on
@@ -12,7 +14,21 @@
 namespace Magnitude {
 
 using Limb = uint32_t;
-using Limbs = std::vector<Limb>;
+
+// Every routine writes the limbs of a vector it sizes before reading them, so sizing leaves them
+// unwritten, as in a plain array, instead of clearing them first (a clearing pass that showed in
+// every product). A value given explicitly is written as usual.
+template <typename T> struct UnclearedAllocator : std::allocator<T> {
+    template <typename U> struct rebind { using other = UnclearedAllocator<U>; };
+    UnclearedAllocator() = default;
+    template <typename U> UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+    template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+using Limbs = std::vector<Limb, UnclearedAllocator<Limb>>;
 
 inline constexpr Limb kBase = 10000;
 inline constexpr int kDigitsPerLimb = 4;
@@ -42,6 +58,9 @@ Limbs multiply(const Limbs& a, const Limbs& b);
 // The product into out, which keeps its storage from one call to the next; out is neither
 // a nor b.
 void multiplyInto(const Limbs& a, const Limbs& b, Limbs& out);
+// The product of a and b, neither empty, written at out (room for a.size() + b.size() limbs,
+// apart from a and b); returns its length without zero limbs on top.
+size_t multiplyAt(const Limbs& a, const Limbs& b, Limb* out);
 Limbs square(const Limbs& a);
 // The square into out, which keeps its storage from one call to the next; out is not a.
 void squareInto(const Limbs& a, Limbs& out);
@@ -54,11 +73,16 @@ Limbs reducedModulo(const Limbs& a, size_t L);
 Limbs reducedModulo(const Limb* a, size_t n, size_t L);
 Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L);
 
-// q and r of a / b, b not zero; q and r may not alias a or b.
-void divide(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r);
+// q and r of a / b, b not zero; q and r may not alias b. a is taken over: its storage becomes
+// the running remainder, so a caller done with a moves it in.
+void divide(Limbs a, const Limbs& b, Limbs& q, Limbs& r);
+// The remainder of a / b alone, b not zero, as divide gives it, without keeping the quotient.
+Limbs remainder(Limbs a, const Limbs& b);
 // s = floor(sqrt(a)), r = a - s^2.
 void squareRoot(const Limbs& a, Limbs& s, Limbs& r);
-Limbs factorial(uint32_t n);
+// n! for n >= 2, written at out, which has room for `room` limbs, n! at least; returns its
+// length. The last product is made there, so that the result needs no copy.
+size_t factorialAt(uint32_t n, Limb* out, size_t room);
 
 // log10 of x >= 1 to about nine digits, for sizing work; unlike the library's logarithm it
 // costs nothing the first time.

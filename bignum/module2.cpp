@@ -370,14 +370,15 @@ void DivB(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
 }
 
 void DivBInt(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
-    const Limbs x = magnitudeOf(a), y = magnitudeOf(b);
+    Limbs x = magnitudeOf(a);
+    const Limbs y = magnitudeOf(b);
     if (y.empty()) {
         setZero(c);
         setZero(d);
         return;
     }
     Limbs q, r;
-    Magnitude::divide(x, y, q, r);
+    Magnitude::divide(std::move(x), y, q, r);
     store(q, false, c);
     store(r, false, d);
 }
@@ -455,7 +456,16 @@ void Factorial(int32_t Ulaz, BigNumber& c) {
     // From 10295 on, the top limb times the factor no longer fits 32 bits.
     if (Ulaz >= 10295)
         throw OverflowError(kFactorialTooLarge);
-    store(Ulaz < 2 ? Limbs{1} : Magnitude::factorial(uint32_t(Ulaz)), false, c);
+    if (Ulaz < 2) {
+        store(Limbs{1}, false, c);
+        return;
+    }
+    // Made in the number's own limbs, plain 32-bit cells as the library's are; 10294! takes 9210
+    // of them.
+    const size_t length = Magnitude::factorialAt(
+        uint32_t(Ulaz), reinterpret_cast<Magnitude::Limb*>(c.element.get() + 1), kCapacityLimbs);
+    c.length = int32_t(length);
+    c.element[0] = 0;
 }
 
 void SqrtB(const BigNumber& a, BigNumber& c, BigNumber& d) {

@@ -42,7 +42,7 @@ void squareRoot(const Limbs& a, Limbs& s, Limbs& r) {
     Limbs numerator = shiftedUp(r1, l);
     addInPlace(numerator, a1);
     Limbs q, u;
-    divide(numerator, multiplySmall(s1, 2), q, u);
+    divide(std::move(numerator), multiplySmall(s1, 2), q, u);
 
     s = shiftedUp(s1, l);
     addInPlace(s, q);
