@@ -112,10 +112,13 @@ Form2::Form2(QWidget* parent)
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::WindowText})
         sheet.setColor(QPalette::Disabled, role, sheet.color(QPalette::Active, role));
     RichTextBox1->setPalette(sheet);
-    setSheetActive(false);
 
+    // Chained while every control still takes focus: Qt leaves a control without focus out of
+    // the chain, and the hidden packing command would then come first and hold the focus at
+    // opening, where Enter or Space would repack the sheets.
     chainTabOrder(
         {boxes_[0], boxes_[1], boxes_[2], TextBox4, ListBox1, ListBox2, RichTextBox1, Button1});
+    setSheetActive(false);
     setNoDefaultButton();
 
     connect(this, &ToolWindow::loaded, this, &Form2::Form2_Load);

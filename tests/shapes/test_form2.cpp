@@ -380,6 +380,22 @@ TEST_F(Form2Test, ThePackingCommandLiesUnderThePictureAndIsReachedWithTab) {
     EXPECT_EQ(sheetHeading(), QStringLiteral("Feuille repaquetée"));
 }
 
+// The focus starts in box a, never on the hidden packing command, which Tab reaches last.
+TEST_F(Form2Test, TabGoesFromBoxAToThePackingCommand) {
+    ASSERT_EQ(QApplication::focusWidget(), box(1));
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, QStringList({"TextBox1", "TextBox2", "TextBox3", "TextBox4", "ListBox1",
+                                    "ListBox2", "Button1", "TextBox1"}));
+    select(2, kDodecaedre); // the sheet box, active, takes its turn
+    sheet()->setFocus();
+    QTest::keyClick(sheet(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(1));
+}
+
 class Form2WithoutContainer : public Form2Test {
 protected:
     bool withContainer() const override { return false; }
