@@ -77,10 +77,15 @@ void Form14::listPrimes() {
         return;
     }
     setProgress(ProgressBar1, plan.progress);
+    // Disabling the focused button hands the focus on to the save button; it comes back, so
+    // that Enter lists again rather than saving.
+    const bool hadFocus = Button1->hasFocus();
     Button1->setEnabled(false);
     primes_->append(Primes::primesBetween(plan.from, plan.to));
     ProgressBar1->setValue(plan.progress.maximum);
     Button1->setEnabled(true);
+    if (hadFocus)
+        Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void Form14::Button2_Click() {

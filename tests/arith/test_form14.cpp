@@ -1,11 +1,13 @@
 #include "tests/support/windowtest.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListView>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,26 @@ TEST_F(Form14Test, ListsThePrimesAndFillsTheBar) {
     EXPECT_EQ(progress()->value(), 30);
     EXPECT_TRUE(button(1)->isEnabled());
     EXPECT_TRUE(captured().messages.empty());
+}
+
+// The list button is disabled while it works; the focus must come back to it, or Enter
+// would then save the file instead of listing again.
+TEST_F(Form14Test, EnterAfterPressingTheListButtonListsAgain) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    box(1)->setText(QStringLiteral("1"));
+    box(2)->setText(QStringLiteral("10"));
+    button(1)->setFocus();
+    QTest::keyClick(button(1), Qt::Key_Space);
+    EXPECT_TRUE(button(1)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QDir::setCurrent(previous);
+
+    EXPECT_EQ(listed(), QStringList({"2", "3", "5", "7", "2", "3", "5", "7"}));
+    EXPECT_TRUE(captured().messages.empty());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("NombresPremiers.txt"))));
 }
 
 TEST_F(Form14Test, ARangeOfOneNumberListsItOnlyWhenPrime) {
