@@ -32,6 +32,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuStrip1"));
+    bar->setAccessibleName(QStringLiteral("Menu principal"));
     for (const MenuEntry& top : menuTree()) {
         QMenu* menu = bar->addMenu(top.caption);
         menu->menuAction()->setObjectName(top.name);
@@ -40,6 +41,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
     auto* body = new PictureWidget(QStringLiteral(":/pictures/form1.svg"), this);
     body->setObjectName(QStringLiteral("Body"));
+    body->setAccessibleName(QStringLiteral("Les outils de Mathivo"));
     body->setFixedSize(900, 500);
     setCentralWidget(body);
 
@@ -57,6 +59,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     }
 
     statusBar()->setObjectName(QStringLiteral("StatusStrip1"));
+    statusBar()->setAccessibleName(QStringLiteral("Barre d'état"));
     statusBar()->setSizeGripEnabled(false);
     // A permanent part of the bar: the status tips of the menus clear only temporary
     // messages, and would wipe the credit line for good.

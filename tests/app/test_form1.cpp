@@ -1,5 +1,6 @@
 #include "tests/support/capture.h"
 
+#include "common/accessibility.h"
 #include "common/datafolder.h"
 #include "common/help.h"
 
@@ -61,6 +62,14 @@ TEST_F(Form1Test, FrameAndTexts) {
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+TEST_F(Form1Test, EveryPartOfTheWindowSpeaksToAScreenReader) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
+        EXPECT_FALSE(spokenName(w).trimmed().isEmpty()) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(Form1Test, MenuTree) {
