@@ -8,6 +8,7 @@
 #include "common/numbertext.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Module2 {
 
@@ -161,15 +162,30 @@ qsizetype normalTextSize(const BigNumber& c) {
     return qsizetype(c.isNegative()) + std::max(topDigits, 1) + 4 * qsizetype(length - 1);
 }
 
+// "00" to "99": a limb is written as two pairs of digits, halving the chain of divisions.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[size_t(2 * i)] = char('0' + i / 10);
+        pairs[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return pairs;
+}();
+
 // The text of a number that normalTextSize accepts, written backwards from end.
 template <typename Char> void writeNormalText(const BigNumber& c, Char* end) {
     const int32_t length = c.length;
     const int32_t* e = c.element.get();
     Char* out = end;
     for (int32_t i = 1; i < length; ++i) {
-        int32_t v = e[size_t(i)];
-        for (int k = 0; k < 4; ++k, v /= 10)
-            *--out = Char('0' + v % 10);
+        const int32_t v = e[size_t(i)];
+        const char* low = &kDigitPairs[size_t(2 * (v % 100))];
+        const char* high = &kDigitPairs[size_t(2 * (v / 100))];
+        out -= 4;
+        out[0] = Char(high[0]);
+        out[1] = Char(high[1]);
+        out[2] = Char(low[0]);
+        out[3] = Char(low[1]);
     }
     int32_t top = e[size_t(length)];
     do
