@@ -125,20 +125,21 @@ int main(int argc, char** argv) {
             }
             computedAt = Clock::now();
         }
-        std::vector<std::string> texts;
-        if (op == "mod")
-            texts.push_back(std::move(remainderText));
+        // The results are digits and a sign, each on its own line, in one text reserved once:
+        // a number of n limbs has at most 4 (n - 1) digits below a top limb of ten and a sign.
+        size_t room = remainderText.size() + 1;
         for (const std::optional<BigNumber>* r : {&c, &d})
             if (r->has_value())
-                texts.push_back(BigNumberToLatin1Text(**r));
-        // The results are digits and a sign, each on its own line: one text of them all.
-        size_t total = 0;
-        for (const std::string& t : texts)
-            total += t.size() + 1;
-        std::string output(total, '\n');
-        char* o = output.data();
-        for (const std::string& t : texts)
-            o = std::copy(t.begin(), t.end(), o) + 1;
+                room += 4 * size_t(std::max((*r)->length, 1)) + 8;
+        std::string output;
+        output.reserve(room);
+        if (op == "mod")
+            output.append(remainderText).push_back('\n');
+        for (const std::optional<BigNumber>* r : {&c, &d})
+            if (r->has_value()) {
+                AppendBigNumberText(**r, output);
+                output.push_back('\n');
+            }
         const Clock::time_point end = Clock::now();
 
         std::fwrite(output.data(), 1, output.size(), stdout);

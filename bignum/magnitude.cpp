@@ -127,20 +127,18 @@ Limbs multiplySmall(const Limbs& a, uint64_t m) {
     return c;
 }
 
-void multiplySmallInPlace(Limbs& a, uint64_t m) {
-    if (m == 0) {
-        a.clear();
-        return;
-    }
+namespace {
+
+// The n limbs at x times m in place, m not 0; returns the carry out of the top.
+uint64_t multiplySmallCarry(Limb* x, size_t n, uint64_t m) {
     uint64_t carry = 0;
     if (m <= kNarrowFactor) {
         // Every step fits 32 bits, whose division by the base is cheaper. Each step waits for
         // the carry of the one before: four quarters of the number are carried side by side,
         // each from no carry, and the carry out of each is added in at the start of the next.
         const uint32_t factor = uint32_t(m);
-        const size_t quarter = a.size() / 4;
+        const size_t quarter = n / 4;
         uint32_t c[4] = {0, 0, 0, 0};
-        Limb* x = a.data();
         auto step = [factor](Limb& limb, uint32_t& stretchCarry) {
             const uint32_t t = limb * factor + stretchCarry;
             limb = t % kBase;
@@ -152,11 +150,11 @@ void multiplySmallInPlace(Limbs& a, uint64_t m) {
             step(x[i + 2 * quarter], c[2]);
             step(x[i + 3 * quarter], c[3]);
         }
-        for (size_t i = 4 * quarter; i < a.size(); ++i)
+        for (size_t i = 4 * quarter; i < n; ++i)
             step(x[i], c[3]);
         for (size_t k = 0; k < 3; ++k) {
             uint32_t pending = c[k];
-            for (size_t i = (k + 1) * quarter; pending && i < a.size(); ++i) {
+            for (size_t i = (k + 1) * quarter; pending && i < n; ++i) {
                 const uint32_t t = x[i] + pending;
                 x[i] = t % kBase;
                 pending = t / kBase;
@@ -165,13 +163,31 @@ void multiplySmallInPlace(Limbs& a, uint64_t m) {
         }
         carry += c[3];
     } else {
-        for (auto& limb : a) {
-            const uint64_t t = uint64_t(limb) * m + carry;
-            limb = Limb(t % kBase);
+        for (size_t i = 0; i < n; ++i) {
+            const uint64_t t = uint64_t(x[i]) * m + carry;
+            x[i] = Limb(t % kBase);
             carry = t / kBase;
         }
     }
-    for (; carry; carry /= kBase)
+    return carry;
+}
+
+} // namespace
+
+size_t multiplySmallAt(Limb* x, size_t n, uint64_t m) {
+    if (m == 0)
+        return 0;
+    for (uint64_t carry = multiplySmallCarry(x, n, m); carry; carry /= kBase)
+        x[n++] = Limb(carry % kBase);
+    return n;
+}
+
+void multiplySmallInPlace(Limbs& a, uint64_t m) {
+    if (m == 0) {
+        a.clear();
+        return;
+    }
+    for (uint64_t carry = multiplySmallCarry(a.data(), a.size(), m); carry; carry /= kBase)
         a.push_back(Limb(carry % kBase));
 }
 

@@ -51,6 +51,9 @@ Limbs lowPart(const Limbs& a, size_t limbs);
 // m below 10^14.
 Limbs multiplySmall(const Limbs& a, uint64_t m);
 void multiplySmallInPlace(Limbs& a, uint64_t m);
+// The n limbs at a times m, in place, with room after them for the carry (four limbs at
+// most); returns the new length.
+size_t multiplySmallAt(Limb* a, size_t n, uint64_t m);
 // d from 1 to 10^12 - 1; a becomes the quotient, the remainder is returned.
 uint64_t divideSmallInPlace(Limbs& a, uint64_t d);
 

@@ -345,13 +345,14 @@ QString BigNumberToText(const BigNumber& c) {
     return text;
 }
 
-std::string BigNumberToLatin1Text(const BigNumber& c) {
+void AppendBigNumberText(const BigNumber& c, std::string& text) {
     if (const qsizetype size = normalTextSize(c)) {
-        std::string text(size_t(size), '0');
-        writeNormalText(c, text.data() + size);
-        return text;
+        const size_t start = text.size();
+        text.resize(start + size_t(size));
+        writeNormalText(c, text.data() + start + size);
+        return;
     }
-    return BigNumberToText(c).toStdString(); // digits and a sign: the same bytes in UTF-8
+    text += BigNumberToText(c).toStdString(); // digits and a sign: the same bytes in UTF-8
 }
 
 int CompareB(const BigNumber& a, const BigNumber& b) {
@@ -509,9 +510,25 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
         std::min<size_t>(size_t(digitsAtLeast / 4.0) + 2 * base.size() + 2, kCapacityLimbs);
     const bool small = base.size() <= 3;
     Magnitude::reserveProducts(expected, small);
+    const uint64_t factor = small ? valueOf(base) : 0;
+    // Where the power surely fits, its last square and the factors after it are made in c's own
+    // limbs: no copy, and no second number as long as the power. a^exponent has fewer digits
+    // than exponent log10(a + 1) + 1.
+    const double digitsAtMost = double(exponent) * Magnitude::log10Of(double(factor) + 1.0) + 1.0;
+    if (small && exponent >= 3 && digitsAtMost / 4.0 + 8.0 <= double(room)) {
+        const uint32_t k = uint32_t(exponent - 1);
+        const Limbs half = powerWithin(base, k >> 1, room, expected / 2 + base.size() + 2);
+        auto* out = reinterpret_cast<Magnitude::Limb*>(c.element.get() + 1);
+        size_t length = Magnitude::multiplyAt(half, half, out);
+        if (k & 1)
+            length = Magnitude::multiplySmallAt(out, length, factor);
+        c.length = int32_t(Magnitude::multiplySmallAt(out, length, factor));
+        c.element[0] = negative ? -1 : 0;
+        return;
+    }
     Limbs power = powerWithin(base, uint32_t(exponent - 1), room, expected);
     if (small)
-        Magnitude::multiplySmallInPlace(power, base.size() == 1 ? base[0] : valueOf(base));
+        Magnitude::multiplySmallInPlace(power, factor);
     else
         power = Magnitude::multiply(power, base);
     store(power, negative, c);

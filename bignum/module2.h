@@ -39,9 +39,10 @@ bool IsItBigNumber(const QString& Ulaz);
 void TextToBigNumber(const QString& Tekst, BigNumber& a);
 QString BigNumberToText(const BigNumber& c);
 // The same on texts of 8-bit characters, for callers that hold bytes: a plain number is read
-// and written without widening it to a QString.
+// and written without widening it to a QString. The text is appended, so that a caller that
+// reserves room once writes several numbers without copying them.
 void TextToBigNumber(std::string_view Tekst, BigNumber& a);
-std::string BigNumberToLatin1Text(const BigNumber& c);
+void AppendBigNumberText(const BigNumber& c, std::string& text);
 
 // -1, 0 or 1 as |a| is below, equal to or above |b|.
 int CompareB(const BigNumber& a, const BigNumber& b);

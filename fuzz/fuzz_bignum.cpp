@@ -49,6 +49,13 @@ QString text(const BigNumber& n) {
     return BigNumberToText(n);
 }
 
+// A number's text written on 8-bit characters.
+std::string latin1Text(const BigNumber& n) {
+    std::string text;
+    AppendBigNumberText(n, text);
+    return text;
+}
+
 BigNumber parsed(const QString& t) {
     BigNumber n;
     TextToBigNumber(t, n);
@@ -155,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               BigNumber n;
               TextToBigNumber(bytesA, n);
               checkNormal(n);
-              return BigNumberToLatin1Text(n);
+              return latin1Text(n);
           }) == outcome([&] { return text(parsed(latinA)).toLatin1().toStdString(); }));
     tolerate([&] {
         QString x = textA, y = textB;
