@@ -5,7 +5,6 @@
 #include "bignum/module2.h"
 #include "common/errors.h"
 
-#include <QString>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Module2;
@@ -26,15 +26,17 @@ double seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-std::vector<QString> operandsOf(const std::string& input) {
-    std::vector<QString> operands;
+// The operands are read where they lie, as bytes: widening them to QStrings would touch twice
+// their size in fresh memory.
+std::vector<std::string_view> operandsOf(const std::string& input) {
+    std::vector<std::string_view> operands;
     size_t begin = 0;
     while (begin < input.size()) {
         size_t end = input.find('\n', begin);
         if (end == std::string::npos)
             end = input.size();
         if (end > begin)
-            operands.push_back(QString::fromLatin1(input.data() + begin, qsizetype(end - begin)));
+            operands.emplace_back(input.data() + begin, end - begin);
         begin = end + 1;
     }
     return operands;
@@ -42,18 +44,18 @@ std::vector<QString> operandsOf(const std::string& input) {
 
 // Read in place: a number is an array of full capacity, and a copy of it would touch fresh
 // memory for every limb.
-void parse(const QString& text, std::optional<BigNumber>& n) {
+void parse(std::string_view text, std::optional<BigNumber>& n) {
     n.emplace();
     TextToBigNumber(text, *n);
 }
 
 // A count (exponent, factorial) written in plain digits, as the operands are; Qt's reading of
 // numbers would first bring in its locale machinery.
-int32_t countOf(const QString& text) {
+int32_t countOf(std::string_view text) {
     int64_t value = 0;
-    for (const QChar c : text)
-        if (c >= u'0' && c <= u'9')
-            value = std::min<int64_t>(value * 10 + (c.unicode() - u'0'), INT32_MAX);
+    for (const char c : text)
+        if (c >= '0' && c <= '9')
+            value = std::min<int64_t>(value * 10 + (c - '0'), INT32_MAX);
     return int32_t(value);
 }
 
@@ -75,18 +77,18 @@ int main(int argc, char** argv) {
 
     try {
         const Clock::time_point start = Clock::now();
-        const std::vector<QString> operands = operandsOf(input);
+        const std::vector<std::string_view> operands = operandsOf(input);
         if (operands.size() < needed) {
             std::fputs("too few operands\n", stderr);
             return 65;
         }
         // Only the numbers an operation uses are made: each is an array of full capacity.
         std::optional<BigNumber> a, b, c, d;
-        QString remainderText;
+        std::string remainderText;
         Clock::time_point parsedAt, computedAt;
         if (op == "mod") {
             parsedAt = Clock::now();
-            remainderText = Module1::StrMod(operands[0], operands[1]);
+            remainderText = Module1::remainderOfDigitText(operands[0], operands[1]);
             computedAt = Clock::now();
         } else if (op == "fact") {
             const int32_t n = countOf(operands[0]);
@@ -123,23 +125,21 @@ int main(int argc, char** argv) {
             }
             computedAt = Clock::now();
         }
-        std::vector<QString> texts;
-        if (op == "mod")
-            texts.push_back(remainderText);
+        // The results are digits and a sign, each on its own line, in one text reserved once:
+        // a number of n limbs has at most 4 (n - 1) digits below a top limb of ten and a sign.
+        size_t room = remainderText.size() + 1;
         for (const std::optional<BigNumber>* r : {&c, &d})
             if (r->has_value())
-                texts.push_back(BigNumberToText(**r));
-        // The results are digits and a sign: one byte per character, each on its own line.
-        size_t total = 0;
-        for (const QString& t : texts)
-            total += size_t(t.size()) + 1;
-        std::string output(total, '\n');
-        char* o = output.data();
-        for (const QString& t : texts) {
-            for (const QChar ch : t)
-                *o++ = char(ch.unicode());
-            ++o;
-        }
+                room += 4 * size_t(std::max((*r)->length, 1)) + 8;
+        std::string output;
+        output.reserve(room);
+        if (op == "mod")
+            output.append(remainderText).push_back('\n');
+        for (const std::optional<BigNumber>* r : {&c, &d})
+            if (r->has_value()) {
+                AppendBigNumberText(**r, output);
+                output.push_back('\n');
+            }
         const Clock::time_point end = Clock::now();
 
         std::fwrite(output.data(), 1, output.size(), stdout);

@@ -127,20 +127,18 @@ Limbs multiplySmall(const Limbs& a, uint64_t m) {
     return c;
 }
 
-void multiplySmallInPlace(Limbs& a, uint64_t m) {
-    if (m == 0) {
-        a.clear();
-        return;
-    }
+namespace {
+
+// The n limbs at x times m in place, m not 0; returns the carry out of the top.
+uint64_t multiplySmallCarry(Limb* x, size_t n, uint64_t m) {
     uint64_t carry = 0;
     if (m <= kNarrowFactor) {
         // Every step fits 32 bits, whose division by the base is cheaper. Each step waits for
         // the carry of the one before: four quarters of the number are carried side by side,
         // each from no carry, and the carry out of each is added in at the start of the next.
         const uint32_t factor = uint32_t(m);
-        const size_t quarter = a.size() / 4;
+        const size_t quarter = n / 4;
         uint32_t c[4] = {0, 0, 0, 0};
-        Limb* x = a.data();
         auto step = [factor](Limb& limb, uint32_t& stretchCarry) {
             const uint32_t t = limb * factor + stretchCarry;
             limb = t % kBase;
@@ -152,11 +150,11 @@ void multiplySmallInPlace(Limbs& a, uint64_t m) {
             step(x[i + 2 * quarter], c[2]);
             step(x[i + 3 * quarter], c[3]);
         }
-        for (size_t i = 4 * quarter; i < a.size(); ++i)
+        for (size_t i = 4 * quarter; i < n; ++i)
             step(x[i], c[3]);
         for (size_t k = 0; k < 3; ++k) {
             uint32_t pending = c[k];
-            for (size_t i = (k + 1) * quarter; pending && i < a.size(); ++i) {
+            for (size_t i = (k + 1) * quarter; pending && i < n; ++i) {
                 const uint32_t t = x[i] + pending;
                 x[i] = t % kBase;
                 pending = t / kBase;
@@ -165,13 +163,31 @@ void multiplySmallInPlace(Limbs& a, uint64_t m) {
         }
         carry += c[3];
     } else {
-        for (auto& limb : a) {
-            const uint64_t t = uint64_t(limb) * m + carry;
-            limb = Limb(t % kBase);
+        for (size_t i = 0; i < n; ++i) {
+            const uint64_t t = uint64_t(x[i]) * m + carry;
+            x[i] = Limb(t % kBase);
             carry = t / kBase;
         }
     }
-    for (; carry; carry /= kBase)
+    return carry;
+}
+
+} // namespace
+
+size_t multiplySmallAt(Limb* x, size_t n, uint64_t m) {
+    if (m == 0)
+        return 0;
+    for (uint64_t carry = multiplySmallCarry(x, n, m); carry; carry /= kBase)
+        x[n++] = Limb(carry % kBase);
+    return n;
+}
+
+void multiplySmallInPlace(Limbs& a, uint64_t m) {
+    if (m == 0) {
+        a.clear();
+        return;
+    }
+    for (uint64_t carry = multiplySmallCarry(a.data(), a.size(), m); carry; carry /= kBase)
         a.push_back(Limb(carry % kBase));
 }
 
@@ -313,24 +329,56 @@ Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L) {
     return reducedModulo(multiply(a, b), L);
 }
 
-Limbs fromDigits(std::u16string_view digits) {
+namespace {
+
+// The readers and writers of decimal text, for texts of 8-bit and of 16-bit characters.
+template <typename Char> Limbs digitsToLimbs(std::basic_string_view<Char> digits) {
     const size_t whole = digits.size() / kDigitsPerLimb;
     Limbs x((digits.size() + kDigitsPerLimb - 1) / kDigitsPerLimb);
     // Four digits a limb from the right, each limb a fixed formula; the top limb may be shorter.
-    const char16_t* end = digits.data() + digits.size();
+    const Char* end = digits.data() + digits.size();
     for (size_t i = 0; i < whole; ++i) {
-        const char16_t* d = end - kDigitsPerLimb * (i + 1);
-        x[i] = Limb(d[0] - u'0') * 1000 + Limb(d[1] - u'0') * 100 + Limb(d[2] - u'0') * 10 +
-               Limb(d[3] - u'0');
+        const Char* d = end - kDigitsPerLimb * (i + 1);
+        x[i] = Limb(d[0] - Char('0')) * 1000 + Limb(d[1] - Char('0')) * 100 +
+               Limb(d[2] - Char('0')) * 10 + Limb(d[3] - Char('0'));
     }
     if (whole < x.size()) {
         Limb v = 0;
-        for (const char16_t* d = digits.data(); d < end - kDigitsPerLimb * whole; ++d)
-            v = v * 10 + Limb(*d - u'0');
+        for (const Char* d = digits.data(); d < end - kDigitsPerLimb * whole; ++d)
+            v = v * 10 + Limb(*d - Char('0'));
         x[whole] = v;
     }
     trim(x);
     return x;
+}
+
+template <typename Char> size_t limbsToDigits(const Limbs& a, Char* out) {
+    if (a.empty()) {
+        *out = Char('0');
+        return 1;
+    }
+    const size_t n = digitCount(a);
+    Char* p = out + n;
+    for (size_t i = 0; i + 1 < a.size(); ++i) {
+        Limb v = a[i];
+        for (int k = 0; k < kDigitsPerLimb; ++k) {
+            *--p = Char('0' + v % 10);
+            v /= 10;
+        }
+    }
+    for (Limb v = a.back(); v; v /= 10)
+        *--p = Char('0' + v % 10);
+    return n;
+}
+
+} // namespace
+
+Limbs fromDigits(std::u16string_view digits) {
+    return digitsToLimbs(digits);
+}
+
+Limbs fromDigits(std::string_view digits) {
+    return digitsToLimbs(digits);
 }
 
 size_t digitCount(const Limbs& a) {
@@ -346,28 +394,17 @@ size_t digitCount(const Limbs& a) {
 }
 
 size_t writeDigits(const Limbs& a, char16_t* out) {
-    if (a.empty()) {
-        *out = u'0';
-        return 1;
-    }
-    const size_t n = digitCount(a);
-    char16_t* p = out + n;
-    for (size_t i = 0; i + 1 < a.size(); ++i) {
-        Limb v = a[i];
-        for (int k = 0; k < kDigitsPerLimb; ++k) {
-            *--p = char16_t(u'0' + v % 10);
-            v /= 10;
-        }
-    }
-    for (Limb v = a.back(); v; v /= 10)
-        *--p = char16_t(u'0' + v % 10);
-    return n;
+    return limbsToDigits(a, out);
+}
+
+size_t writeDigits(const Limbs& a, char* out) {
+    return limbsToDigits(a, out);
 }
 
 std::string toString(const Limbs& a) {
-    std::u16string wide(digitCount(a), u'0');
-    writeDigits(a, wide.data());
-    return std::string(wide.begin(), wide.end());
+    std::string text(digitCount(a), '0');
+    writeDigits(a, text.data());
+    return text;
 }
 
 } // namespace Magnitude

@@ -51,6 +51,9 @@ Limbs lowPart(const Limbs& a, size_t limbs);
 // m below 10^14.
 Limbs multiplySmall(const Limbs& a, uint64_t m);
 void multiplySmallInPlace(Limbs& a, uint64_t m);
+// The n limbs at a times m, in place, with room after them for the carry (four limbs at
+// most); returns the new length.
+size_t multiplySmallAt(Limb* a, size_t n, uint64_t m);
 // d from 1 to 10^12 - 1; a becomes the quotient, the remainder is returned.
 uint64_t divideSmallInPlace(Limbs& a, uint64_t d);
 
@@ -90,10 +93,12 @@ double log10Of(double x);
 
 // Decimal digits, most significant first, all of them '0' to '9'; leading zeros allowed.
 Limbs fromDigits(std::u16string_view digits);
+Limbs fromDigits(std::string_view digits);
 // The digits of a ("0" for zero) written at out; returns the count. digitCount gives the room
 // needed.
 size_t digitCount(const Limbs& a);
 size_t writeDigits(const Limbs& a, char16_t* out);
+size_t writeDigits(const Limbs& a, char* out);
 std::string toString(const Limbs& a);
 
 } // namespace Magnitude

@@ -8,6 +8,7 @@
 #include "common/numbertext.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Module2 {
 
@@ -25,7 +26,7 @@ bool allDigits(QStringView s) {
     return !s.isEmpty() && std::all_of(s.begin(), s.end(), isDigit);
 }
 
-bool isAroundBlank(QChar c) {
+bool isAroundBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
@@ -136,6 +137,64 @@ QString paddedLimb(int32_t v) {
     return QStringLiteral("-") + QStringLiteral("%1").arg(-int64_t(v), 4, 10, QChar(u'0'));
 }
 
+// A magnitude written in plain digits, with the sign of a number read from text.
+template <typename Char>
+void storeDigits(std::basic_string_view<Char> digits, bool negative, BigNumber& a) {
+    if ((digits.size() + 3) / 4 > size_t(kCapacityLimbs))
+        capacityExceeded();
+    store(Magnitude::fromDigits(digits), negative, a);
+}
+
+// The length of c's text when every limb lies in 0..9999 with a top limb that is not 0 (zero
+// aside), else 0: such a number is four digits per limb below the top one.
+qsizetype normalTextSize(const BigNumber& c) {
+    if (c.length < 1 || c.length > kCapacityLimbs)
+        return 0;
+    const int32_t length = c.length;
+    const int32_t* e = c.element.get();
+    const bool normal =
+        std::all_of(e + 1, e + length + 1, [](int32_t v) { return v >= 0 && v < kLimbBase; });
+    if (!normal || (e[size_t(length)] == 0 && length > 1))
+        return 0;
+    int topDigits = 0;
+    for (int32_t v = e[size_t(length)]; v; v /= 10)
+        ++topDigits;
+    return qsizetype(c.isNegative()) + std::max(topDigits, 1) + 4 * qsizetype(length - 1);
+}
+
+// "00" to "99": a limb is written as two pairs of digits, halving the chain of divisions.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[size_t(2 * i)] = char('0' + i / 10);
+        pairs[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The text of a number that normalTextSize accepts, written backwards from end.
+template <typename Char> void writeNormalText(const BigNumber& c, Char* end) {
+    const int32_t length = c.length;
+    const int32_t* e = c.element.get();
+    Char* out = end;
+    for (int32_t i = 1; i < length; ++i) {
+        const int32_t v = e[size_t(i)];
+        const char* low = &kDigitPairs[size_t(2 * (v % 100))];
+        const char* high = &kDigitPairs[size_t(2 * (v / 100))];
+        out -= 4;
+        out[0] = Char(high[0]);
+        out[1] = Char(high[1]);
+        out[2] = Char(low[0]);
+        out[3] = Char(low[1]);
+    }
+    int32_t top = e[size_t(length)];
+    do
+        *--out = Char('0' + top % 10);
+    while (top /= 10);
+    if (c.isNegative())
+        *--out = Char('-');
+}
+
 // The power's magnitude, or a capacity failure when it needs more than `room` limbs. Every
 // power met on the way divides the result, so it may stop at the first one too long.
 uint64_t valueOf(const Limbs& x) {
@@ -212,9 +271,9 @@ bool IsItBigNumber(const QString& Ulaz) {
 
 void TextToBigNumber(const QString& Tekst, BigNumber& a) {
     qsizetype begin = 0, end = Tekst.size();
-    while (begin < end && isAroundBlank(Tekst[begin]))
+    while (begin < end && isAroundBlank(Tekst[begin].unicode()))
         ++begin;
-    while (end > begin && isAroundBlank(Tekst[end - 1]))
+    while (end > begin && isAroundBlank(Tekst[end - 1].unicode()))
         --end;
     const QString text = Tekst.mid(begin, end - begin);
     if (!IsItBigNumber(text)) {
@@ -233,14 +292,13 @@ void TextToBigNumber(const QString& Tekst, BigNumber& a) {
     // A sign anywhere but in front ("12345-") is no whole number of this window.
     if (body.contains(u'+') || body.contains(u'-'))
         throw notANumberError(text);
+    if (allDigits(body)) {
+        storeDigits(std::u16string_view(body.utf16(), size_t(body.size())), negative, a);
+        return;
+    }
     const qsizetype limbs = (body.size() + 3) / 4;
     if (limbs > kCapacityLimbs)
         capacityExceeded();
-    if (allDigits(body)) {
-        store(Magnitude::fromDigits(std::u16string_view(body.utf16(), size_t(body.size()))),
-              negative, a);
-        return;
-    }
     // Pieces of four characters from the right, each read as a whole number.
     std::vector<int32_t> values(static_cast<size_t>(limbs));
     qsizetype pieceEnd = body.size();
@@ -253,40 +311,48 @@ void TextToBigNumber(const QString& Tekst, BigNumber& a) {
     storeSignedLimbs(values, negative, a);
 }
 
+void TextToBigNumber(std::string_view Tekst, BigNumber& a) {
+    size_t begin = 0, end = Tekst.size();
+    while (begin < end && isAroundBlank(uchar(Tekst[begin])))
+        ++begin;
+    while (end > begin && isAroundBlank(uchar(Tekst[end - 1])))
+        --end;
+    const bool sign = begin < end && (Tekst[begin] == '+' || Tekst[begin] == '-');
+    const std::string_view body = Tekst.substr(begin + sign, end - begin - sign);
+    if (!body.empty() &&
+        std::all_of(body.begin(), body.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        storeDigits(body, sign && Tekst[begin] == '-', a);
+        return;
+    }
+    TextToBigNumber(QString::fromLatin1(Tekst.data(), qsizetype(Tekst.size())), a);
+}
+
 QString BigNumberToText(const BigNumber& c) {
+    if (const qsizetype size = normalTextSize(c)) {
+        QString text(size, Qt::Uninitialized);
+        writeNormalText(c, reinterpret_cast<char16_t*>(text.data()) + size);
+        return text;
+    }
     if (c.length < 1)
         return QStringLiteral("0");
     const int32_t length = lengthOf(c);
     const int32_t* e = c.element.get();
-    const bool normal =
-        std::all_of(e + 1, e + length + 1, [](int32_t v) { return v >= 0 && v < kLimbBase; });
-    if (normal && (e[size_t(length)] != 0 || length == 1)) {
-        // Four digits per limb below the top one, which has no leading zeros.
-        int32_t top = e[size_t(length)];
-        int topDigits = 0;
-        for (int32_t v = top; v; v /= 10)
-            ++topDigits;
-        topDigits = std::max(topDigits, 1);
-        const bool minus = c.isNegative();
-        QString text(qsizetype(minus) + topDigits + 4 * qsizetype(length - 1), Qt::Uninitialized);
-        char16_t* out = reinterpret_cast<char16_t*>(text.data()) + text.size();
-        for (int32_t i = 1; i < length; ++i) {
-            int32_t v = e[size_t(i)];
-            for (int k = 0; k < 4; ++k, v /= 10)
-                *--out = char16_t(u'0' + v % 10);
-        }
-        for (int k = 0; k < topDigits; ++k, top /= 10)
-            *--out = char16_t(u'0' + top % 10);
-        if (minus)
-            *--out = u'-';
-        return text;
-    }
     // A top limb above 9999 prints with all its digits.
     QString text = c.isNegative() ? QStringLiteral("-") : QString();
     text += QString::number(e[size_t(length)]);
     for (int32_t i = length - 1; i >= 1; --i)
         text += paddedLimb(e[size_t(i)]);
     return text;
+}
+
+void AppendBigNumberText(const BigNumber& c, std::string& text) {
+    if (const qsizetype size = normalTextSize(c)) {
+        const size_t start = text.size();
+        text.resize(start + size_t(size));
+        writeNormalText(c, text.data() + start + size);
+        return;
+    }
+    text += BigNumberToText(c).toStdString(); // digits and a sign: the same bytes in UTF-8
 }
 
 int CompareB(const BigNumber& a, const BigNumber& b) {
@@ -444,9 +510,25 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
         std::min<size_t>(size_t(digitsAtLeast / 4.0) + 2 * base.size() + 2, kCapacityLimbs);
     const bool small = base.size() <= 3;
     Magnitude::reserveProducts(expected, small);
+    const uint64_t factor = small ? valueOf(base) : 0;
+    // Where the power surely fits, its last square and the factors after it are made in c's own
+    // limbs: no copy, and no second number as long as the power. a^exponent has fewer digits
+    // than exponent log10(a + 1) + 1.
+    const double digitsAtMost = double(exponent) * Magnitude::log10Of(double(factor) + 1.0) + 1.0;
+    if (small && exponent >= 3 && digitsAtMost / 4.0 + 8.0 <= double(room)) {
+        const uint32_t k = uint32_t(exponent - 1);
+        const Limbs half = powerWithin(base, k >> 1, room, expected / 2 + base.size() + 2);
+        auto* out = reinterpret_cast<Magnitude::Limb*>(c.element.get() + 1);
+        size_t length = Magnitude::multiplyAt(half, half, out);
+        if (k & 1)
+            length = Magnitude::multiplySmallAt(out, length, factor);
+        c.length = int32_t(Magnitude::multiplySmallAt(out, length, factor));
+        c.element[0] = negative ? -1 : 0;
+        return;
+    }
     Limbs power = powerWithin(base, uint32_t(exponent - 1), room, expected);
     if (small)
-        Magnitude::multiplySmallInPlace(power, base.size() == 1 ? base[0] : valueOf(base));
+        Magnitude::multiplySmallInPlace(power, factor);
     else
         power = Magnitude::multiply(power, base);
     store(power, negative, c);

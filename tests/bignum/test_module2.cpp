@@ -18,6 +18,13 @@ QString text(const BigNumber& n) {
     return BigNumberToText(n);
 }
 
+// A number's text written on 8-bit characters.
+std::string latin1Text(const BigNumber& n) {
+    std::string text;
+    AppendBigNumberText(n, text);
+    return text;
+}
+
 QString repeated(const char* unit, int times) {
     return QString::fromLatin1(unit).repeated(times);
 }
@@ -50,6 +57,13 @@ TEST_P(TextToBigNumberCases, ReadsTheNumber) {
     if (text(n) == QStringLiteral("0")) {
         EXPECT_EQ(n.element[0], 0) << "zero is never negative";
     }
+    // The same number from the same text in 8-bit characters, written back in them.
+    const QByteArray bytes = QString::fromUtf8(r.typed).toLatin1();
+    BigNumber fromBytes;
+    TextToBigNumber(std::string_view(bytes.constData(), size_t(bytes.size())), fromBytes);
+    EXPECT_EQ(latin1Text(fromBytes), std::string(r.shown));
+    EXPECT_EQ(limbsOf(fromBytes), limbsOf(n));
+    EXPECT_EQ(fromBytes.element[0], n.element[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +148,15 @@ TEST(BigNumberToText, WritesLowerLimbsWithFourDigits) {
     n.element[0] = 0;
     n.element[2] = 208627; // a top limb above 9999 prints all its digits
     EXPECT_EQ(text(n), QStringLiteral("2086270005"));
+    EXPECT_EQ(latin1Text(n), "2086270005");
     EXPECT_EQ(text(BigNumber()), QStringLiteral("0"));
+    EXPECT_EQ(latin1Text(BigNumber()), "0");
+    n.element[0] = -1;
+    n.element[2] = 1;
+    EXPECT_EQ(latin1Text(n), "-10005");
+    std::string line = "r=";
+    AppendBigNumberText(n, line);
+    EXPECT_EQ(line, "r=-10005") << "appended after what the text held";
 }
 
 struct Pair {
@@ -230,6 +252,13 @@ TEST(MagnitudeOperations, ResultMayBeAnOperand) {
     EXPECT_EQ(text(x), QStringLiteral("15241578750190521"));
     PowerB(x, 2, x);
     EXPECT_EQ(text(x), QStringLiteral("232305722798259244150093798251441"));
+    // A short base's power ends in the result's own limbs, here the base's.
+    BigNumber w = number(QStringLiteral("123456789012"));
+    PowerB(w, 3, w);
+    EXPECT_EQ(text(w), QStringLiteral("1881676372337851695957261088849728"));
+    BigNumber v = number(QStringLiteral("-7"));
+    PowerB(v, 5, v);
+    EXPECT_EQ(text(v), QStringLiteral("-16807"));
     BigNumber y = number(QStringLiteral("100"));
     BigNumber z = number(QStringLiteral("7"));
     DivBSigned(y, z, y, z);
