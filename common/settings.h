@@ -1,10 +1,29 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
-// Mathivo.ini, in the program's data folder: the help document and the addresses of whoever
-// publishes Mathivo.
+// Mathivo.ini, read as a desktop program reads its settings, key by key, the later file
+// winning: the shipped defaults in the program's data folder, then the system's
+// (/etc/xdg/Mathivo/Mathivo.ini, or each folder of XDG_CONFIG_DIRS), then the user's own
+// ($XDG_CONFIG_HOME/Mathivo/Mathivo.ini, ~/.config by default). The user's choices made in the
+// program (zoom, step by step) are written to the last one only, so an upgrade that replaces the
+// shipped file loses nothing a teacher or a pupil set.
 inline const QString kSettingsFile = QStringLiteral("Mathivo.ini");
 
-// The setting's text without surrounding blanks; the fallback when it is missing or blank.
+// The files in the order they are read; the user's file last.
+QStringList settingsFiles();
+// $XDG_CONFIG_HOME/Mathivo/Mathivo.ini (~/.config/Mathivo/Mathivo.ini when unset).
+QString userSettingsFile();
+
+// The setting's text without surrounding blanks; the fallback when it is missing or blank in
+// every file.
 QString programSetting(const QString& key, const QString& fallback);
+
+// A choice the user made in the program, from the same layered files; the fallback when none
+// holds it.
+QVariant userChoice(const QString& key, const QVariant& fallback);
+// Remembers a choice in the user's file; false when it could not be written (the program goes
+// on with the choice for this run).
+bool rememberUserChoice(const QString& key, const QVariant& value);
