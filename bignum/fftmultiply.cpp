@@ -83,10 +83,16 @@ VectorCode& activeCode() {
 template <auto body> struct Builds;
 template <typename... Args, void (*body)(Args...)> struct Builds<body> {
 #if MATHIVO_VECTOR_BUILDS
-    MATHIVO_AVX512 static void avx512(Args... args) { body(args...); }
-    MATHIVO_AVX2 static void avx2(Args... args) { body(args...); }
+    MATHIVO_AVX512 static void avx512(Args... args) {
+        body(args...);
+    }
+    MATHIVO_AVX2 static void avx2(Args... args) {
+        body(args...);
+    }
 #endif
-    static void plain(Args... args) { body(args...); }
+    static void plain(Args... args) {
+        body(args...);
+    }
 };
 
 // A loop body run in the build in use.
@@ -103,7 +109,6 @@ template <auto body, typename... Args> void vectorized(Args... args) {
 #endif
     Builds<body>::plain(args...);
 }
-
 
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 // Coefficients must come out within this distance of a whole number.
