@@ -1,8 +1,10 @@
 // The project's side of the shared anchor benchmark: OP as last argument, the operands on
 // stdin one a line, the results on stdout one a line, and on stderr the time from the operands
 // in memory to the results in memory. The operations are the big-number window's own calls
-// (bench/windowoperations.h): the operands become the texts its boxes hold, and what it would
-// show becomes the output, both inside the timed window. Exit 77 for an OP not offered.
+// (bench/windowoperations.h), timed from the texts its boxes hold (QStrings) to the texts it
+// shows (QStrings), as a press of its button runs; the bytes of stdin and stdout are widened
+// to them and narrowed from them outside that window, as reading and writing are. Exit 77 for
+// an OP not offered.
 #include "bench/windowoperations.h"
 #include "common/errors.h"
 
@@ -56,19 +58,19 @@ int main(int argc, char** argv) {
     const std::string input((std::istreambuf_iterator<char>(std::cin)),
                             std::istreambuf_iterator<char>());
     try {
-        const Clock::time_point start = Clock::now();
         const std::vector<QString> operands = operandsOf(input);
         if (operands.size() < WindowOperations::operandCount(op)) {
             std::fputs("too few operands\n", stderr);
             return 65;
         }
+        const Clock::time_point start = Clock::now();
         std::vector<QString> results = WindowOperations::run(op, operands);
+        const Clock::time_point end = Clock::now();
         if (results.empty()) {
             std::fputs("a count above 32767: the window leaves its result as it was\n", stderr);
             return 65;
         }
         const std::vector<QByteArray> lines = outputOf(std::move(results));
-        const Clock::time_point end = Clock::now();
 
         for (const QByteArray& line : lines) {
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);

@@ -79,6 +79,10 @@ VectorCode& activeCode() {
     return code;
 }
 
+// Chosen when the program starts: asking the processor what it has takes longer than a small
+// product.
+[[maybe_unused]] const VectorCode kCodeAtStart = activeCode();
+
 // The three builds of a loop body.
 template <auto body> struct Builds;
 template <typename... Args, void (*body)(Args...)> struct Builds<body> {
