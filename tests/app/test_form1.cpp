@@ -1,4 +1,5 @@
 #include "tests/support/capture.h"
+#include "tests/support/currentfolder.h"
 
 #include "common/accessibility.h"
 #include "common/datafolder.h"
@@ -289,8 +290,6 @@ class HelpTest : public Form1Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid() && current.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(current.path());
         placeDocument(current, QStringLiteral("Aide/projet.html"));
         setDataFolder(folder.path());
         Form1Test::SetUp();
@@ -298,7 +297,6 @@ protected:
     void TearDown() override {
         setDataFolder(QString());
         readHelpConfiguration();
-        QDir::setCurrent(previous);
     }
 
     static void placeDocument(const QTemporaryDir& in, const QString& path) {
@@ -318,7 +316,7 @@ protected:
 
     QTemporaryDir folder;
     QTemporaryDir current;
-    QString previous;
+    ScopedCurrentFolder inCurrent{current.path()};
 };
 
 TEST_F(HelpTest, MissingDocumentIsReportedByTheMenuAndByF1) {
