@@ -8,7 +8,6 @@
 #include "shapes/sheetcontainer.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,10 +254,8 @@ void Form2::TextBox4_TextChanged() {
 }
 
 void Form2::loadSheet(const QString& sheet) {
-    QFile container(dataFile(SheetContainer::kContainerFile));
-    if (!container.open(QIODevice::ReadOnly))
-        return;
-    const std::optional<QString> text = SheetContainer::findSheet(container, sheet);
+    const std::optional<QString> text =
+        container_.findSheet(dataFile(SheetContainer::kContainerFile), sheet);
     if (!text || !RtfReader::read(text->toLatin1(), *RichTextBox1->document()))
         return;
     RichTextBox1->moveCursor(QTextCursor::Start);
