@@ -36,7 +36,7 @@ const std::array<const char16_t*, 18> kCaptions = {
 
 Form17::Form17(QWidget* parent)
     : ToolWindow(QStringLiteral("Form17"), kTitle, QStringLiteral(":/pictures/form17.svg"),
-                 QSize(940, 720), Frame::Fixed, parent) {
+                 QSize(940, 700), Frame::Fixed, parent) {
     TextBox1 = addNumberBox(this, QStringLiteral("TextBox1"));
     TextBox2 = addNumberBox(this, QStringLiteral("TextBox2"));
     TextBox3 = addNumberBox(this, QStringLiteral("TextBox3"));

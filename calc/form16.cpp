@@ -63,7 +63,7 @@ QString spokenKey(const CalculatorKey& key) {
 
 Form16::Form16(QWidget* parent)
     : ToolWindow(QStringLiteral("Form16"), kTitle, QStringLiteral(":/pictures/form16.svg"),
-                 QSize(430, 740), Frame::Frameless, parent) {
+                 QSize(430, 700), Frame::Frameless, parent) {
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kMaxScriptLength,
                           Qt::AlignLeft | Qt::AlignVCenter,
                           QFont(QStringLiteral("DejaVu Sans Mono"), 13));
