@@ -42,7 +42,6 @@ const Block kCollinearity{QStringLiteral("Label18"),
                           QStringLiteral("Les vecteurs AB et CD sont-ils colinéaires ? "),
                           {32, 33, 34}};
 
-constexpr QSize kWindowSize(1348, 644);
 constexpr int kHeadingIndent = 8;
 constexpr int kLetterSize = 13;
 // A letter far off the paper is out of sight anyway; keeping it near spares the widget
@@ -83,8 +82,8 @@ void writeLines(const auto& labels, const auto& texts) {
 } // namespace
 
 Form8::Form8(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form8"), kTitle, QStringLiteral(":/pictures/form8.svg"),
-                 kWindowSize, Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form8.svg"), Frame::Fixed,
+                 parent) {
     const QFont boxFont = windowFont(kLinePointSize);
     auto box = [&](int number) {
         return addTextBox(this, QStringLiteral("TextBox%1").arg(number), 3, Qt::AlignCenter,

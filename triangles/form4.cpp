@@ -18,8 +18,8 @@ constexpr double kLinePointSize = 12;
 } // namespace
 
 Form4::Form4(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form4"), kTitle, QStringLiteral(":/pictures/form4.svg"),
-                 QSize(1180, 600), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form4.svg"), Frame::Fixed,
+                 parent) {
     // The boxes lie beside their sides: AB on the left of the vertical side, BC under the
     // base, AC outside the hypotenuse.
     const QFont boxFont = windowFont(12);

@@ -1,5 +1,6 @@
 #include "tools/mathivo-drive/driver.h"
 
+#include "app/startup.h"
 #include "app/windowcatalogue.h"
 #include "common/accessibility.h"
 #include "common/controls.h"
@@ -363,7 +364,7 @@ int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) 
                "...\n";
         return kUsageError;
     }
-    installWindowCatalogue();
+    prepareApplication();
     const Capture capture(out);
     std::unique_ptr<QWidget> window(createWindow(arguments.first()));
     if (!window) {
