@@ -1,4 +1,5 @@
-#include "tests/support/capture.h"
+#include "tests/plane/pixels.h"
+#include "tests/support/windowtest.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -31,24 +32,23 @@ const QColor kCyan(0, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
-class Form8Test : public ::testing::Test {
+class Form8Test : public WindowTest {
 protected:
-    void SetUp() override { window = openWindowForTest(QStringLiteral("Form8")); }
+    Form8Test() : WindowTest(QStringLiteral("Form8")) {}
 
-    template <typename T> T* get(const QString& name) {
-        T* c = control<T>(window.get(), name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+    QListWidget* colours(int n) {
+        return control<QListWidget>(window.get(), QStringLiteral("ListBox%1").arg(n));
     }
-    QLabel* label(const QString& name) { return get<QLabel>(name); }
-    QLineEdit* box(int n) { return get<QLineEdit>(QStringLiteral("TextBox%1").arg(n)); }
-    QPushButton* button(int n) { return get<QPushButton>(QStringLiteral("Button%1").arg(n)); }
-    QListWidget* colours(int n) { return get<QListWidget>(QStringLiteral("ListBox%1").arg(n)); }
-    QComboBox* widths() { return get<QComboBox>(QStringLiteral("ComboBox1")); }
-    QRadioButton* yes() { return get<QRadioButton>(QStringLiteral("RadioButton1")); }
-    QRadioButton* no() { return get<QRadioButton>(QStringLiteral("RadioButton2")); }
-    QWidget* panel() { return get<QWidget>(QStringLiteral("Panel1")); }
-    QLabel* letter(int n) { return label(QStringLiteral("Label%1").arg(n)); }
+    QComboBox* widths() { return control<QComboBox>(window.get(), QStringLiteral("ComboBox1")); }
+    QRadioButton* yes() {
+        return control<QRadioButton>(window.get(), QStringLiteral("RadioButton1"));
+    }
+    QRadioButton* no() {
+        return control<QRadioButton>(window.get(), QStringLiteral("RadioButton2"));
+    }
+    QWidget* panel() { return control<QWidget>(window.get(), QStringLiteral("Panel1")); }
+    // The point letters A to D, on the drawing area.
+    QLabel* letter(int n) { return label(n); }
 
     void type(const Boxes& texts) {
         for (int n = 1; n <= 8; ++n)
@@ -68,30 +68,7 @@ protected:
 
     // What the drawing area shows once painted afresh.
     QImage picture() { return panel()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    static int count(const QImage& image, const QColor& color) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += image.pixelColor(x, y) == color;
-        return n;
-    }
-    static std::vector<int> rowsIn(const QImage& image, int column, const QColor& color) {
-        std::vector<int> rows;
-        for (int y = 0; y < image.height(); ++y)
-            if (image.pixelColor(column, y) == color)
-                rows.push_back(y);
-        return rows;
-    }
-
-    std::unique_ptr<QWidget> window;
 };
-
-std::vector<int> range(int first, int last) {
-    std::vector<int> v;
-    for (int i = first; i <= last; ++i)
-        v.push_back(i);
-    return v;
-}
 
 TEST_F(Form8Test, OpensWithItsChoicesAndCaptions) {
     for (int n = 1; n <= 8; ++n)
@@ -151,7 +128,7 @@ TEST_F(Form8Test, OpensWithItsChoicesAndCaptions) {
         EXPECT_EQ(letter(n)->geometry().bottom(), 399) << n;
     }
     EXPECT_EQ(panel()->size(), QSize(400, 400));
-    EXPECT_EQ(count(picture(), kBlack), 0);
+    EXPECT_EQ(pixelCount(picture(), kBlack), 0);
 }
 
 TEST_F(Form8Test, EnterOnTheFocusedComputeButtonPressesIt) {
@@ -262,7 +239,7 @@ TEST_F(Form8Test, EmptyBoxesChangeNothing) {
     button(1)->click();
     for (const QString& name : kAbLines + kCdLines + kCollinearityLines)
         EXPECT_TRUE(label(name)->text().isEmpty()) << name;
-    EXPECT_EQ(count(picture(), kBlack), 0);
+    EXPECT_EQ(pixelCount(picture(), kBlack), 0);
     EXPECT_TRUE(captured().messages.empty());
 }
 
@@ -307,7 +284,7 @@ TEST_P(Form8Faults, StopAtTheFaultyPoint) {
     const QStringList ab = texts(kAbLines), cd = texts(kCdLines);
     const QStringList collinearity = texts(kCollinearityLines);
     button(2)->click();
-    ASSERT_EQ(count(picture(), kBlack), 0);
+    ASSERT_EQ(pixelCount(picture(), kBlack), 0);
 
     compute(c.boxes);
     ASSERT_EQ(captured().messages.size(), 1u);
@@ -315,10 +292,10 @@ TEST_P(Form8Faults, StopAtTheFaultyPoint) {
     EXPECT_EQ(captured().messages[0].title, QStringLiteral("Mathivo"));
     if (c.abDone) {
         EXPECT_EQ(label("Label5")->text(), QStringLiteral("AB = 2,23606797749979"));
-        EXPECT_GT(count(picture(), kBlack), 0);
+        EXPECT_GT(pixelCount(picture(), kBlack), 0);
     } else {
         EXPECT_EQ(texts(kAbLines), ab);
-        EXPECT_EQ(count(picture(), kBlack), 0);
+        EXPECT_EQ(pixelCount(picture(), kBlack), 0);
     }
     EXPECT_EQ(texts(kCdLines), cd);
     EXPECT_EQ(texts(kCollinearityLines), collinearity);
@@ -459,7 +436,7 @@ TEST_F(Form8Test, SegmentIsCutAtTheEdgeOfTheArea) {
 TEST_F(Form8Test, EraseSegmentsKeepsEverythingElse) {
     yes()->click();
     compute(kExample);
-    ASSERT_GT(count(picture(), kBlack), 0);
+    ASSERT_GT(pixelCount(picture(), kBlack), 0);
     const QStringList lines = texts(kAbLines + kCdLines + kCollinearityLines);
     const QPoint a = letter(1)->pos();
     button(2)->click();
@@ -497,8 +474,8 @@ TEST_F(Form8Test, ClearEverythingLeavesTheChoicesAndEmptiesTheLetters) {
     EXPECT_EQ(label("Label19")->text(), QStringLiteral("Eppaisseur des traits"));
     EXPECT_EQ(label("Label8")->text(), QStringLiteral("Couleur de AB"));
     EXPECT_EQ(label("Label17")->text(), QStringLiteral("Couleur de DC"));
-    EXPECT_EQ(count(picture(), kViolet), 0);
-    EXPECT_EQ(count(picture(), kBlack), 0);
+    EXPECT_EQ(pixelCount(picture(), kViolet), 0);
+    EXPECT_EQ(pixelCount(picture(), kBlack), 0);
     EXPECT_EQ(widths()->currentIndex(), 5);
     EXPECT_EQ(colours(1)->currentRow(), 6);
     EXPECT_TRUE(yes()->isChecked());
