@@ -171,7 +171,7 @@ void ToolWindow::showEvent(QShowEvent* event) {
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        showContextHelp();
+        showContextHelp(objectName());
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -75,10 +75,6 @@ QListWidget* addColourList(QWidget* parent, const QString& name) {
     return list;
 }
 
-bool filled(const PointTexts& point) {
-    return !point.x.isEmpty() && !point.y.isEmpty();
-}
-
 void writeLines(const auto& labels, const auto& texts) {
     for (size_t i = 0; i < labels.size(); ++i)
         labels[i]->setText(texts[i]);
@@ -222,24 +218,23 @@ void Form8::Button1_Click() {
 }
 
 void Form8::compute() {
-    const PointTexts a{TextBox1->text(), TextBox2->text()}, b{TextBox3->text(), TextBox4->text()};
-    const PointTexts c{TextBox5->text(), TextBox6->text()}, d{TextBox7->text(), TextBox8->text()};
-    const bool abFilled = filled(a) && filled(b), cdFilled = filled(c) && filled(d);
-    if (abFilled)
-        plotSegment(kSegmentAB, a, b, ListBox1, letters_[0], letters_[1], abLines_);
-    if (cdFilled)
-        plotSegment(kSegmentCD, c, d, ListBox2, letters_[2], letters_[3], cdLines_);
-    if (abFilled && cdFilled)
-        writeLines(collinearityLines_, collinearityLines(a, b, c, d));
+    const auto point = [](const QLineEdit* x, const QLineEdit* y) {
+        return PointTexts{x->text(), y->text()};
+    };
+    workOutPoints({point(TextBox1, TextBox2), point(TextBox3, TextBox4), point(TextBox5, TextBox6),
+                   point(TextBox7, TextBox8)},
+                  {.segment = [this](Segment segment, QPoint from,
+                                     QPoint to) { drawSegment(segment, from, to); },
+                   .segmentLines =
+                       [this](Segment segment, const auto& texts) {
+                           writeLines(segment == Segment::AB ? abLines_ : cdLines_, texts);
+                       },
+                   .collinearityLines =
+                       [this](const auto& texts) { writeLines(collinearityLines_, texts); }});
 }
 
-void Form8::plotSegment(const SegmentNames& names, const PointTexts& p, const PointTexts& q,
-                        const QListWidget* colours, QLabel* pLetter, QLabel* qLetter,
-                        const SegmentLabels& lines) {
-    const double xP = ToNumber(p.x), yP = ToNumber(p.y), xQ = ToNumber(q.x), yQ = ToNumber(q.y);
-    const QPoint from = plot::pixelOf(xP, yP), to = plot::pixelOf(xQ, yQ);
-    const auto lineTexts = segmentLines(names, p, q);
-
+void Form8::drawSegment(Segment segment, QPoint from, QPoint to) {
+    const QListWidget* colours = segment == Segment::AB ? ListBox1 : ListBox2;
     const QList<QListWidgetItem*> chosen = colours->selectedItems();
     if (!chosen.isEmpty())
         Panel1->drawSegment(from, to,
@@ -249,9 +244,9 @@ void Form8::plotSegment(const SegmentNames& names, const PointTexts& p, const Po
         letter->move(Panel1->placeOf(
             QPoint(std::clamp(pixel.x(), -kFar, kFar), std::clamp(pixel.y(), -kFar, kFar))));
     };
-    place(pLetter, from);
-    place(qLetter, to);
-    writeLines(lines, lineTexts);
+    const size_t first = segment == Segment::AB ? 0 : 2;
+    place(letters_[first], from);
+    place(letters_[first + 1], to);
 }
 
 void Form8::RadioButton1_CheckedChanged() {

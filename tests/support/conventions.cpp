@@ -3,6 +3,7 @@
 // the window, and labels wide enough for their longest texts.
 #include "tests/support/conventions.h"
 
+#include "app/windowcatalogue.h"
 #include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/picturelayout.h"
@@ -229,6 +230,17 @@ TEST_P(Conventions, EveryZoomStepKeepsTheWindowWhole) {
         expectLongestTextsFit(zoomed.get(), GetParam());
         for (const char* action : {"ZoomInAction", "ZoomOutAction", "ZoomResetAction"})
             EXPECT_TRUE(zoomed->findChild<QAction*>(QString::fromLatin1(action))) << action;
+    }
+}
+
+// A school laptop's 1366 x 768 screen, less a 32-pixel panel and the title bar above the window.
+TEST(WindowSizes, EveryWindowFitsASchoolLaptopScreen) {
+    const QSize largest(1366, 700);
+    for (const QString& name : windowNames()) {
+        const std::unique_ptr<QWidget> window = openWindowForTest(name);
+        ASSERT_TRUE(window) << name.toStdString();
+        EXPECT_LE(window->width(), largest.width()) << name.toStdString();
+        EXPECT_LE(window->height(), largest.height()) << name.toStdString();
     }
 }
 

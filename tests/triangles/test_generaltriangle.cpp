@@ -123,6 +123,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "L'angle ACB = 36,869897645844°", "S = Sqrt(p x (p - AB)(p - BC)(p - AC)",
                 "où p = (AB + BC + AC) / 2", "S = Sqrt(6 x (6 - 3)(6 - 5)(6 - 4)",
                 "La surface est de : 6"}},
+        // A flat triangle: cosines of exactly 1 and -1 are angles of 0° and 180°.
+        Worked{"AB_1_BC_2_AC_3_aplati",
+               {{E::AB, "1"}, {E::BC, "2"}, {E::AC, "3"}},
+               {"Cos BAC = (AB² + AC² - BC²) / (2 x AB x AC)",
+                "Cos BAC = (1 + 9 - 4) / (2 x 1 x 3)", "L'angle BAC = cos-1 (1)",
+                "L'angle BAC = 0°", "Cos ABC = (BC² + AB² - AC²) / (2 x BC x AB)",
+                "Cos ABC = (4 + 1 - 9) / (2 x 2 x 1)", "L'angle ABC = cos-1 (-1)",
+                "L'angle ABC = 180°", "Cos ACB = (BC² + AC² - AB²) / (2 x BC x AC)",
+                "Cos ACB = (4 + 9 - 1) / (2 x 2 x 3)", "L'angle ACB = cos-1 (1)",
+                "L'angle ACB = 0°", "S = Sqrt(p x (p - AB)(p - BC)(p - AC)",
+                "où p = (AB + BC + AC) / 2", "S = Sqrt(3 x (3 - 1)(3 - 2)(3 - 3)",
+                "La surface est de : 0"}},
+        // The doubled product is shown to six decimals under the root.
+        Worked{"AB_1_virgule_3_AC_1_BAC_50",
+               {{E::AB, "1,3"}, {E::AC, "1"}, {E::BAC, "50"}},
+               {"BC² = AC² + AB² - 2 x AB x AC x Cos(BAC)",
+                "BC² = 1 + 1,69 - 2 x 1 x 1,3 x 0,642788", "BC = Sqrt(1,018751)",
+                "BC = 1,00933205636203",
+                "ABC = 90 - BAC / 2 + ArcTan((AC - AB)/(AC + AB) x 1 / Tan (BAC / 2))",
+                "ABC =  90 - 50 / 2 + ArcTan((1 - 1,3)/(1 + 1,3) x 1 / Tan (50 / 2))",
+                "ABC =  90 - 25 + (-15,6272782206265)", "ABC =  49,3727217793735°",
+                "ACB = 90 - BAC / 2 - ArcTan((AC - AB)/(AC + AB) x 1 / Tan (BAC / 2))",
+                "ACB =  90 - 50 / 2 - ArcTan((1 - 1,3)/(1 + 1,3) x 1 / Tan (50 / 2))",
+                "ACB =  90 - 25 - (-15,6272782206265)", "ACB =  80,6272782206265°",
+                "S = 1 / 2 x AC x AB x Sin(BAC)", "S = 1 / 2 x 1 x 1,3 x Sin(50)",
+                "S = 1 / 2 x 1 x 1,3 x 0,766044", "La surface est de 0,497928888027336"}},
         Worked{"AB_5_BC_4_ACB_30",
                {{E::AB, "5"}, {E::BC, "4"}, {E::ACB, "30"}},
                {"AC = Sqrt(AB² - BC² x Sin(ACB)²) + BC x Cos(ACB)",
@@ -315,6 +341,30 @@ TEST(GeneralTriangle, ASideOppositeItsAngleMustReachTheOtherSide) {
     EXPECT_EQ(equal.lines.at({1, 4}), QStringLiteral("AC = 3,4641"));
     EXPECT_EQ(equal.lines.at({2, 4}), QStringLiteral("BAC = 90°"));
     EXPECT_EQ(equal.lines.size(), 16u);
+
+    // 7 x Sin(60) typed as shown: the doubles leave the value under the root a hair below
+    // zero, and the right triangle is still worked out.
+    const Outcome tangent = solve({{E::AB, "6,062175"}, {E::BC, "7"}, {E::ACB, "60"}});
+    EXPECT_TRUE(tangent.messages.isEmpty());
+    EXPECT_EQ(tangent.lines.at({1, 4}), QStringLiteral("AC = 3,5"));
+    EXPECT_EQ(tangent.lines.at({2, 4}), QStringLiteral("BAC = 90°"));
+    EXPECT_EQ(tangent.lines.at({4, 3}), QStringLiteral("S = 3,5 x 0 + 3,5 x 0,866025"));
+    EXPECT_EQ(tangent.lines.at({4, 4}), QStringLiteral("La surface est de : 10,60880625"));
+}
+
+// With an angle of 90 degrees or more, the side opposite it must be the longer one: otherwise
+// the third side found would not be positive.
+TEST(GeneralTriangle, AnObtuseAngleOppositeTheShorterSideIsImpossible) {
+    const QStringList impossible{QStringLiteral("! ") + kImpossibleTriangle};
+    EXPECT_EQ(solve({{E::AB, "3,5"}, {E::BC, "4"}, {E::ACB, "120"}}).events, impossible);
+    EXPECT_EQ(solve({{E::AB, "4"}, {E::BC, "4"}, {E::ACB, "100"}}).events, impossible);
+    EXPECT_EQ(solve({{E::AC, "3"}, {E::AB, "3"}, {E::ABC, "90"}}).events, impossible);
+
+    const Outcome obtuse = solve({{E::AB, "9"}, {E::BC, "4"}, {E::ACB, "120"}});
+    EXPECT_TRUE(obtuse.messages.isEmpty());
+    EXPECT_EQ(obtuse.lines.size(), 16u);
+    EXPECT_TRUE(obtuse.lines.at({1, 4}).startsWith(QStringLiteral("AC = 6,3066")))
+        << obtuse.lines.at({1, 4}).toStdString();
 }
 
 TEST(GeneralTriangle, OnlyThreeFilledBoxesAreSolved) {
