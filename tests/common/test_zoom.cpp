@@ -120,6 +120,23 @@ TEST_F(ZoomTest, TheActionsStepTheZoomOfEveryWindowWithinItsBounds) {
     EXPECT_EQ(Zoom::percent(), 125);
 }
 
+// The main window sets the zoom from its "Affichage" menu and keeps its own size, so that its
+// menu stays where the pupil knows it.
+TEST_F(ZoomTest, TheMainWindowsMenuZoomsTheToolWindowsAndKeepsItsSize) {
+    const auto main = openWindowForTest(QStringLiteral("Form1"));
+    const auto tool = openWindowForTest(QStringLiteral("Form6"));
+    const QSize mainSize = main->size(), toolSize = tool->size();
+    QAction* in = action(main.get(), "ZoomInAction");
+    ASSERT_TRUE(in);
+    in->trigger();
+    in->trigger();
+    EXPECT_EQ(Zoom::percent(), 150);
+    EXPECT_EQ(tool->size(), toolSize * 1.5);
+    EXPECT_EQ(main->size(), mainSize);
+    action(main.get(), "ZoomResetAction")->trigger();
+    EXPECT_EQ(tool->size(), toolSize);
+}
+
 TEST_F(ZoomTest, PlacesAndFontsScaleWithThePictureOpenOrOpenedLater) {
     for (const char* name : {"Form6", "Form11", "Form12", "Form16", "Form2", "Form8"}) {
         SCOPED_TRACE(name);

@@ -224,8 +224,9 @@ TEST_P(Conventions, EveryZoomStepKeepsTheWindowWhole) {
         EXPECT_EQ(zoomed->size(), expected);
         for (QWidget* c : controlsOf(zoomed.get())) {
             const QRect place(c->mapTo(zoomed.get(), QPoint(0, 0)), c->size());
-            if (c->isVisibleTo(zoomed.get()))
+            if (c->isVisibleTo(zoomed.get())) {
                 EXPECT_TRUE(zoomed->rect().contains(place)) << c->objectName().toStdString();
+            }
         }
         expectLongestTextsFit(zoomed.get(), GetParam());
         for (const char* action : {"ZoomInAction", "ZoomOutAction", "ZoomResetAction"})
