@@ -101,6 +101,10 @@ TEST_F(Form1Test, MenuTree) {
         "    &Quelconque",
         "  &Calculs sur les formes géométriques",
         "  C&alculs dans un repère",
+        "Affic&hage",
+        "  Agrandir [Ctrl++]",
+        "  Réduire [Ctrl+-]",
+        "  Taille normale [Ctrl+0]",
         "&Aide",
         "  &A Propos de Mathivo",
         "  -",
@@ -248,9 +252,10 @@ TEST_F(Form1Test, EveryMenuEntryOpensItsWindow) {
         EXPECT_EQ(captured().opened, QStringList{QString::fromUtf8(target)}) << captions.join(u'/');
         EXPECT_TRUE(captured().messages.empty()) << captions.join(u'/');
     }
-    // Beside these, the menu's only leaves are "&Quitter" and "A&ide Général".
+    // Beside these, the menu's only leaves are "&Quitter", "A&ide Général" and the zoom's three
+    // actions (tests/common/test_zoom.cpp).
     EXPECT_EQ(leafCount(static_cast<QMainWindow*>(window.get())->menuBar()->actions()),
-              int(std::size(kMenuEntries)) + 2);
+              int(std::size(kMenuEntries)) + 5);
 }
 
 TEST_F(Form1Test, SpaceAndEnterPressAFocusedLauncherHiddenOrNot) {
