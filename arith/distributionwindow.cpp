@@ -43,9 +43,8 @@ QString summary(uint64_t throws, int range, const std::vector<SumDistribution::B
 
 DistributionWindow::DistributionWindow(const DiceExperiment::Draws& draws, int range,
                                        QWidget* parent)
-    : ToolWindow(QStringLiteral("DistributionWindow"), kTitle,
-                 QStringLiteral(":/pictures/distribution.svg"), QSize(900, 560), Frame::Fixed,
-                 parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/distribution.svg"),
+                 Frame::Fixed, parent) {
     using namespace SumDistribution;
     const Layout layout = layoutFor(range);
     const uint64_t throws = draws.throws();
