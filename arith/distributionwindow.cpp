@@ -94,8 +94,8 @@ DistributionWindow::DistributionWindow(const DiceExperiment::Draws& draws, int r
     auto* sumAxis = new QValueAxis;
     // Each sum s spans [s - 0.5, s + 0.5]; each bar spans as many sums as it counts.
     const double firstEdge = double(lowestSum()) - 0.5;
-    sumAxis->setRange(firstEdge,
-                      firstEdge + double(layout.sumsPerBar) * double(std::max<size_t>(1, shown.size())));
+    sumAxis->setRange(firstEdge, firstEdge + double(layout.sumsPerBar) *
+                                                 double(std::max<size_t>(1, shown.size())));
     chart->addAxis(sumAxis, Qt::AlignBottom);
     const int64_t sums = highestSum(range) - lowestSum() + 1;
     const bool namedBars = sums <= kNamedBars;

@@ -106,9 +106,9 @@ void Form19::Button1_Click() {
 
 void Form19::Button2_Click() {
     // Whatever stops the chart (memory, first of all) is told, and the experiment stays.
-    runWithDescribedError([this] { showModal(new DistributionWindow(*draws_, highestFace_, this)); },
-                          QStringLiteral("La répartition des sommes n'a pas pu être affichée."),
-                          kProgramTitle);
+    runWithDescribedError(
+        [this] { showModal(new DistributionWindow(*draws_, highestFace_, this)); },
+        QStringLiteral("La répartition des sommes n'a pas pu être affichée."), kProgramTitle);
 }
 
 void Form19::showDraws(std::shared_ptr<const DiceExperiment::Draws> draws) {

@@ -49,8 +49,8 @@ Layout layoutFor(int64_t range) {
 std::vector<Bar> bars(const Layout& layout, const std::vector<uint64_t>& seen, uint64_t throws) {
     std::vector<Bar> out;
     out.reserve(size_t(layout.bars));
-    const TripleCount all = TripleCount(layout.range) * TripleCount(layout.range) *
-                            TripleCount(layout.range);
+    const TripleCount all =
+        TripleCount(layout.range) * TripleCount(layout.range) * TripleCount(layout.range);
     for (int i = 0; i < layout.bars; ++i) {
         const int64_t first = lowestSum() + int64_t(i) * layout.sumsPerBar;
         const int64_t last = std::min(highestSum(layout.range), first + layout.sumsPerBar - 1);

@@ -147,8 +147,7 @@ bool UniformListView::isIndexHidden(const QModelIndex&) const {
     return false;
 }
 
-void UniformListView::setSelection(const QRect& rect,
-                                   QItemSelectionModel::SelectionFlags command) {
+void UniformListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
     const int count = rows();
     if (count == 0 || !selectionModel())
         return;
@@ -158,8 +157,8 @@ void UniformListView::setSelection(const QRect& rect,
     const int bottom = firstShownRow() + std::max(0, r.bottom()) / h;
     if (top >= count)
         return;
-    selectionModel()->select(QItemSelection(indexOfRow(top), indexOfRow(std::min(bottom, count - 1))),
-                             command);
+    selectionModel()->select(
+        QItemSelection(indexOfRow(top), indexOfRow(std::min(bottom, count - 1))), command);
 }
 
 QRegion UniformListView::visualRegionForSelection(const QItemSelection& selection) const {

@@ -104,8 +104,9 @@ TEST(LimitMessage, RefusesCountsPastSixDigitsAndRangesPastThirtyTwoBitsHoweverWr
         {"", "1E10", range},          {"1E7", "", count},
         {"dix", "six", QString()},    {"-1E7", "-5", QString()}};
     for (const auto& [throws, highest, message] : cases)
-        EXPECT_EQ(DiceExperiment::limitMessage(QString::fromUtf8(throws), QString::fromUtf8(highest)),
-                  message)
+        EXPECT_EQ(
+            DiceExperiment::limitMessage(QString::fromUtf8(throws), QString::fromUtf8(highest)),
+            message)
             << throws << " " << highest;
     // The largest range accepted draws up to itself.
     EXPECT_EQ(DiceExperiment::highestFace(QStringLiteral("2147483646")), 2147483646);

@@ -44,8 +44,8 @@ TEST(SumDistribution, CountsPastSixtyFourBitsAtTheLargestRanges) {
 
 TEST(SumDistribution, ABarPerSumUpToTwoHundredThenEqualGroups) {
     const std::tuple<int64_t, int64_t, int> layouts[] = {
-        {1, 1, 1}, {6, 1, 16}, {67, 1, 199}, {68, 2, 101}, {999999, 15000, 200},
-        {2147483646, 32212255, 200}};
+        {1, 1, 1},    {6, 1, 16},           {67, 1, 199},
+        {68, 2, 101}, {999999, 15000, 200}, {2147483646, 32212255, 200}};
     for (const auto& [range, perBar, count] : layouts) {
         const Layout layout = layoutFor(range);
         EXPECT_EQ(layout.sumsPerBar, perBar) << range;
