@@ -67,6 +67,23 @@ TEST(ThrowDice, EveryFaceEquallyLikelyAndEverySumTheSumOfItsThrow) {
                   uint64_t(d.first[size_t(i)]) + d.second[size_t(i)] + d.third[size_t(i)]);
 }
 
+TEST(ThrowDice, TheLargestRangeDrawsOverItsWholeSpan) {
+    const DiceExperiment::Draws d =
+        DiceExperiment::throwDice(3000, DiceExperiment::kHighestRange, 99);
+    uint32_t low = UINT32_MAX, high = 0;
+    for (const auto* list : {&d.first, &d.second, &d.third})
+        for (uint32_t face : *list) {
+            low = std::min(low, face);
+            high = std::max(high, face);
+        }
+    EXPECT_GE(low, 1u);
+    EXPECT_LE(high, uint32_t(DiceExperiment::kHighestRange));
+    // 9000 even draws: the extremes lie within a thousandth of the span's ends.
+    EXPECT_LT(low, uint32_t(DiceExperiment::kHighestRange / 1000));
+    EXPECT_GT(high, uint32_t(DiceExperiment::kHighestRange / 1000 * 999));
+    EXPECT_EQ(d.sum(0), uint64_t(d.first[0]) + d.second[0] + d.third[0]);
+}
+
 TEST(ThrowDice, OneFaceThrowsOnlyOnes) {
     const DiceExperiment::Draws d = DiceExperiment::throwDice(50, 1, 7);
     for (const auto* list : {&d.first, &d.second, &d.third})
