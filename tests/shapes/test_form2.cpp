@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -362,6 +363,18 @@ TEST_F(Form2Test, AMalformedContainerLeavesTheSheetAsItWas) {
     writeFile(containerPath(),
               SheetContainer::packed({{QStringLiteral("2ellipse"), "not rich text"}}));
     select(1, kEllipse);
+    EXPECT_EQ(sheetHeading(), QStringLiteral("Le cercle"));
+}
+
+// A device or a pipe in the container's place is no container: the selection ends at once.
+TEST_F(Form2Test, AContainerThatIsNoRegularFileLeavesTheSheetAsItWas) {
+    ASSERT_TRUE(QFile::remove(containerPath()));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), containerPath()));
+    select(1, kEllipse);
+    EXPECT_EQ(sheetHeading(), QStringLiteral("Le cercle"));
+    ASSERT_TRUE(QFile::remove(containerPath()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(containerPath()).constData(), 0600), 0);
+    select(1, 0);
     EXPECT_EQ(sheetHeading(), QStringLiteral("Le cercle"));
 }
 

@@ -1,5 +1,6 @@
 #include "tools/mathivo-drive/driver.h"
 
+#include "app/startup.h"
 #include "app/windowcatalogue.h"
 #include "common/accessibility.h"
 #include "common/controls.h"
@@ -359,11 +360,11 @@ QString describeControl(const QWidget* w, const QWidget* window) {
 int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.isEmpty()) {
         err << "usage: mathivo-drive WINDOW [set NAME TEXT | type NAME TEXT | paste NAME TEXT | "
-               "click NAME | "
-               "key KEY | select NAME INDEX | dump | png FILE] ...\n";
+               "click NAME | key KEY | select NAME INDEX | dump | png FILE | pdf FILE | copy] "
+               "...\n";
         return kUsageError;
     }
-    installWindowCatalogue();
+    prepareApplication();
     const Capture capture(out);
     std::unique_ptr<QWidget> window(createWindow(arguments.first()));
     if (!window) {
