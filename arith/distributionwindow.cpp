@@ -1,6 +1,7 @@
 #include "arith/distributionwindow.h"
 
 #include "arith/sumdistribution.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/conversions.h"
 
@@ -95,7 +96,7 @@ DistributionWindow::DistributionWindow(const std::vector<int64_t>& sums, int ran
     const Gap gap = largestGap(seen, expected, throws, range);
     Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, windowFont(10));
     Label1->setWordWrap(true);
-    Label1->setAccessibleName(QStringLiteral("Résumé de l'expérience"));
+    setResultRole(Label1, QStringLiteral("Résumé de l'expérience"));
     const QString experiment =
         ToText(double(throws)) +
         (throws > 1 ? QStringLiteral(" lancers") : QStringLiteral(" lancer")) +
