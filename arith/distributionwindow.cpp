@@ -3,6 +3,7 @@
 #include "arith/chartaxes.h"
 #include "arith/diceexperiment.h"
 #include "arith/sumdistribution.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/conversions.h"
 
@@ -114,6 +115,6 @@ DistributionWindow::DistributionWindow(const DiceExperiment::Draws& draws, int r
 
     Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, windowFont(10));
     Label1->setWordWrap(true);
-    Label1->setAccessibleName(QStringLiteral("Résumé de l'expérience"));
+    setResultRole(Label1, QStringLiteral("Résumé de l'expérience"));
     Label1->setText(summary(throws, range, shown));
 }

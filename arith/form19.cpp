@@ -4,6 +4,7 @@
 #include "arith/distributionwindow.h"
 #include "arith/numbercontrols.h"
 #include "arith/throwlistmodel.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
@@ -57,16 +58,16 @@ Form19::Form19(QWidget* parent)
 
     const QFont meanFont = windowFont(13, true);
     Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, meanFont);
-    Label1->setAccessibleName(QStringLiteral("Moyenne des premiers tirages"));
+    setResultRole(Label1, QStringLiteral("Moyenne des premiers tirages"));
     Label2 = addLabel(this, QStringLiteral("Label2"), Qt::AlignCenter, meanFont);
-    Label2->setAccessibleName(QStringLiteral("Moyenne des deuxièmes tirages"));
+    setResultRole(Label2, QStringLiteral("Moyenne des deuxièmes tirages"));
     Label3 = addLabel(this, QStringLiteral("Label3"), Qt::AlignCenter, meanFont);
-    Label3->setAccessibleName(QStringLiteral("Moyenne des troisièmes tirages"));
+    setResultRole(Label3, QStringLiteral("Moyenne des troisièmes tirages"));
     ProgressBar1 = addProgressBar(this, QStringLiteral("ProgressBar1"),
                                   QStringLiteral("Avancement de l'expérience"));
     Label4 = addLabel(this, QStringLiteral("Label4"), Qt::AlignCenter, windowFont(22, true));
     setTextColor(Label4, kLightGreen);
-    Label4->setAccessibleName(QStringLiteral("Moyenne des sommes"));
+    setResultRole(Label4, QStringLiteral("Moyenne des sommes"));
 
     chainTabOrder(
         {Button1, lists_[0], TextBox1, TextBox2, lists_[1], lists_[2], lists_[3], Button2});

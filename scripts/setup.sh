@@ -8,8 +8,10 @@ MATHIVO_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-charts-
                   libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
                   fonts-dejavu-core xdg-utils)
 # What only the tests, the differential checks and the benchmarks need.
-# pdftotext reads back the solution pages.
-MATHIVO_TEST_PACKAGES=(libgtest-dev libgmp-dev libbenchmark-dev poppler-utils)
+# pdftotext reads back the solution pages; Qt's private headers switch accessibility on for
+# the tests of what a screen reader hears.
+MATHIVO_TEST_PACKAGES=(libgtest-dev libgmp-dev libbenchmark-dev poppler-utils
+                       qt6-base-private-dev)
 
 # mathivo_install [PACKAGE...]: the packages above and these, quietly; one line says what was
 # installed, and the package manager's own words are shown only when it fails.
