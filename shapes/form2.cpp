@@ -41,8 +41,8 @@ QListWidget* addList(QWidget* parent, const QString& name, FigureList figures,
 } // namespace
 
 Form2::Form2(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form2"), kTitle, QStringLiteral(":/pictures/form2.svg"),
-                 QSize(1100, 640), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form2.svg"), Frame::Fixed,
+                 parent) {
     const QFont headingFont = windowFont(11, true);
     Label19 =
         addLabel(this, QStringLiteral("Label19"), Qt::AlignLeft | Qt::AlignVCenter, headingFont);

@@ -1,9 +1,9 @@
 #include "calc/prelude.h"
 #include "calc/scriptengine.h"
 #include "common/datafolder.h"
+#include "tests/support/currentfolder.h"
 #include "tests/support/failure.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,15 +13,8 @@ namespace {
 // folder: the tests run in an empty one.
 class Calculator : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-        setDataFolder(QStringLiteral(MATHIVO_DATA_DIR));
-    }
-    void TearDown() override {
-        setDataFolder(QString());
-        QDir::setCurrent(previous);
-    }
+    void SetUp() override { setDataFolder(QStringLiteral(MATHIVO_DATA_DIR)); }
+    void TearDown() override { setDataFolder(QString()); }
 
     static QString shown(const char* expression) {
         return evaluateCalculatorExpression(QString::fromUtf8(expression));
@@ -37,7 +30,7 @@ protected:
     }
 
     QTemporaryDir elsewhere;
-    QString previous;
+    ScopedCurrentFolder inElsewhere{elsewhere.path()};
 };
 
 struct Row {
@@ -141,7 +134,7 @@ TEST_F(Calculator, EveryPreludeFunctionAtAKnownPoint) {
 }
 
 // The constants at full precision and the principal values of the inverse functions.
-TEST_F(Calculator, MendedPreludeLines) {
+TEST_F(Calculator, ConstantsAtFullPrecisionAndPrincipalValuesOfTheInverses) {
     const std::vector<Row> rows = {
         {"Sind(180)", "0"},
         {"ArcCosd(0.5)", "60"},

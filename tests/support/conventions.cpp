@@ -146,10 +146,13 @@ TEST_P(Conventions, TypingLimits) {
     }
 }
 
-TEST_P(Conventions, EveryControlHasItsPlaceInThePictureAndLiesInsideTheWindow) {
+TEST_P(Conventions, EveryControlHasItsPlaceInThePictureAndLiesInsideIt) {
     ASSERT_TRUE(window);
     const PictureLayout* layout = PictureLayout::of(window.get());
-    const QRect inside(QPoint(0, 0), window->size());
+    ASSERT_TRUE(layout);
+    // The window is its picture: the viewBox gives its size, and nothing lies outside it.
+    EXPECT_EQ(window->size(), layout->pictureSize());
+    const QRect inside(QPoint(0, 0), layout->pictureSize());
     for (QWidget* c : controlsOf(window.get())) {
         const std::string name = c->objectName().toStdString();
         const QRect place(c->mapTo(window.get(), QPoint(0, 0)), c->size());
@@ -158,7 +161,6 @@ TEST_P(Conventions, EveryControlHasItsPlaceInThePictureAndLiesInsideTheWindow) {
         }
         if (GetParam().placedAtRunTime.contains(c->objectName()))
             continue;
-        ASSERT_TRUE(layout);
         EXPECT_TRUE(layout->has(c->objectName())) << name << " has no place in the picture";
         if (layout->has(c->objectName())) {
             EXPECT_EQ(layout->place(c->objectName()), place) << name;

@@ -360,8 +360,8 @@ QString describeControl(const QWidget* w, const QWidget* window) {
 int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.isEmpty()) {
         err << "usage: mathivo-drive WINDOW [set NAME TEXT | type NAME TEXT | paste NAME TEXT | "
-               "click NAME | "
-               "key KEY | select NAME INDEX | dump | png FILE] ...\n";
+               "click NAME | key KEY | select NAME INDEX | dump | png FILE | pdf FILE | copy] "
+               "...\n";
         return kUsageError;
     }
     prepareApplication();
