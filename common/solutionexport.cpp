@@ -1,6 +1,7 @@
 #include "common/solutionexport.h"
 
 #include "common/messagebox.h"
+#include "common/safewrite.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
@@ -41,11 +41,8 @@ void saveWithDialog(QWidget* window) {
     const QString file =
         QFileDialog::getSaveFileName(window, kSave, QDir(folder).filePath(suggestedName(window)),
                                      QStringLiteral("Document PDF (*.pdf)"));
-    if (file.isEmpty())
-        return;
-    if (!savePdf(window, file))
-        showMessage(QStringLiteral("Le fichier ") + QDir::toNativeSeparators(file) +
-                    QStringLiteral(" n'a pas pu être écrit."));
+    if (!file.isEmpty())
+        savePdf(window, file);
 }
 
 void printWithDialog(QWidget* window) {
@@ -149,17 +146,18 @@ bool paintPage(QWidget* window, QPagedPaintDevice& device) {
 }
 
 bool savePdf(QWidget* window, const QString& file) {
-    bool painted = false;
-    {
-        QPdfWriter writer(file);
+    const auto failure = writeSafely(file, [window](QIODevice& device) {
+        QPdfWriter writer(&device);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(300);
         writer.setTitle(window->windowTitle());
         writer.setCreator(QStringLiteral("Mathivo"));
-        painted = paintPage(window, writer);
-    }
-    return painted && QFileInfo(file).size() > 0;
+        return paintPage(window, writer);
+    });
+    if (failure)
+        showMessage(notWrittenMessage(file, *failure));
+    return !failure;
 }
 
 void install(QWidget* window) {

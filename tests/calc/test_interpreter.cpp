@@ -4,8 +4,12 @@
 #include "tests/support/currentfolder.h"
 #include "tests/support/failure.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -226,6 +230,50 @@ TEST_F(Calculator, MissingDefinitionsFileStopsEveryEvaluation) {
     EXPECT_EQ(failureOf([] { evaluateCalculatorExpression(QStringLiteral("2+3")); }),
               ErrorKind::Other);
     EXPECT_TRUE(failure(QStringLiteral("2+3")).contains(QStringLiteral("factoriel.txt")));
+}
+
+// A device, a pipe or a folder in place of the definitions reads as a missing file, at once:
+// nothing waits for a writer or reads an endless device.
+TEST_F(Calculator, DefinitionsThatAreNoRegularFileReadAsMissing) {
+    const QString missing =
+        QStringLiteral("Le fichier factoriel.txt est introuvable dans le dossier de Mathivo");
+    QTemporaryDir folder;
+    setDataFolder(folder.path());
+    const QString path = folder.filePath(QStringLiteral("factoriel.txt"));
+    const struct {
+        const char* kind;
+        std::function<bool()> make;
+    } rows[] = {
+        {"symlink to /dev/zero",
+         [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {"pipe without writer",
+         [&] { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"folder", [&] { return QDir(folder.path()).mkdir(QStringLiteral("factoriel.txt")); }},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(row.make()) << row.kind;
+        EXPECT_EQ(failure(QStringLiteral("2+3")), missing) << row.kind;
+        QFile::remove(path);
+        QDir(folder.path()).rmdir(QStringLiteral("factoriel.txt"));
+    }
+}
+
+TEST_F(Calculator, AFaultyDefinitionsFileIsNamedInTheMessage) {
+    QTemporaryDir folder;
+    setDataFolder(folder.path());
+    QFile file(folder.filePath(QStringLiteral("factoriel.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Function fact(n)\n    fact = 1\n");
+    file.close();
+    EXPECT_EQ(failure(QStringLiteral("2+3")),
+              QStringLiteral("Le fichier factoriel.txt de Mathivo est incorrect :\r\n"
+                             "Erreur de syntaxe (ligne 3, position 1) : fin de bloc attendue "
+                             "(end)"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64 * 1024 + 1, ' '));
+    file.close();
+    EXPECT_EQ(failure(QStringLiteral("2+3")),
+              QStringLiteral("Le fichier factoriel.txt est trop grand"));
 }
 
 // The language as code: statements, recursion and loops, within bounds.
