@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"144_et_89_plus_de_huit_divisions", "144", "89", "144|89", 8, "", "PGCD (144;89) = 1"},
         Case{"610_et_377_plus_de_huit_divisions", "610", "377", "610|377", 8, "",
              "PGCD (610;377) = 1"},
-        Case{"point_decimal_et_virgule", "7.5", "2,5", "7,5|2", 3, "Label7", "PGCD (7,5;2) = 0,5"}),
+        Case{"point_decimal_et_virgule", "7.5", "2,5", "7,5|2", 3, "Label7", "PGCD (7,5;2) = 0,5"},
+        // Equal whole parts: the boxes stay in the order typed.
+        Case{"7_4_et_7_memes_parties_entieres", "7.4", "7", "7,4|7", 3, "Label7",
+             "PGCD (7,4;7) = 0,2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every division's dividend, divisor, remainder and quotient; the quotient is the floor of the

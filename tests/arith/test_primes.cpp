@@ -106,6 +106,7 @@ TEST(PrimesBetween, ListsTheRangesOfTheWindow) {
     EXPECT_EQ(Primes::primesBetween(0, 1), List{});
     EXPECT_EQ(Primes::primesBetween(10, 10), List{});
     EXPECT_EQ(Primes::primesBetween(24, 28), List{});
+    EXPECT_EQ(Primes::primesBetween(40, 49), (List{41, 43, 47})); // up to a prime's square
     // A range of one prime lists it.
     EXPECT_EQ(Primes::primesBetween(7, 7), List{7});
     EXPECT_EQ(Primes::primesBetween(2, 2), List{2});
