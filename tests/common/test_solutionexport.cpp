@@ -34,9 +34,10 @@ TEST_F(SolutionExportTest, TheMenuOffersCopySaveAndPrintWithTheirShortcuts) {
     }
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Copier l'image de la fenêtre"),
                                   QStringLiteral("Enregistrer la solution en PDF…"),
-                                  QStringLiteral("Imprimer la solution…")}));
-    EXPECT_EQ(shortcuts,
-              (QStringList{QString(), QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+P")}));
+                                  QStringLiteral("Imprimer la solution…"),
+                                  QStringLiteral("Aide sur cette fenêtre")}));
+    EXPECT_EQ(shortcuts, (QStringList{QString(), QStringLiteral("Ctrl+Shift+S"),
+                                      QStringLiteral("Ctrl+P"), QStringLiteral("F1")}));
 }
 
 TEST_F(SolutionExportTest, TheCopyIsTheWindowAtTwiceItsSizeAndChangesNothing) {
