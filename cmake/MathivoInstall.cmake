@@ -19,12 +19,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${MATHIVO_APP_ID}.desktop
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${MATHIVO_APP_ID}.metainfo.xml
         DESTINATION share/metainfo)
 
-# What Debian wants of every package: the copyright, the changelog and the manual page, the last
-# two compressed without a name or a time stamp (gzip -9n) so that a rebuild gives the same bytes.
+# What Debian wants of every package: the copyright, the changelog and the manual page (in
+# English, and in French for a French desktop), the last two compressed without a name or a
+# time stamp (gzip -9n) so that a rebuild gives the same bytes.
 find_program(MATHIVO_GZIP gzip REQUIRED)
 set(package_docs ${CMAKE_BINARY_DIR}/packaging)
 set(compressed)
-foreach(doc changelog mathivo.1)
+foreach(doc changelog mathivo.1 mathivo.fr.1)
   add_custom_command(OUTPUT ${package_docs}/${doc}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${package_docs}
     COMMAND ${MATHIVO_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/${doc} > ${package_docs}/${doc}.gz
@@ -36,6 +37,7 @@ add_custom_target(mathivo_package_docs ALL DEPENDS ${compressed})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${package_docs}/changelog.gz
         DESTINATION share/doc/mathivo)
 install(FILES ${package_docs}/mathivo.1.gz DESTINATION share/man/man1)
+install(FILES ${package_docs}/mathivo.fr.1.gz DESTINATION share/man/fr/man1 RENAME mathivo.1.gz)
 
 set(MATHIVO_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(icon_folder ${CMAKE_BINARY_DIR}/icons/hicolor)

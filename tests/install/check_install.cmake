@@ -27,6 +27,7 @@ set(expected
   share/doc/mathivo/copyright
   share/doc/mathivo/changelog.gz
   share/man/man1/mathivo.1.gz
+  share/man/fr/man1/mathivo.1.gz
   share/icons/hicolor/scalable/apps/mathivo.svg)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/mathivo.png)
@@ -78,7 +79,7 @@ if(APPSTREAMCLI)
 endif()
 # Compressed as Debian wants: gzip at its best, without the file's name or time (the header's
 # flags byte and time stamp are zero, its extra flags say maximum compression).
-foreach(f share/doc/mathivo/changelog.gz share/man/man1/mathivo.1.gz)
+foreach(f share/doc/mathivo/changelog.gz share/man/man1/mathivo.1.gz share/man/fr/man1/mathivo.1.gz)
   file(READ ${prefix}/${f} header LIMIT 10 HEX)
   if(NOT header MATCHES "^1f8b0800000000000203$")
     message(FATAL_ERROR "${f} is not compressed with gzip -9n: ${header}")
