@@ -2,6 +2,7 @@
 
 #include "common/messagebox.h"
 #include "common/safewrite.h"
+#include "common/zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,6 +74,9 @@ public:
         connect(print, &QAction::triggered, window, [window] { printWithDialog(window); });
         actions_ = {copy, save, print};
         window->addActions(actions_);
+        auto* zoomSeparator = new QAction(window);
+        zoomSeparator->setSeparator(true);
+        actions_ << zoomSeparator << Zoom::createActions(window);
         window->setContextMenuPolicy(Qt::DefaultContextMenu);
         window->installEventFilter(this);
     }
@@ -83,6 +87,12 @@ protected:
             auto* e = static_cast<QContextMenuEvent*>(event);
             QMenu menu(window_);
             menu.addActions(actions_);
+            // The window's own help entry ends the menu.
+            if (auto* help = window_->findChild<QAction*>(QStringLiteral("ContextHelpAction"),
+                                                          Qt::FindDirectChildrenOnly)) {
+                menu.addSeparator();
+                menu.addAction(help);
+            }
             menu.exec(e->globalPos());
             return true;
         }
@@ -94,15 +104,26 @@ private:
     QList<QAction*> actions_;
 };
 
+// The page and the picture show the window at its normal size, whatever the zoom: the window
+// is drawn through a painter scaled back by the zoom.
+QSize normalSize(const QWidget* window) {
+    return (QSizeF(window->size()) / Zoom::factor()).toSize();
+}
+
+void renderAtNormalSize(QWidget* window, QPainter& painter) {
+    painter.scale(1 / Zoom::factor(), 1 / Zoom::factor());
+    window->render(&painter, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
 } // namespace
 
 QImage windowImage(QWidget* window) {
-    QImage image(window->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    QImage image(normalSize(window) * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     image.fill(Qt::white);
     QPainter painter(&image);
-    window->render(&painter, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    renderAtNormalSize(window, painter);
     painter.end();
     return image;
 }
@@ -135,13 +156,13 @@ bool paintPage(QWidget* window, QPagedPaintDevice& device) {
 
     // The window below, scaled to the page's width (never enlarged past twice its size).
     const int top = dateBox.bottom() + int(4 * unit);
-    const double scale = std::min({double(page.width()) / window->width(),
-                                   double(page.bottom() - top) / window->height(),
+    const QSize normal = normalSize(window);
+    const double scale = std::min({double(page.width()) / normal.width(),
+                                   double(page.bottom() - top) / normal.height(),
                                    2.0 * device.logicalDpiX() / 96.0});
     painter.translate(page.left(), top);
     painter.scale(scale, scale);
-    window->render(&painter, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    renderAtNormalSize(window, painter);
     return painter.end();
 }
 

@@ -12,7 +12,7 @@ class QWidget;
 // changes what the window shows.
 namespace SolutionExport {
 
-// The window at twice its size.
+// The window at twice its normal size, whatever the zoom (the page too is the same at every zoom).
 QImage windowImage(QWidget* window);
 void copyWindowImage(QWidget* window);
 // Lays the page out on any paged device (a PDF writer, a printer); false when the device
@@ -23,7 +23,8 @@ bool paintPage(QWidget* window, QPagedPaintDevice& device);
 bool savePdf(QWidget* window, const QString& file);
 
 // The window's context menu and shortcuts: "Copier l'image de la fenêtre", "Enregistrer la
-// solution en PDF…" (Ctrl+Shift+S), "Imprimer la solution…" (Ctrl+P).
+// solution en PDF…" (Ctrl+Shift+S), "Imprimer la solution…" (Ctrl+P), then the zoom's
+// "Agrandir", "Réduire" and "Taille normale" (common/zoom.h).
 void install(QWidget* window);
 
 } // namespace SolutionExport

@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/conversions.h"
 #include "common/errorhandling.h"
+#include "common/zoom.h"
 #include "plane/plot.h"
 #include "plane/plotarea.h"
 
@@ -141,7 +142,8 @@ Form8::Form8(QWidget* parent)
     for (size_t i = 0; i < letters_.size(); ++i) {
         // Until a point is drawn, the letters wait at the bottom left of the paper.
         letters_[i] = addLabel(Panel1, QStringLiteral("Label%1").arg(i + 1),
-                               QRect(0, plot::kAreaSize - kLetterSize, kLetterSize, kLetterSize),
+                               QRect(Panel1->placeOf(QPoint(0, plot::kAreaSize - kLetterSize)),
+                                     QSize(Zoom::scaled(kLetterSize), Zoom::scaled(kLetterSize))),
                                Qt::AlignLeft | Qt::AlignTop, windowFont(8));
         letters_[i]->setAccessibleName(QStringLiteral("Lettre du point ") +
                                        QStringLiteral("ABCD")[int(i)]);
@@ -238,8 +240,9 @@ void Form8::drawSegment(Segment segment, QPoint from, QPoint to) {
         Panel1->drawSegment(from, to,
                             plot::kSegmentColors[size_t(colours->row(chosen.first()))].color,
                             plot::lineWidthOf(ComboBox1->currentIndex()));
-    const auto place = [](QLabel* letter, QPoint pixel) {
-        letter->move(std::clamp(pixel.x(), -kFar, kFar), std::clamp(pixel.y(), -kFar, kFar));
+    const auto place = [this](QLabel* letter, QPoint pixel) {
+        letter->move(Panel1->placeOf(
+            QPoint(std::clamp(pixel.x(), -kFar, kFar), std::clamp(pixel.y(), -kFar, kFar))));
     };
     const size_t first = segment == Segment::AB ? 0 : 2;
     place(letters_[first], from);

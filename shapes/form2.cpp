@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/datafolder.h"
 #include "common/errorhandling.h"
+#include "common/zoom.h"
 #include "shapes/rtfreader.h"
 #include "shapes/shapepicture.h"
 #include "shapes/sheetcontainer.h"
@@ -262,6 +263,7 @@ void Form2::loadSheet(const QString& sheet) {
         container_.findSheet(dataFile(SheetContainer::kContainerFile), sheet);
     if (!text || !RtfReader::read(text->toLatin1(), *RichTextBox1->document()))
         return;
+    Zoom::scaleDocumentText(*RichTextBox1->document(), Zoom::factor());
     RichTextBox1->moveCursor(QTextCursor::Start);
     RichTextBox1->verticalScrollBar()->setValue(0);
 }

@@ -26,17 +26,22 @@ protected:
     }
 };
 
-TEST_F(SolutionExportTest, TheMenuOffersCopySaveAndPrintWithTheirShortcuts) {
+TEST_F(SolutionExportTest, TheMenuOffersCopySavePrintAndTheZoomWithTheirShortcuts) {
     QStringList texts, shortcuts;
     for (const QAction* a : window->actions()) {
         texts << a->text();
         shortcuts << a->shortcut().toString();
     }
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Copier l'image de la fenêtre"),
-                                  QStringLiteral("Enregistrer la solution en PDF…"),
-                                  QStringLiteral("Imprimer la solution…")}));
-    EXPECT_EQ(shortcuts,
-              (QStringList{QString(), QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+P")}));
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Copier l'image de la fenêtre"),
+                           QStringLiteral("Enregistrer la solution en PDF…"),
+                           QStringLiteral("Imprimer la solution…"), QStringLiteral("Agrandir"),
+                           QStringLiteral("Réduire"), QStringLiteral("Taille normale"),
+                           QStringLiteral("Aide sur cette fenêtre")}));
+    EXPECT_EQ(shortcuts, (QStringList{QString(), QStringLiteral("Ctrl+Shift+S"),
+                                      QStringLiteral("Ctrl+P"), QStringLiteral("Ctrl++"),
+                                      QStringLiteral("Ctrl+-"), QStringLiteral("Ctrl+0"),
+                                      QStringLiteral("F1")}));
 }
 
 TEST_F(SolutionExportTest, TheCopyIsTheWindowAtTwiceItsSizeAndChangesNothing) {

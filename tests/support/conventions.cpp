@@ -7,12 +7,14 @@
 #include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/picturelayout.h"
+#include "common/zoom.h"
 #include "tests/support/accessibilityevents.h"
 #include "tests/support/capture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -237,9 +239,9 @@ TEST_P(Conventions, EveryLabelAComputationWritesIsAnnounced) {
     }
 }
 
-TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
-    ASSERT_TRUE(window);
-    for (const auto& [name, texts] : GetParam().longestTexts) {
+// Each label (or button) shows its longest texts whole in its font.
+void expectLongestTextsFit(QWidget* window, const WindowConventions& row) {
+    for (const auto& [name, texts] : row.longestTexts) {
         QWidget* c = window->findChild<QWidget*>(name);
         ASSERT_TRUE(c) << name.toStdString();
         const QFontMetrics metrics(c->font());
@@ -258,6 +260,39 @@ TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
             EXPECT_LE(needed.width(), c->width() - margin) << what;
             EXPECT_LE(needed.height(), c->height()) << what;
         }
+    }
+}
+
+TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
+    ASSERT_TRUE(window);
+    expectLongestTextsFit(window.get(), GetParam());
+}
+
+// At every step of the zoom the window is its picture at that size, every control lies inside
+// it, every label holds its longest texts, and the window offers the three zoom actions.
+TEST_P(Conventions, EveryZoomStepKeepsTheWindowWhole) {
+    const struct NormalSizeAfter {
+        ~NormalSizeAfter() { Zoom::setPercent(100); }
+    } normalSizeAfter;
+    for (int percent : Zoom::kSteps) {
+        SCOPED_TRACE(percent);
+        Zoom::setPercent(percent);
+        const std::unique_ptr<QWidget> zoomed = openWindowForTest(GetParam().className);
+        ASSERT_TRUE(zoomed);
+        const PictureLayout* layout = PictureLayout::of(zoomed.get());
+        ASSERT_TRUE(layout);
+        const QSize expected(qRound(layout->pictureSize().width() * percent / 100.0),
+                             qRound(layout->pictureSize().height() * percent / 100.0));
+        EXPECT_EQ(zoomed->size(), expected);
+        for (QWidget* c : controlsOf(zoomed.get())) {
+            const QRect place(c->mapTo(zoomed.get(), QPoint(0, 0)), c->size());
+            if (c->isVisibleTo(zoomed.get())) {
+                EXPECT_TRUE(zoomed->rect().contains(place)) << c->objectName().toStdString();
+            }
+        }
+        expectLongestTextsFit(zoomed.get(), GetParam());
+        for (const char* action : {"ZoomInAction", "ZoomOutAction", "ZoomResetAction"})
+            EXPECT_TRUE(zoomed->findChild<QAction*>(QString::fromLatin1(action))) << action;
     }
 }
 
