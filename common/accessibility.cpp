@@ -119,8 +119,8 @@ private:
 
 // A screen reader speaks a text change only on the control in hand, and never on a label: the
 // new results of a window are told as a notification, which it speaks wherever the focus is.
-// What one computation writes is gathered and told once, when it is done: its last line
-// first (the result), then the lines written before it, in the order they were written.
+// What one computation writes is told once, when it is done: the last line it wrote (the
+// result) first, then every other result the window shows, in the window's own order.
 class ResultAnnouncer : public QObject {
     Q_OBJECT
 public:
@@ -144,18 +144,27 @@ public:
     const QString& working() const { return working_; }
 
 private:
+    static bool shown(const QLabel* label) {
+        return label && label->isVisible() && !spokenText(label).isEmpty();
+    }
+
     void announce() {
         pending_ = false;
-        QStringList lines;
+        QLabel* last = nullptr;
         for (const QPointer<QLabel>& label : std::exchange(written_, {}))
-            if (label && label->isVisible() && !spokenText(label).isEmpty())
-                lines.append(spokenText(label));
-        if (lines.isEmpty())
+            if (shown(label))
+                last = label;
+        if (!last)
             return;
-        result_ = lines.takeLast();
-        working_ = lines.join(QStringLiteral(" ; "));
-        QAccessibleEvent shown(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
+        QStringList others;
+        for (QLabel* label : window()->findChildren<QLabel*>())
+            if (label != last && label->window() == window() && isResultLabel(label) &&
+                shown(label))
+                others.append(spokenText(label));
+        result_ = spokenText(last);
+        working_ = others.join(QStringLiteral(" ; "));
+        QAccessibleEvent appeared(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&appeared);
     }
 
     std::vector<QPointer<QLabel>> written_;

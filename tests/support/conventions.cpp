@@ -237,8 +237,8 @@ TEST_P(Conventions, EveryLabelAComputationWritesIsAnnounced) {
         ASSERT_FALSE(changes.empty()) << name << " was written silently";
         EXPECT_EQ(changes.back().inserted, spokenText(label)) << name;
     }
-    // ... and, wherever the focus is, is told once what the computation showed: every line
-    // written and shown, its last line (the result) first.
+    // ... and, wherever the focus is, is told once what the window shows after the
+    // computation: every line written and shown among its results.
     const std::vector<AccessibilityEvents::Announcement>& told = events.announcements();
     std::vector<QLabel*> shown;
     for (const auto& [label, text] : before)
