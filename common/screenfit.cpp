@@ -145,18 +145,20 @@ private:
 
 } // namespace
 
-std::unique_ptr<QWidget> scrolledFrameIfTooLarge(QWidget* window, const QRect& available) {
+bool fitsIn(const QWidget* window, const QRect& available) {
     const QSize outer = window->size() + frameAround(window);
-    if (available.isEmpty() ||
-        (outer.width() <= available.width() && outer.height() <= available.height()))
+    return available.isEmpty() ||
+           (outer.width() <= available.width() && outer.height() <= available.height());
+}
+
+std::unique_ptr<QWidget> scrolledFrameIfTooLarge(QWidget* window, const QRect& available) {
+    if (fitsIn(window, available))
         return nullptr;
     return std::make_unique<ScrolledFrame>(window, available);
 }
 
 bool scrollBodyIfTooLarge(QMainWindow* window, const QRect& available) {
-    const QSize outer = window->size() + frameAround(window);
-    if (available.isEmpty() ||
-        (outer.width() <= available.width() && outer.height() <= available.height()))
+    if (fitsIn(window, available))
         return false;
     const QSize chrome = window->size() - window->centralWidget()->size();
     auto* area = new QScrollArea;

@@ -14,6 +14,9 @@ class QWidget;
 // cursor, Escape does what it does without the frame), a computation scrolls what it wrote into
 // view, and a window drawn at another zoom resizes its frame.
 
+// Whether the window, with the frame the platform adds, fits the area (an unknown area: yes).
+bool fitsIn(const QWidget* window, const QRect& available);
+
 // The frame holding the window in a scroll area, placed in the available area, or nothing when
 // the window fits. The window becomes a plain widget inside the frame while the frame lives,
 // and a window of its own again when the frame goes; a dialog that finishes closes the frame.
