@@ -87,6 +87,12 @@ protected:
             auto* e = static_cast<QContextMenuEvent*>(event);
             QMenu menu(window_);
             menu.addActions(actions_);
+            // The window's own help entry ends the menu.
+            if (auto* help = window_->findChild<QAction*>(QStringLiteral("ContextHelpAction"),
+                                                          Qt::FindDirectChildrenOnly)) {
+                menu.addSeparator();
+                menu.addAction(help);
+            }
             menu.exec(e->globalPos());
             return true;
         }

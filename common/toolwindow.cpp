@@ -77,6 +77,7 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, const QString& title,
     if (frame == Frame::Frameless && background_->isValid())
         setMask(pictureOutline(*background_, size));
     SolutionExport::install(this);
+    installContextHelp(this);
     connect(&Zoom::notifier(), &Zoom::Notifier::changed, this,
             [this](double, double to) { applyZoom(to); });
 }
@@ -170,10 +171,6 @@ void ToolWindow::showEvent(QShowEvent* event) {
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        showContextHelp(objectName());
-        return;
-    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         // Only windows with a close button of their own close on Escape.
         if (closeButton_)

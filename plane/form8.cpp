@@ -1,5 +1,6 @@
 #include "plane/form8.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/conversions.h"
 #include "common/errorhandling.h"
@@ -116,8 +117,8 @@ Form8::Form8(QWidget* parent)
             int lineNumber = 1;
             for (int number : block.lines) {
                 lines[next] = addLine(this, number);
-                lines[next++]->setAccessibleName(block.caption +
-                                                 QStringLiteral(", ligne %1").arg(lineNumber++));
+                setResultRole(lines[next++],
+                              block.caption + QStringLiteral(", ligne %1").arg(lineNumber++));
             }
             setTextColor(lines[next - 1], Colors::DarkRed);
         }
@@ -125,8 +126,7 @@ Form8::Form8(QWidget* parent)
     captions_.emplace_back(addHeading(this, kCollinearity), kCollinearity.caption);
     for (size_t i = 0; i < collinearityLines_.size(); ++i) {
         collinearityLines_[i] = addLine(this, kCollinearity.lines[i]);
-        collinearityLines_[i]->setAccessibleName(
-            QStringLiteral("Colinéarité, ligne %1").arg(i + 1));
+        setResultRole(collinearityLines_[i], QStringLiteral("Colinéarité, ligne %1").arg(i + 1));
     }
     // The conclusion, with its three products, can run over two lines.
     collinearityLines_.back()->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "shapes/form2.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/datafolder.h"
 #include "common/errorhandling.h"
@@ -93,7 +94,7 @@ Form2::Form2(QWidget* parent)
                                   Qt::AlignLeft | Qt::AlignVCenter, windowFont(10, true));
         setTextColor(result, Colors::DarkRed);
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        result->setAccessibleName(QStringLiteral("Résultat %1").arg(k + 1));
+        setResultRole(result, QStringLiteral("Résultat %1").arg(k + 1));
         caption->setAccessibleName(QStringLiteral("Légende du résultat %1").arg(k + 1));
         captions_[size_t(k)] = caption;
         results_[size_t(k)] = result;

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -362,7 +363,11 @@ TEST_F(HelpTest, F1InAToolWindowOpensTheConfiguredDocument) {
         {"", QStringLiteral("Aide/projet.html")}, // no setting: the HTML help
         {"Aide/projet.chm", QStringLiteral("Aide/projet.chm")},
         {"Aide/manquant.html", QString()}, // missing: the help message
+        {"Aide/tube.html", QString()},     // a pipe reads as missing
+        {"Aide", QString()},               // so does a folder
     };
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("Aide/tube.html"))), 0600),
+              0);
     for (const auto& [setting, opened] : settings) {
         captured().clear();
         configureHelp(setting);

@@ -36,10 +36,12 @@ TEST_F(SolutionExportTest, TheMenuOffersCopySavePrintAndTheZoomWithTheirShortcut
               (QStringList{QStringLiteral("Copier l'image de la fenêtre"),
                            QStringLiteral("Enregistrer la solution en PDF…"),
                            QStringLiteral("Imprimer la solution…"), QStringLiteral("Agrandir"),
-                           QStringLiteral("Réduire"), QStringLiteral("Taille normale")}));
+                           QStringLiteral("Réduire"), QStringLiteral("Taille normale"),
+                           QStringLiteral("Aide sur cette fenêtre")}));
     EXPECT_EQ(shortcuts, (QStringList{QString(), QStringLiteral("Ctrl+Shift+S"),
                                       QStringLiteral("Ctrl+P"), QStringLiteral("Ctrl++"),
-                                      QStringLiteral("Ctrl+-"), QStringLiteral("Ctrl+0")}));
+                                      QStringLiteral("Ctrl+-"), QStringLiteral("Ctrl+0"),
+                                      QStringLiteral("F1")}));
 }
 
 TEST_F(SolutionExportTest, TheCopyIsTheWindowAtTwiceItsSizeAndChangesNothing) {

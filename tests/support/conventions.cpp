@@ -8,12 +8,14 @@
 #include "common/controls.h"
 #include "common/picturelayout.h"
 #include "common/zoom.h"
+#include "tests/support/accessibilityevents.h"
 #include "tests/support/capture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -175,6 +178,65 @@ TEST_P(Conventions, EveryControlHasAFrenchAccessibleName) {
     for (QWidget* c : controlsOf(window.get()))
         EXPECT_FALSE(spokenName(c).trimmed().isEmpty())
             << c->objectName().toStdString() << " says nothing to a screen reader";
+}
+
+// A screen reader reads a result label as text, and hears each new text the label is given,
+// its line breaks read as blanks.
+TEST_P(Conventions, ResultLabelsReadTheirTextAndAnnounceEachNewOne) {
+    ASSERT_TRUE(window);
+    AccessibilityEvents events;
+    const QString spoken = QStringLiteral("12 = 2 x 2 x 3");
+    for (QWidget* c : controlsOf(window.get())) {
+        auto* label = qobject_cast<QLabel*>(c);
+        if (!label || !isResultLabel(label))
+            continue;
+        const std::string name = label->objectName().toStdString();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        ASSERT_TRUE(face && face->textInterface()) << name;
+        const QString before = spokenText(label);
+        label->setText(QStringLiteral("\r12 = 2 x 2 x 3\r\r"));
+        const std::vector<AccessibilityEvents::TextChange> changes = events.textChangesOf(label);
+        ASSERT_EQ(changes.size(), 1u) << name;
+        EXPECT_EQ(changes[0].removed, before) << name;
+        EXPECT_EQ(changes[0].inserted, spoken) << name;
+        QAccessibleTextInterface* text = face->textInterface();
+        EXPECT_EQ(text->text(0, text->characterCount()), spoken) << name;
+        EXPECT_EQ(face->text(QAccessible::Description), spoken) << name;
+    }
+}
+
+// Whatever a computation writes into a label, a screen reader hears: every label written is a
+// result label, and the last text it announced is the one it shows.
+TEST_P(Conventions, EveryLabelAComputationWritesIsAnnounced) {
+    const WindowConventions& row = GetParam();
+    ASSERT_TRUE(window);
+    captured().silentFailuresExpected = true; // the routine runs on what was typed
+    AccessibilityEvents events;
+    std::map<QLabel*, QString> before;
+    for (QWidget* c : controlsOf(window.get()))
+        if (auto* label = qobject_cast<QLabel*>(c))
+            before[label] = label->text();
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(window.get()) || !box->isEnabled() || box->isReadOnly() ||
+            box->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("12"));
+    }
+    if (!row.defaultButton.isEmpty())
+        control<QPushButton>(window.get(), row.defaultButton)->click();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != window.get() && w->isModal() && w->isVisible())
+            w->close();
+    for (const auto& [label, text] : before) {
+        if (label->text() == text)
+            continue;
+        const std::string name = label->objectName().toStdString();
+        EXPECT_TRUE(isResultLabel(label)) << name << " is written without a result role";
+        const std::vector<AccessibilityEvents::TextChange> changes = events.textChangesOf(label);
+        ASSERT_FALSE(changes.empty()) << name << " was written silently";
+        EXPECT_EQ(changes.back().inserted, spokenText(label)) << name;
+    }
 }
 
 // Each label (or button) shows its longest texts whole in its font.

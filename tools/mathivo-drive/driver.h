@@ -15,7 +15,9 @@ class QWidget;
 // Message boxes print as {"message", "title", "icon"}, windows that would open as
 // {"opened"}, and what would be handed to the desktop as {"shell"}. "pdf" writes the window's
 // solution page, "copy" puts its picture into the clipboard and prints its size.
-// Exit status: 0, or 2 for an unknown window, control or action, 1 when a file is not written.
+// "type" sends a line feed as Return and a tab as Tab; a control character no key types is
+// refused. Exit status: 0, or 2 for an unknown window, control or action or a refused
+// character, 1 when a file is not written.
 int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 // One control as a JSON line (the keys of "dump").
