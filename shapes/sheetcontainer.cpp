@@ -129,7 +129,8 @@ std::optional<QString> ContainerFile::findSheet(const QString& path, const QStri
         bytes_.reset();
         return std::nullopt;
     }
-    if (path_.isEmpty() || path != path_ || file.size() != size_ || file.lastModified() != modified_) {
+    if (path_.isEmpty() || path != path_ || file.size() != size_ ||
+        file.lastModified() != modified_) {
         path_ = path;
         size_ = file.size();
         modified_ = file.lastModified();

@@ -134,8 +134,7 @@ TEST_F(ContainerFileTest, OnlyARegularFileOfSaneSizeIsAContainer) {
         QFile::remove(path());
         QDir().rmdir(path());
     }
-    writeFile(path(), packed({{name, "abc"}}) +
-                          QByteArray(SheetContainer::kMaxContainerSize, 'x'));
+    writeFile(path(), packed({{name, "abc"}}) + QByteArray(SheetContainer::kMaxContainerSize, 'x'));
     EXPECT_EQ(container.findSheet(path(), name), std::nullopt);
     writeFile(path(), packed({{name, "abc"}}));
     EXPECT_EQ(container.findSheet(path(), name), QStringLiteral("abc"));
