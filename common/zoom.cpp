@@ -100,8 +100,9 @@ void rescaleFont(QWidget* w, double from, double to) {
 // placed by the program, not by a layout.
 bool placedByProgram(const QWidget* w) {
     const QWidget* parent = w->parentWidget();
+    // A scroll area's viewport places what it shows itself.
     return !w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")) &&
-           parent && !parent->layout();
+           parent && !parent->layout() && !parent->objectName().startsWith(QStringLiteral("qt_"));
 }
 
 void rescaleTree(QWidget* widget, double from, double to) {
