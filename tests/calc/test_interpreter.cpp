@@ -249,8 +249,7 @@ TEST_F(Calculator, DefinitionsThatAreNoRegularFileReadAsMissing) {
         const char* kind;
         std::function<bool()> make;
     } rows[] = {
-        {"symlink to /dev/zero",
-         [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {"symlink to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
         {"pipe without writer",
          [&] { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
         {"folder", [&] { return QDir(folder.path()).mkdir(QStringLiteral("factoriel.txt")); }},

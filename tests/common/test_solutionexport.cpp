@@ -38,10 +38,10 @@ TEST_F(SolutionExportTest, TheMenuOffersCopySavePrintAndTheZoomWithTheirShortcut
                            QStringLiteral("Imprimer la solution…"), QStringLiteral("Agrandir"),
                            QStringLiteral("Réduire"), QStringLiteral("Taille normale"),
                            QStringLiteral("Aide sur cette fenêtre")}));
-    EXPECT_EQ(shortcuts, (QStringList{QString(), QStringLiteral("Ctrl+Shift+S"),
-                                      QStringLiteral("Ctrl+P"), QStringLiteral("Ctrl++"),
-                                      QStringLiteral("Ctrl+-"), QStringLiteral("Ctrl+0"),
-                                      QStringLiteral("F1")}));
+    EXPECT_EQ(shortcuts,
+              (QStringList{QString(), QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+P"),
+                           QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+-"),
+                           QStringLiteral("Ctrl+0"), QStringLiteral("F1")}));
 }
 
 TEST_F(SolutionExportTest, TheCopyIsTheWindowAtTwiceItsSizeAndChangesNothing) {
