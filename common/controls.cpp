@@ -1,6 +1,7 @@
 #include "common/controls.h"
 
 #include "common/picturelayout.h"
+#include "common/stepbystep.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -187,6 +188,7 @@ void writeComputed(QLineEdit* box, const QString& text) {
 void writeComputed(QLabel* label, const QString& text) {
     label->setText(text);
     fitWhole(label, text);
+    StepByStep::noteWritten(label);
 }
 
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, int limit,

@@ -20,9 +20,14 @@ void copyWindowImage(QWidget* window);
 bool paintPage(QWidget* window, QPagedPaintDevice& device);
 // False when the file cannot be written.
 bool savePdf(QWidget* window, const QString& file);
+// The window as a vector drawing, its texts kept as text; false when the file cannot be written
+// (the file that was there stays as it was).
+bool saveSvg(QWidget* window, const QString& file);
 
-// The window's context menu and shortcuts: "Copier l'image de la fenêtre", "Enregistrer la
-// solution en PDF…" (Ctrl+Shift+S), "Imprimer la solution…" (Ctrl+P).
+// The window's context menu and shortcuts: "Copier l'image de la fenêtre", "Copier la solution
+// (texte)" (Ctrl+Shift+C, common/solutiontext.h), "Enregistrer la solution en PDF…"
+// (Ctrl+Shift+S), "Enregistrer l'image (SVG)…", "Imprimer la solution…" (Ctrl+P). The menu
+// shows every action the window holds, so the commands added later (step by step) join it.
 void install(QWidget* window);
 
 } // namespace SolutionExport

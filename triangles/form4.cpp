@@ -4,6 +4,8 @@
 #include "common/conversions.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,11 @@ Form4::Form4(QWidget* parent)
     Label9 = addLabel(this, QStringLiteral("Label9"), left, windowFont(kLinePointSize, true));
     Label9->setAccessibleName(QStringLiteral("Résultat"));
     setTextColor(Label9, Colors::DarkRed);
+
+    SolutionText::addLine(
+        this,
+        {SolutionText::joined({Label9}, QStringLiteral("D'après le théorème de pythagore : %1"))});
+    StepByStep::enable(this);
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});
     setDefaultButton(Button1);
@@ -131,10 +138,10 @@ void Form4::compute() {
         const double second = ToNumber(box(rule.second)->text());
         const PythagorasWorking working = workOut(rule, first, second);
         for (size_t i = 0; i < lines_.size(); ++i)
-            lines_[i]->setText(working.lines[i]);
+            writeWorkedLine(lines_[i], working.lines[i]);
         QLineEdit* found = box(rule.found);
         writeComputed(found, working.value);
         setTextColor(found, Colors::Red);
     }
-    Label9->setText(lines_[3]->text());
+    writeWorkedLine(Label9, lines_[3]->text());
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,11 +30,17 @@ TEST_F(SolutionExportTest, TheMenuOffersCopySaveAndPrintWithTheirShortcuts) {
         texts << a->text();
         shortcuts << a->shortcut().toString();
     }
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Copier l'image de la fenêtre"),
-                                  QStringLiteral("Enregistrer la solution en PDF…"),
-                                  QStringLiteral("Imprimer la solution…")}));
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Copier l'image de la fenêtre"),
+                           QStringLiteral("Copier la solution (texte)"),
+                           QStringLiteral("Enregistrer la solution en PDF…"),
+                           QStringLiteral("Enregistrer l'image (SVG)…"),
+                           QStringLiteral("Imprimer la solution…"), QStringLiteral("Pas à pas"),
+                           QStringLiteral("Étape suivante"), QStringLiteral("Tout afficher")}));
     EXPECT_EQ(shortcuts,
-              (QStringList{QString(), QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+P")}));
+              (QStringList{QString(), QStringLiteral("Ctrl+Shift+C"),
+                           QStringLiteral("Ctrl+Shift+S"), QString(), QStringLiteral("Ctrl+P"),
+                           QString(), QStringLiteral("F6"), QString()}));
 }
 
 TEST_F(SolutionExportTest, TheCopyIsTheWindowAtTwiceItsSizeAndChangesNothing) {
@@ -64,6 +71,25 @@ TEST_F(SolutionExportTest, ThePdfHoldsTheResultLineAsText) {
 TEST_F(SolutionExportTest, AFileThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(
         SolutionExport::savePdf(window.get(), QStringLiteral("/nonexistent/folder/x.pdf")));
+    EXPECT_FALSE(
+        SolutionExport::saveSvg(window.get(), QStringLiteral("/nonexistent/folder/x.svg")));
+}
+
+TEST_F(SolutionExportTest, TheSvgIsTheWindowDrawnWithItsTextsAsText) {
+    computeGcd();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pgcd.svg"));
+    ASSERT_TRUE(SolutionExport::saveSvg(window.get(), file));
+    QFile svg(file);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svg.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<svg"))) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("viewBox=\"0 0 1300 600\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("PGCD (1071;462) = 21")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("<title>Le PGCD avec l&apos;algorithme d&apos;euclide")) ||
+        text.contains(QStringLiteral("<title>Le PGCD avec l'algorithme d'euclide")));
+    EXPECT_EQ(label(33)->text(), QStringLiteral("PGCD (1071;462) = 21")) << "nothing changes";
 }
 
 } // namespace
