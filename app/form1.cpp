@@ -42,7 +42,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     auto* body = new PictureWidget(QStringLiteral(":/pictures/form1.svg"), this);
     body->setObjectName(QStringLiteral("Body"));
     body->setAccessibleName(QStringLiteral("Les outils de Mathivo"));
-    body->setFixedSize(900, 500);
     setCentralWidget(body);
 
     QWidget* previous = nullptr;

@@ -10,6 +10,7 @@ PictureWidget::PictureWidget(const QString& picture, QWidget* parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
+    setFixedSize(renderer_->viewBoxF().size().toSize());
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {

@@ -5,7 +5,7 @@
 
 class QSvgRenderer;
 
-// A surface that paints one of the embedded pictures under its children.
+// A surface that paints one of the embedded pictures under its children, at the picture's size.
 class PictureWidget : public QWidget {
     Q_OBJECT
 public:

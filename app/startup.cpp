@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,14 +30,34 @@ int reportNoDisplay() {
     return 1;
 }
 
-int runMathivo(QApplication& app) {
+bool installToolkitTranslation() {
+    static const bool installed = [] {
+        // Dates and numbers in Qt's own dialogs in the French way as well.
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (!translator->load(QStringLiteral("qtbase_fr"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            delete translator;
+            return false;
+        }
+        return QCoreApplication::installTranslator(translator);
+    }();
+    return installed;
+}
+
+void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Mathivo"));
     if (QStyleFactory::keys().contains(QStringLiteral("Fusion")))
         QApplication::setStyle(QStringLiteral("Fusion"));
+    installToolkitTranslation();
     QApplication::processEvents();
 
     installWindowCatalogue();
     readHelpConfiguration();
+}
+
+int runMathivo(QApplication& app) {
+    prepareApplication();
 
     Form1 window;
     // On a screen too small for it, the main window opens scrolled, its title bar on screen.

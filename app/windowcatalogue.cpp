@@ -3,10 +3,10 @@
 #include "app/form1.h"
 #include "app/form15.h"
 #include "app/form3.h"
+#include "arith/form11.h"
 #include "arith/form14.h"
 #include "arith/form18.h"
 #include "arith/form19.h"
-#include "arith/form11.h"
 #include "arith/form6.h"
 #include "arith/form7.h"
 #include "bignum/form17.h"
@@ -27,26 +27,18 @@
 namespace {
 using Factory = std::function<QWidget*(QWidget*)>;
 
+// A window is listed under its own class name.
+template <class Window> std::pair<const QString, Factory> entry() {
+    return {QString::fromLatin1(Window::staticMetaObject.className()),
+            [](QWidget* parent) { return new Window(parent); }};
+}
+
 const std::map<QString, Factory>& toolWindows() {
     static const std::map<QString, Factory> windows = {
-        {QStringLiteral("Form3"), [](QWidget* p) { return new Form3(p); }},
-        {QStringLiteral("Form2"), [](QWidget* p) { return new Form2(p); }},
-        {QStringLiteral("Form4"), [](QWidget* p) { return new Form4(p); }},
-        {QStringLiteral("Form5"), [](QWidget* p) { return new Form5(p); }},
-        {QStringLiteral("Form6"), [](QWidget* p) { return new Form6(p); }},
-        {QStringLiteral("Form7"), [](QWidget* p) { return new Form7(p); }},
-        {QStringLiteral("Form8"), [](QWidget* p) { return new Form8(p); }},
-        {QStringLiteral("Form9"), [](QWidget* p) { return new Form9(p); }},
-        {QStringLiteral("Form10"), [](QWidget* p) { return new Form10(p); }},
-        {QStringLiteral("Form12"), [](QWidget* p) { return new Form12(p); }},
-        {QStringLiteral("Form13"), [](QWidget* p) { return new Form13(p); }},
-        {QStringLiteral("Form15"), [](QWidget* p) { return new Form15(p); }},
-        {QStringLiteral("Form14"), [](QWidget* p) { return new Form14(p); }},
-        {QStringLiteral("Form11"), [](QWidget* p) { return new Form11(p); }},
-        {QStringLiteral("Form16"), [](QWidget* p) { return new Form16(p); }},
-        {QStringLiteral("Form17"), [](QWidget* p) { return new Form17(p); }},
-        {QStringLiteral("Form18"), [](QWidget* p) { return new Form18(p); }},
-        {QStringLiteral("Form19"), [](QWidget* p) { return new Form19(p); }},
+        entry<Form2>(),  entry<Form3>(),  entry<Form4>(),  entry<Form5>(),  entry<Form6>(),
+        entry<Form7>(),  entry<Form8>(),  entry<Form9>(),  entry<Form10>(), entry<Form11>(),
+        entry<Form12>(), entry<Form13>(), entry<Form14>(), entry<Form15>(), entry<Form16>(),
+        entry<Form17>(), entry<Form18>(), entry<Form19>(),
     };
     return windows;
 }
@@ -57,14 +49,14 @@ bool isToolWindow(const QString& className) {
 }
 
 QWidget* createWindow(const QString& className, QWidget* parent) {
-    if (className == QStringLiteral("Form1"))
+    if (className == QLatin1String(Form1::staticMetaObject.className()))
         return new Form1(parent);
     const auto it = toolWindows().find(className);
     return it == toolWindows().end() ? nullptr : it->second(parent);
 }
 
 QStringList windowNames() {
-    QStringList names{QStringLiteral("Form1")};
+    QStringList names{QString::fromLatin1(Form1::staticMetaObject.className())};
     for (const auto& [name, factory] : toolWindows())
         names << name;
     return names;

@@ -21,9 +21,8 @@ const QString kTitle = QStringLiteral("Répartition des sommes");
 } // namespace
 
 DistributionWindow::DistributionWindow(const std::vector<int64_t>& sums, int range, QWidget* parent)
-    : ToolWindow(QStringLiteral("DistributionWindow"), kTitle,
-                 QStringLiteral(":/pictures/distribution.svg"), QSize(900, 560), Frame::Fixed,
-                 parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/distribution.svg"),
+                 Frame::Fixed, parent) {
     using namespace SumDistribution;
     const std::vector<uint64_t> expected = theoreticalCounts(range);
     const std::vector<uint64_t> seen = observedCounts(sums, range);

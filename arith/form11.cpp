@@ -58,8 +58,8 @@ constexpr CellLabel kCellLabels[Fractions::kCellCount] = {
 } // namespace
 
 Form11::Form11(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form11"), kTitle, QStringLiteral(":/pictures/form11.svg"),
-                 QSize(1290, 712), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form11.svg"), Frame::Fixed,
+                 parent) {
     const QFont boxFont = windowFont(12);
     auto fractionBox = [&](const char* name, int limit, const char* role) {
         QLineEdit* box =

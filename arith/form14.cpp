@@ -21,8 +21,8 @@ constexpr int kOrdinaryBoxLimit = 32767;
 } // namespace
 
 Form14::Form14(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form14"), kTitle, QStringLiteral(":/pictures/form14.svg"),
-                 QSize(1040, 460), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form14.svg"), Frame::Fixed,
+                 parent) {
     const QFont boxFont = windowFont(12);
     const QFont buttonFont = windowFont(10);
 

@@ -16,8 +16,8 @@ const QString kRadicalSign = QStringLiteral("√");
 } // namespace
 
 Form18::Form18(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form18"), kTitle, QStringLiteral(":/pictures/form18.svg"),
-                 QSize(760, 540), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form18.svg"), Frame::Fixed,
+                 parent) {
     Label4 =
         addLabel(this, QStringLiteral("Label4"), Qt::AlignRight | Qt::AlignVCenter, windowFont(30));
     Label4->setText(kRadicalSign);

@@ -27,8 +27,8 @@ bool isWindowKey(int key) {
 } // namespace
 
 Form19::Form19(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form19"), kTitle, QStringLiteral(":/pictures/form19.svg"),
-                 QSize(900, 660), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form19.svg"), Frame::Fixed,
+                 parent) {
     const QFont boxFont = windowFont(12);
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 6, Qt::AlignCenter, boxFont);
     TextBox1->setAccessibleName(QStringLiteral("Nombre de lancés"));

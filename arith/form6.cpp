@@ -23,8 +23,8 @@ constexpr double kHighlightPointSize = 25;
 } // namespace
 
 Form6::Form6(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form6"), kTitle, QStringLiteral(":/pictures/form6.svg"),
-                 QSize(1300, 600), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form6.svg"), Frame::Fixed,
+                 parent) {
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));
     Button1 =

@@ -32,8 +32,8 @@ const FormulaLabel kFormulaLabels[LcmSteps::kTextCount] = {
 } // namespace
 
 Form7::Form7(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form7"), kTitle, QStringLiteral(":/pictures/form7.svg"),
-                 QSize(940, 400), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form7.svg"), Frame::Fixed,
+                 parent) {
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
     TextBox1->setAccessibleName(QStringLiteral("Premier nombre"));
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));

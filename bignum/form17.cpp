@@ -35,8 +35,8 @@ const std::array<const char16_t*, 18> kCaptions = {
 } // namespace
 
 Form17::Form17(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form17"), kTitle, QStringLiteral(":/pictures/form17.svg"),
-                 QSize(940, 720), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form17.svg"), Frame::Fixed,
+                 parent) {
     TextBox1 = addNumberBox(this, QStringLiteral("TextBox1"));
     TextBox2 = addNumberBox(this, QStringLiteral("TextBox2"));
     TextBox3 = addNumberBox(this, QStringLiteral("TextBox3"));

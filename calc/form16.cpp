@@ -62,11 +62,11 @@ QString spokenKey(const CalculatorKey& key) {
 } // namespace
 
 Form16::Form16(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form16"), kTitle, QStringLiteral(":/pictures/form16.svg"),
-                 QSize(430, 740), Frame::Frameless, parent) {
-    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kMaxScriptLength,
-                          Qt::AlignLeft | Qt::AlignVCenter,
-                          QFont(QStringLiteral("DejaVu Sans Mono"), 13));
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form16.svg"),
+                 Frame::Frameless, parent) {
+    TextBox1 =
+        addTextBox(this, QStringLiteral("TextBox1"), kMaxScriptLength,
+                   Qt::AlignLeft | Qt::AlignVCenter, QFont(QStringLiteral("DejaVu Sans Mono"), 13));
     TextBox1->setAccessibleName(QStringLiteral("Expression à calculer"));
     // The line takes what the interpreter reads; a paste cut to that says so once it is done.
     setTypingLimit(TextBox1, kMaxScriptLength, [this] {

@@ -2,10 +2,10 @@
 
 #include "calc/scriptengine.h"
 #include "common/conversions.h"
+#include "common/datafileread.h"
 #include "common/datafolder.h"
 #include "common/errors.h"
 
-#include <QFile>
 
 namespace {
 // factoriel.txt is a short file of definitions; anything far larger is not ours.
@@ -59,17 +59,42 @@ const QStringList& calculatorPrelude() {
     return lines;
 }
 
-QString evaluateCalculatorExpression(const QString& expression) {
-    QFile file(dataFile(kFactorialFile));
-    if (!file.open(QIODevice::ReadOnly))
+namespace {
+
+// The definitions of factoriel.txt, or the failure that stops every evaluation without them.
+QString readDefinitions() {
+    const DataFileBytes file = readDataFile(dataFile(kFactorialFile), kMaxFactorialFileSize);
+    switch (file.problem) {
+    case DataFileProblem::None:
+        return QString::fromUtf8(file.bytes);
+    case DataFileProblem::Missing:
         throw OtherError(QStringLiteral("Le fichier %1 est introuvable dans le dossier de Mathivo")
                              .arg(kFactorialFile));
-    if (file.size() > kMaxFactorialFileSize)
+    case DataFileProblem::TooLarge:
         throw OtherError(QStringLiteral("Le fichier %1 est trop grand").arg(kFactorialFile));
-    const QString definitions = QString::fromUtf8(file.readAll());
+    case DataFileProblem::Unreadable:
+        break;
+    }
+    throw OtherError(QStringLiteral("Le fichier %1 ne peut pas être lu").arg(kFactorialFile));
+}
 
+// A fault in the definitions is the install's, not the pupil's: the message names the file.
+void addDefinitions(ScriptEngine& engine, const QString& definitions) {
+    try {
+        engine.addCode(definitions);
+    } catch (const MathError& e) {
+        throw MathError(e.kind(),
+                        QStringLiteral("Le fichier %1 de Mathivo est incorrect :\r\n%2")
+                            .arg(kFactorialFile, e.description()));
+    }
+}
+
+} // namespace
+
+QString evaluateCalculatorExpression(const QString& expression) {
+    const QString definitions = readDefinitions();
     ScriptEngine engine;
-    engine.addCode(definitions);
+    addDefinitions(engine, definitions);
     for (const QString& line : calculatorPrelude())
         engine.addCode(line);
     return ToText(Round(engine.eval(expression), 12));

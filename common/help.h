@@ -13,10 +13,19 @@ inline const QString kHelpNamespaceKey = QStringLiteral("HelpProvider1.HelpNames
 void openHelpDocument(const QString& relativePath);
 
 // The help document of the configuration file, read once at start-up (the usual document
-// when the setting is missing). A setting naming another document, a compiled help file say,
-// is honoured.
+// when the setting is missing): the home page of the help. A setting naming another document,
+// a compiled help file say, is honoured.
 QString configuredHelpDocument();
 void readHelpConfiguration();
 
-// F1 in a tool window: the configured document, at the keyword "aide".
-void showContextHelp();
+// The page of the help that explains a window, by its class name ("Form6": "pgcd.html"); empty
+// for the windows that the home page explains (the main window, the remarks, the about window).
+QString helpPageOf(const QString& windowClass);
+
+// The document F1 opens in a window: its own page, beside the home page; the home page itself
+// for a window without a page of its own, or when the configured help has no such page (a
+// compiled help file).
+QString contextHelpDocument(const QString& windowClass);
+
+// F1 in a tool window: the help of that window.
+void showContextHelp(const QString& windowClass);

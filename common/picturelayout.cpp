@@ -34,6 +34,10 @@ const PictureLayout* PictureLayout::of(const QWidget* widget) {
     return nullptr;
 }
 
+QSize PictureLayout::pictureSize() const {
+    return renderer_->viewBoxF().size().toSize();
+}
+
 bool PictureLayout::has(const QString& id) const {
     return renderer_->isValid() && renderer_->elementExists(id);
 }

@@ -17,6 +17,8 @@ public:
     // The layout that places the children of this widget: its own or that of an ancestor.
     static const PictureLayout* of(const QWidget* widget);
 
+    // The size of the picture's viewBox, the window's size.
+    QSize pictureSize() const;
     bool has(const QString& id) const;
     // The element's rectangle in the coordinates of the window the picture lies over; an
     // empty rectangle when the picture has no such element.

@@ -8,12 +8,16 @@ namespace {
 
 // One mailbox, without the header fields ("?subject=", "&cc=") a mailto: address may carry.
 bool isPlainEmailAddress(const QString& text) {
+    if (text.size() > kMaxContactLength)
+        return false;
     static const QRegularExpression mailbox(
         QStringLiteral(R"(^[A-Za-z0-9.!#$%'*+/=^_`{|}~-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+$)"));
     return mailbox.match(text).hasMatch();
 }
 
 bool isWebAddress(const QString& text) {
+    if (text.size() > kMaxWebSiteLength)
+        return false;
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() &&
            (url.scheme() == QStringLiteral("https") || url.scheme() == QStringLiteral("http")) &&

@@ -9,6 +9,11 @@
 // address stands in for it.
 inline const QString kDefaultContact = QStringLiteral("contact@mathivo.example");
 inline const QString kDefaultWebSite = QStringLiteral("https://mathivo.example");
+// Past these lengths a value is not an address anyone types: the example stands in for it (an
+// e-mail address has at most 254 characters; browsers and mail programs refuse far longer
+// addresses, and the about window would lay them out slowly).
+inline constexpr qsizetype kMaxContactLength = 254;
+inline constexpr qsizetype kMaxWebSiteLength = 2000;
 inline const QString kContactKey = QStringLiteral("Publisher/Contact");
 inline const QString kWebSiteKey = QStringLiteral("Publisher/WebSite");
 

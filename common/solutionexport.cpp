@@ -1,24 +1,22 @@
 #include "common/solutionexport.h"
 
 #include "common/messagebox.h"
+#include "common/safewrite.h"
 #include "common/solutiontext.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -49,11 +47,8 @@ void saveWithDialog(QWidget* window, const QString& caption, const QString& exte
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString file = QFileDialog::getSaveFileName(
         window, caption, QDir(folder).filePath(suggestedName(window, extension)), filter);
-    if (file.isEmpty())
-        return;
-    if (!write(window, file))
-        showMessage(QStringLiteral("Le fichier ") + QDir::toNativeSeparators(file) +
-                    QStringLiteral(" n'a pas pu être écrit."));
+    if (!file.isEmpty())
+        write(window, file); // a file not written says why itself
 }
 
 void printWithDialog(QWidget* window) {
@@ -169,39 +164,38 @@ bool paintPage(QWidget* window, QPagedPaintDevice& device) {
 }
 
 bool savePdf(QWidget* window, const QString& file) {
-    bool painted = false;
-    {
-        QPdfWriter writer(file);
+    const auto failure = writeSafely(file, [window](QIODevice& device) {
+        QPdfWriter writer(&device);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(300);
         writer.setTitle(window->windowTitle());
         writer.setCreator(QStringLiteral("Mathivo"));
-        painted = paintPage(window, writer);
-    }
-    return painted && QFileInfo(file).size() > 0;
+        return paintPage(window, writer);
+    });
+    if (failure)
+        showMessage(notWrittenMessage(file, *failure));
+    return !failure;
 }
 
 bool saveSvg(QWidget* window, const QString& file) {
-    QBuffer drawing;
-    drawing.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&drawing);
-    svg.setSize(window->size());
-    svg.setViewBox(QRect(QPoint(), window->size()));
-    svg.setTitle(window->windowTitle());
-    svg.setDescription(QStringLiteral("Mathivo"));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    window->render(&painter, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    if (!painter.end())
-        return false;
-    // Written whole or not at all: a failed write leaves the file that was there.
-    QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly) && out.write(drawing.data()) == drawing.size() &&
-           out.commit();
+    const auto failure = writeSafely(file, [window](QIODevice& device) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&device);
+        svg.setSize(window->size());
+        svg.setViewBox(QRect(QPoint(), window->size()));
+        svg.setTitle(window->windowTitle());
+        svg.setDescription(QStringLiteral("Mathivo"));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        window->render(&painter, QPoint(), QRegion(),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return painter.end();
+    });
+    if (failure)
+        showMessage(notWrittenMessage(file, *failure));
+    return !failure;
 }
 
 void install(QWidget* window) {

@@ -18,10 +18,11 @@ void copyWindowImage(QWidget* window);
 // Lays the page out on any paged device (a PDF writer, a printer); false when the device
 // cannot be painted on.
 bool paintPage(QWidget* window, QPagedPaintDevice& device);
-// False when the file cannot be written.
+// Replaces the file only once the whole document is written; otherwise the old file stays and
+// a message says why. False when the file was not written.
 bool savePdf(QWidget* window, const QString& file);
-// The window as a vector drawing, its texts kept as text; false when the file cannot be written
-// (the file that was there stays as it was).
+// The window as a vector drawing, its texts kept as text, written the same safe way (the file
+// that was there stays unless the whole drawing is written).
 bool saveSvg(QWidget* window, const QString& file);
 
 // The window's context menu and shortcuts: "Copier l'image de la fenêtre", "Copier la solution

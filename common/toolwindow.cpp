@@ -32,12 +32,13 @@ QBitmap pictureOutline(QSvgRenderer& picture, QSize size) {
 }
 } // namespace
 
-ToolWindow::ToolWindow(const QString& className, const QString& title,
-                       const QString& backgroundPicture, QSize size, Frame frame, QWidget* parent)
-    : QDialog(parent), frame_(frame) {
+ToolWindow::ToolWindow(const QMetaObject& windowClass, const QString& title,
+                       const QString& backgroundPicture, Frame frame, QWidget* parent)
+    : QDialog(parent), frame_(frame), background_(new QSvgRenderer(backgroundPicture, this)) {
     installAccessibility();
-    setObjectName(className);
+    setObjectName(QString::fromLatin1(windowClass.className()));
     setWindowTitle(title);
+    const QSize size = background_->viewBoxF().size().toSize();
     setFixedSize(size);
     setFont(windowFont(9));
     QPalette p = palette();
@@ -62,14 +63,11 @@ ToolWindow::ToolWindow(const QString& className, const QString& title,
     }
     setWindowFlags(flags);
 
-    if (!backgroundPicture.isEmpty()) {
-        background_ = new QSvgRenderer(backgroundPicture, this);
-        PictureLayout::attach(this, backgroundPicture, size);
-        // Without a compositing desktop a translucent window shows black where it is
-        // transparent: the window's shape is cut to its picture as well.
-        if (frame == Frame::Frameless && background_->isValid())
-            setMask(pictureOutline(*background_, size));
-    }
+    PictureLayout::attach(this, backgroundPicture, size);
+    // Without a compositing desktop a translucent window shows black where it is transparent:
+    // the window's shape is cut to its picture as well.
+    if (frame == Frame::Frameless && background_->isValid())
+        setMask(pictureOutline(*background_, size));
     SolutionExport::install(this);
 }
 
@@ -117,7 +115,7 @@ void ToolWindow::setCloseButton(QAbstractButton* button) {
 
 void ToolWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    if (background_ && background_->isValid()) {
+    if (background_->isValid()) {
         QPainter painter(this);
         background_->render(&painter, QRectF(rect()));
     }
@@ -140,7 +138,7 @@ void ToolWindow::showEvent(QShowEvent* event) {
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        showContextHelp();
+        showContextHelp(objectName());
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -9,9 +9,9 @@ class QPushButton;
 class QSvgRenderer;
 
 // What every tool window shares: a fresh modal instance per opening, centred on the screen,
-// a fixed size, the background picture under the controls, the default key, the work done
-// the first time it is shown, F1 for help, and for frameless windows their own close button,
-// Escape and dragging by the body.
+// a fixed size (its picture's), the background picture under the controls, the default key, the
+// work done the first time it is shown, F1 for help, and for frameless windows their own close
+// button, Escape and dragging by the body.
 class ToolWindow : public QDialog {
     Q_OBJECT
 public:
@@ -22,8 +22,11 @@ signals:
     void loaded();
 
 protected:
-    ToolWindow(const QString& className, const QString& title, const QString& backgroundPicture,
-               QSize size, Frame frame = Frame::Fixed, QWidget* parent = nullptr);
+    // The window is named after its class (`staticMetaObject` of the derived window) and takes
+    // its size from its picture's viewBox, the one home of its layout.
+    ToolWindow(const QMetaObject& windowClass, const QString& title,
+               const QString& backgroundPicture, Frame frame = Frame::Fixed,
+               QWidget* parent = nullptr);
 
     // Load-time clearing of the direct children that are exactly plain labels, and of those
     // that are exactly plain text boxes.
@@ -48,8 +51,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QSvgRenderer* background_ = nullptr;
     Frame frame_;
+    QSvgRenderer* background_;
     bool shownOnce_ = false;
     QAbstractButton* closeButton_ = nullptr;
     bool dragging_ = false;

@@ -44,7 +44,6 @@ const Block kCollinearity{QStringLiteral("Label18"),
                           QStringLiteral("Les vecteurs AB et CD sont-ils colinéaires ? "),
                           {32, 33, 34}};
 
-constexpr QSize kWindowSize(1348, 644);
 constexpr int kHeadingIndent = 8;
 constexpr int kLetterSize = 13;
 // A letter far off the paper is out of sight anyway; keeping it near spares the widget
@@ -77,10 +76,6 @@ QListWidget* addColourList(QWidget* parent, const QString& name) {
     return list;
 }
 
-bool filled(const PointTexts& point) {
-    return !point.x.isEmpty() && !point.y.isEmpty();
-}
-
 void writeLines(const auto& labels, const auto& texts) {
     for (size_t i = 0; i < labels.size(); ++i)
         writeWorkedLine(labels[i], texts[i]);
@@ -89,8 +84,8 @@ void writeLines(const auto& labels, const auto& texts) {
 } // namespace
 
 Form8::Form8(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form8"), kTitle, QStringLiteral(":/pictures/form8.svg"),
-                 kWindowSize, Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form8.svg"), Frame::Fixed,
+                 parent) {
     const QFont boxFont = windowFont(kLinePointSize);
     auto box = [&](int number) {
         return addTextBox(this, QStringLiteral("TextBox%1").arg(number), 3, Qt::AlignCenter,
@@ -226,24 +221,23 @@ void Form8::Button1_Click() {
 }
 
 void Form8::compute() {
-    const PointTexts a{TextBox1->text(), TextBox2->text()}, b{TextBox3->text(), TextBox4->text()};
-    const PointTexts c{TextBox5->text(), TextBox6->text()}, d{TextBox7->text(), TextBox8->text()};
-    const bool abFilled = filled(a) && filled(b), cdFilled = filled(c) && filled(d);
-    if (abFilled)
-        plotSegment(kSegmentAB, a, b, ListBox1, letters_[0], letters_[1], abLines_);
-    if (cdFilled)
-        plotSegment(kSegmentCD, c, d, ListBox2, letters_[2], letters_[3], cdLines_);
-    if (abFilled && cdFilled)
-        writeLines(collinearityLines_, collinearityLines(a, b, c, d));
+    const auto point = [](const QLineEdit* x, const QLineEdit* y) {
+        return PointTexts{x->text(), y->text()};
+    };
+    workOutPoints({point(TextBox1, TextBox2), point(TextBox3, TextBox4), point(TextBox5, TextBox6),
+                   point(TextBox7, TextBox8)},
+                  {.segment = [this](Segment segment, QPoint from,
+                                     QPoint to) { drawSegment(segment, from, to); },
+                   .segmentLines =
+                       [this](Segment segment, const auto& texts) {
+                           writeLines(segment == Segment::AB ? abLines_ : cdLines_, texts);
+                       },
+                   .collinearityLines =
+                       [this](const auto& texts) { writeLines(collinearityLines_, texts); }});
 }
 
-void Form8::plotSegment(const SegmentNames& names, const PointTexts& p, const PointTexts& q,
-                        const QListWidget* colours, QLabel* pLetter, QLabel* qLetter,
-                        const SegmentLabels& lines) {
-    const double xP = ToNumber(p.x), yP = ToNumber(p.y), xQ = ToNumber(q.x), yQ = ToNumber(q.y);
-    const QPoint from = plot::pixelOf(xP, yP), to = plot::pixelOf(xQ, yQ);
-    const auto lineTexts = segmentLines(names, p, q);
-
+void Form8::drawSegment(Segment segment, QPoint from, QPoint to) {
+    const QListWidget* colours = segment == Segment::AB ? ListBox1 : ListBox2;
     const QList<QListWidgetItem*> chosen = colours->selectedItems();
     if (!chosen.isEmpty())
         Panel1->drawSegment(from, to,
@@ -252,9 +246,9 @@ void Form8::plotSegment(const SegmentNames& names, const PointTexts& p, const Po
     const auto place = [](QLabel* letter, QPoint pixel) {
         letter->move(std::clamp(pixel.x(), -kFar, kFar), std::clamp(pixel.y(), -kFar, kFar));
     };
-    place(pLetter, from);
-    place(qLetter, to);
-    writeLines(lines, lineTexts);
+    const size_t first = segment == Segment::AB ? 0 : 2;
+    place(letters_[first], from);
+    place(letters_[first + 1], to);
 }
 
 void Form8::RadioButton1_CheckedChanged() {

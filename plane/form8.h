@@ -34,11 +34,8 @@ private:
     using SegmentLabels = std::array<QLabel*, kSegmentLineCount>;
 
     void compute();
-    // Maps, draws and writes one segment; a coordinate that is no number or lies beyond the
-    // pixel range stops before anything of it is drawn or written.
-    void plotSegment(const SegmentNames& names, const PointTexts& p, const PointTexts& q,
-                     const QListWidget* colours, QLabel* pLetter, QLabel* qLetter,
-                     const SegmentLabels& lines);
+    // In the colour of its list and the chosen width, its two letters moved to its ends.
+    void drawSegment(Segment segment, QPoint from, QPoint to);
     void writeCaptions();
 
     QLineEdit* TextBox1;

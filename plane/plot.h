@@ -1,24 +1,16 @@
 #pragma once
 
+#include "plane/plotgeometry.h"
+
 #include <QColor>
-#include <QLineF>
-#include <QPoint>
-#include <QRectF>
 #include <QString>
 #include <array>
-#include <optional>
 
 class QImage;
 class QPainter;
 
-// The squared paper of the coordinate plane: one unit is 16 pixels, x grows to the right and
-// y upwards, the origin falls on pixel (192 ; 208) of a 400 x 400 area.
+// How the squared paper of the coordinate plane and its segments look.
 namespace plot {
-
-constexpr int kAreaSize = 400;
-constexpr int kUnit = 16;
-constexpr int kOriginColumn = 192;
-constexpr int kOriginRow = 208;
 
 // The axes stand where the squared paper has always had them, two pixels thick: rows 207 and
 // 208, columns 190 and 191.
@@ -30,10 +22,6 @@ inline const QColor kPaper(255, 255, 255);
 inline const QColor kGridLine(150, 181, 255);
 inline const QColor kAxis(139, 0, 0);
 inline const QColor kAxisShadow(0, 0, 0, 38);
-
-// The pixel of a point: each coordinate rounded halves to even into a 32-bit whole number;
-// beyond that range the overflow error.
-QPoint pixelOf(double x, double y);
 
 // The colours a segment can take, in the order of the lists.
 struct SegmentColor {
@@ -57,9 +45,6 @@ constexpr int kWidthCount = 8;
 constexpr int lineWidthOf(int entry) {
     return entry < 0 ? 1 : entry + 1;
 }
-
-// The part of the segment inside `bounds`, or nothing when it misses them.
-std::optional<QLineF> clipSegment(QPointF from, QPointF to, const QRectF& bounds);
 
 // The bare squared paper, painted on the 400 x 400 square at the painter's origin.
 void paintGrid(QPainter& painter);

@@ -3,6 +3,7 @@
 #include "common/conversions.h"
 #include "common/decimal.h"
 #include "common/errors.h"
+#include "plane/plotgeometry.h"
 
 #include <cmath>
 
@@ -123,4 +124,32 @@ std::array<QString, kCollinearityLineCount> collinearityLines(const PointTexts& 
     const QString ab = QStringLiteral("AB"), cd = QStringLiteral("CD");
     return {QStringLiteral("Si ") + crossProduct(ab, cd, ab, cd) + kCollinearEnd,
             QStringLiteral("Si ") + values + kCollinearEnd, conclusion};
+}
+
+namespace {
+
+bool filled(const PointTexts& point) {
+    return !point.x.isEmpty() && !point.y.isEmpty();
+}
+
+void workOutSegment(Segment segment, const SegmentNames& names, const PointTexts& p,
+                    const PointTexts& q, const PointsOutput& output) {
+    const double xP = ToNumber(p.x), yP = ToNumber(p.y), xQ = ToNumber(q.x), yQ = ToNumber(q.y);
+    const QPoint from = plot::pixelOf(xP, yP), to = plot::pixelOf(xQ, yQ);
+    const auto lines = segmentLines(names, p, q);
+    output.segment(segment, from, to);
+    output.segmentLines(segment, lines);
+}
+
+} // namespace
+
+void workOutPoints(const PointBoxes& points, const PointsOutput& output) {
+    const auto& [a, b, c, d] = points;
+    const bool abFilled = filled(a) && filled(b), cdFilled = filled(c) && filled(d);
+    if (abFilled)
+        workOutSegment(Segment::AB, kSegmentAB, a, b, output);
+    if (cdFilled)
+        workOutSegment(Segment::CD, kSegmentCD, c, d, output);
+    if (abFilled && cdFilled)
+        output.collinearityLines(collinearityLines(a, b, c, d));
 }

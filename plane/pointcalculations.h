@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <array>
+#include <functional>
 
 // What the pupil typed for one point; the worked lines quote these texts as typed.
 struct PointTexts {
@@ -55,3 +57,23 @@ std::array<QString, kCollinearityLineCount> collinearityLines(const PointTexts& 
                                                               const PointTexts& b,
                                                               const PointTexts& c,
                                                               const PointTexts& d);
+
+// The two segments of the window, in the order they are worked out.
+enum class Segment { AB, CD };
+
+// What the window shows, handed over as it is worked out.
+struct PointsOutput {
+    // The segment between its two points' pixels, to draw and to mark with its letters.
+    std::function<void(Segment, QPoint from, QPoint to)> segment;
+    std::function<void(Segment, const std::array<QString, kSegmentLineCount>&)> segmentLines;
+    std::function<void(const std::array<QString, kCollinearityLineCount>&)> collinearityLines;
+};
+
+// A, B, C and D as typed.
+using PointBoxes = std::array<PointTexts, 4>;
+
+// A segment whose four coordinates all hold text is mapped to pixels (plot::pixelOf), worked
+// out, then handed over: drawn first, its lines after. With both segments, the collinearity
+// lines follow. A coordinate that is no number or lies beyond the pixel range stops the run
+// before anything of its segment is handed over; what came before stays.
+void workOutPoints(const PointBoxes& points, const PointsOutput& output);

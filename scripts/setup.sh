@@ -2,9 +2,10 @@
 # Sourced, not run.
 
 MATHIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# What building and running Mathivo needs; the desktop (xdg-utils) opens the help and links.
+# What building and running Mathivo needs; the desktop (xdg-utils) opens the help and links;
+# qt6-translations-l10n holds Qt's own texts in French (the standard dialogs, a box's menu).
 MATHIVO_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev
-                  libqt6opengl6-dev qt6-qpa-plugins
+                  libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
                   fonts-dejavu-core xdg-utils)
 # What only the tests, the differential checks and the benchmarks need.
 # pdftotext reads back the solution pages.

@@ -8,7 +8,6 @@
 #include "shapes/sheetcontainer.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,8 +40,8 @@ QListWidget* addList(QWidget* parent, const QString& name, FigureList figures,
 } // namespace
 
 Form2::Form2(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form2"), kTitle, QStringLiteral(":/pictures/form2.svg"),
-                 QSize(1100, 640), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form2.svg"), Frame::Fixed,
+                 parent) {
     const QFont headingFont = windowFont(11, true);
     Label19 =
         addLabel(this, QStringLiteral("Label19"), Qt::AlignLeft | Qt::AlignVCenter, headingFont);
@@ -138,11 +137,14 @@ Form2::Form2(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &Form2::Button1_Click_1);
 }
 
+// Focus entering a list that holds no selection chooses no figure: the figure selected in the
+// other list stays selected, computed and captioned, so that Tab passes through both lists
+// without leaving the captions of one figure over the values of another.
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == ListBox1)
+        if (watched == ListBox1 && selectedRow(ListBox1) >= 0)
             ListBox1_SelectedIndexChanged();
-        else if (watched == ListBox2)
+        else if (watched == ListBox2 && selectedRow(ListBox2) >= 0)
             ListBox2_SelectedIndexChanged();
     }
     return ToolWindow::eventFilter(watched, event);
@@ -255,10 +257,8 @@ void Form2::TextBox4_TextChanged() {
 }
 
 void Form2::loadSheet(const QString& sheet) {
-    QFile container(dataFile(SheetContainer::kContainerFile));
-    if (!container.open(QIODevice::ReadOnly))
-        return;
-    const std::optional<QString> text = SheetContainer::findSheet(container, sheet);
+    const std::optional<QString> text =
+        container_.findSheet(dataFile(SheetContainer::kContainerFile), sheet);
     if (!text || !RtfReader::read(text->toLatin1(), *RichTextBox1->document()))
         return;
     RichTextBox1->moveCursor(QTextCursor::Start);

@@ -2,6 +2,7 @@
 
 #include "common/toolwindow.h"
 #include "shapes/catalogue.h"
+#include "shapes/sheetcontainer.h"
 
 #include <array>
 
@@ -65,4 +66,5 @@ private:
     // Set while a caption routine clears the other list, whose own caption routine then must
     // not clear this one back.
     bool clearingOtherList_ = false;
+    SheetContainer::ContainerFile container_;
 };

@@ -1,5 +1,8 @@
 #include "shapes/sheetcontainer.h"
 
+#include "common/datafileread.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
@@ -21,34 +24,33 @@ bool readByte(QIODevice& device, char& byte) {
     return true;
 }
 
-// The header: the length values, or nothing when it is malformed.
+// The header: the length values, or nothing when it is malformed. Reading stops at the first
+// byte that cannot continue a length value, so a file that is no pack is given up at once.
 std::optional<std::vector<qint64>> readHeader(QIODevice& device) {
-    QByteArray header;
-    char byte = 0;
-    bool closed = false;
-    while (readByte(device, byte)) {
-        if (byte == kSlash && header.endsWith(kSlash)) {
-            closed = true;
-            break;
-        }
-        header.append(byte);
-    }
-    if (!closed)
-        return std::nullopt;
-    header.chop(1);
     std::vector<qint64> lengths;
-    for (const QByteArray& piece : header.split(kSlash)) {
-        if (piece.isEmpty() || piece.size() > kMaxLengthDigits)
-            return std::nullopt;
-        qint64 value = 0;
-        for (char digit : piece) {
-            if (digit < '0' || digit > '9')
+    qint64 value = 0;
+    int digits = 0;
+    char byte = 0;
+    while (readByte(device, byte)) {
+        if (byte >= '0' && byte <= '9') {
+            if (++digits > kMaxLengthDigits)
                 return std::nullopt;
-            value = value * 10 + (digit - '0');
+            value = value * 10 + (byte - '0');
+        } else if (byte != kSlash) {
+            return std::nullopt;
+        } else if (digits > 0) {
+            lengths.push_back(value);
+            value = 0;
+            digits = 0;
+        } else {
+            // An empty length value closes the header after at least one, and is no length
+            // value before.
+            if (lengths.empty())
+                return std::nullopt;
+            return lengths;
         }
-        lengths.push_back(value);
     }
-    return lengths;
+    return std::nullopt;
 }
 
 // The name of the next entry, up to its "/"; nothing when the entry is cut short or its name is
@@ -118,6 +120,27 @@ std::optional<QString> findSheet(QIODevice& container, const QString& name) {
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<QString> ContainerFile::findSheet(const QString& path, const QString& name) {
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        path_.clear();
+        bytes_.reset();
+        return std::nullopt;
+    }
+    if (path_.isEmpty() || path != path_ || file.size() != size_ || file.lastModified() != modified_) {
+        path_ = path;
+        size_ = file.size();
+        modified_ = file.lastModified();
+        DataFileBytes read = readDataFile(path, kMaxContainerSize);
+        bytes_ = read.ok() ? std::optional(std::move(read.bytes)) : std::nullopt;
+    }
+    if (!bytes_)
+        return std::nullopt;
+    QBuffer buffer(&*bytes_);
+    buffer.open(QIODevice::ReadOnly);
+    return SheetContainer::findSheet(buffer, name);
 }
 
 bool packFolder(const QString& folder, const QString& container) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -34,6 +35,25 @@ bool isPackableName(const QString& name);
 // Nothing for a missing name and for a malformed pack (no closed header, a length that is not
 // a number or runs past the end, an entry cut short). Reads from the current position.
 std::optional<QString> findSheet(QIODevice& container, const QString& name);
+
+// The container as the shape window reads it: a regular file of at most kMaxContainerSize
+// bytes, read whole once and read again only when the file changes (another path, size or
+// modification time), not at every selection. A device, a pipe or a folder in its place is no
+// container.
+inline constexpr qint64 kMaxContainerSize = 16 * 1024 * 1024;
+
+class ContainerFile {
+public:
+    // The sheet named `name` in the container at `path`; nothing when there is no container or
+    // the sheet is not found in it.
+    std::optional<QString> findSheet(const QString& path, const QString& name);
+
+private:
+    QString path_; // empty until a container has been read
+    qint64 size_ = -1;
+    QDateTime modified_;
+    std::optional<QByteArray> bytes_;
+};
 
 // The packing command: every file of `folder` whose extension is exactly ".rtf", in name order,
 // the container itself left out, written to `container` through a save file so that a failed

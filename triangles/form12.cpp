@@ -24,8 +24,8 @@ const std::array<QString, kGroupCount> kGroupRoles = {
 } // namespace
 
 Form12::Form12(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form12"), kTitle, QStringLiteral(":/pictures/form12.svg"),
-                 QSize(1300, 770), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form12.svg"), Frame::Fixed,
+                 parent) {
     const QFont boxFont = windowFont(12);
     const std::array<std::pair<int, QString>, kElementCount> boxes = {{
         {kSideLength, QStringLiteral("Côté AB")},

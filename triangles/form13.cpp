@@ -19,8 +19,8 @@ constexpr double kLinePointSize = 10;
 } // namespace
 
 Form13::Form13(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form13"), kTitle, QStringLiteral(":/pictures/form13.svg"),
-                 QSize(1160, 610), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form13.svg"), Frame::Fixed,
+                 parent) {
     const QFont boxFont = windowFont(12);
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kSideLength, Qt::AlignCenter, boxFont);
     TextBox1->setAccessibleName(QStringLiteral("Côté AB"));

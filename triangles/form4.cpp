@@ -1,7 +1,6 @@
 #include "triangles/form4.h"
 
 #include "common/controls.h"
-#include "common/conversions.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
 #include "common/solutiontext.h"
@@ -14,10 +13,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Le théorème de pythagore");
-const QString kHypotenuseTooShort =
-    QStringLiteral("L'hypoténuse ne peut pas être le côté le plus petit");
-const QString kFillTwoBoxes = QStringLiteral("Veuillez remplire deux cases");
-const QString kZero = QStringLiteral("0");
 
 constexpr int kBoxLength = 10;
 constexpr double kLinePointSize = 12;
@@ -25,8 +20,8 @@ constexpr double kLinePointSize = 12;
 } // namespace
 
 Form4::Form4(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form4"), kTitle, QStringLiteral(":/pictures/form4.svg"),
-                 QSize(1180, 600), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form4.svg"), Frame::Fixed,
+                 parent) {
     // The boxes lie beside their sides: AB on the left of the vertical side, BC under the
     // base, AC outside the hypotenuse.
     const QFont boxFont = windowFont(12);
@@ -86,15 +81,7 @@ void Form4::Button2_Click_1() {
 }
 
 QLineEdit* Form4::box(Side side) const {
-    switch (side) {
-    case Side::AB:
-        return TextBox1;
-    case Side::BC:
-        return TextBox2;
-    case Side::AC:
-        break;
-    }
-    return TextBox3;
+    return std::array{TextBox1, TextBox2, TextBox3}[size_t(side)];
 }
 
 void Form4::clearWorking() {
@@ -107,41 +94,16 @@ void Form4::compute() {
     for (QLineEdit* b : {TextBox1, TextBox2, TextBox3})
         resetTextColor(b);
     clearWorking();
-
-    std::array<bool, kSideCount> given{};
-    for (Side side : {Side::AB, Side::BC, Side::AC})
-        given[size_t(side)] = !box(side)->text().isEmpty();
-    auto isGiven = [&given](Side side) { return given[size_t(side)]; };
-
-    if (isGiven(Side::AC)) {
-        // The zeros stay in the boxes: the pupil sees which sides were taken as missing.
-        for (Side leg : {Side::AB, Side::BC})
-            if (!isGiven(leg))
-                box(leg)->setText(kZero);
-        const double ac = ToNumber(TextBox3->text());
-        const double bc = ToNumber(TextBox2->text());
-        const double ab = ToNumber(TextBox1->text());
-        if (hypotenuseShorterThanALeg(ab, bc, ac)) {
-            showMessage(kHypotenuseTooShort);
-            return;
-        }
-    }
-    if (isGiven(Side::AB) && isGiven(Side::BC) && isGiven(Side::AC)) {
-        showMessage(kFillTwoBoxes);
-        return;
-    }
-
-    for (const PythagorasRule& rule : pythagorasRules()) {
-        if (!isGiven(rule.first) || !isGiven(rule.second))
-            continue;
-        const double first = ToNumber(box(rule.first)->text());
-        const double second = ToNumber(box(rule.second)->text());
-        const PythagorasWorking working = workOut(rule, first, second);
-        for (size_t i = 0; i < lines_.size(); ++i)
-            writeWorkedLine(lines_[i], working.lines[i]);
-        QLineEdit* found = box(rule.found);
-        writeComputed(found, working.value);
-        setTextColor(found, Colors::Red);
-    }
-    writeWorkedLine(Label9, lines_[3]->text());
+    workOutTheorem(
+        {TextBox1->text(), TextBox2->text(), TextBox3->text()},
+        {.zero = [this](Side side, const QString& zero) { box(side)->setText(zero); },
+         .line = [this](int line,
+                        const QString& text) { writeWorkedLine(lines_[size_t(line - 1)], text); },
+         .found =
+             [this](Side side, const QString& value) {
+                 writeComputed(box(side), value);
+                 setTextColor(box(side), Colors::Red);
+             },
+         .result = [this](const QString& text) { writeWorkedLine(Label9, text); },
+         .message = [](const QString& text) { showMessage(text); }});
 }

@@ -27,10 +27,10 @@ private:
     void clearWorking();
     QLineEdit* box(Side side) const;
 
-    QLineEdit* TextBox1;           // AB
-    QLineEdit* TextBox2;           // BC
-    QLineEdit* TextBox3;           // AC, the hypotenuse
-    std::array<QLabel*, 4> lines_; // Label1 to Label4
+    QLineEdit* TextBox1;                           // AB
+    QLineEdit* TextBox2;                           // BC
+    QLineEdit* TextBox3;                           // AC, the hypotenuse
+    std::array<QLabel*, kWorkingLineCount> lines_; // Label1 to Label4
     QLabel* Label9;
     QPushButton* Button1;
     QPushButton* Button2;

@@ -48,8 +48,8 @@ int filledCount(const std::array<QLineEdit*, kLengthCount>& boxes) {
 } // namespace
 
 Form5::Form5(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form5"), kTitle, QStringLiteral(":/pictures/form5.svg"),
-                 QSize(1150, 620), Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form5.svg"), Frame::Fixed,
+                 parent) {
     for (const LengthBoxes& b : kBoxes) {
         const size_t i = size_t(b.length);
         first_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(b.firstBox), 10,

@@ -18,8 +18,8 @@ const QString kFillAllBoxes = QStringLiteral("Remplisser toutes les cases");
 } // namespace
 
 Form9::Form9(QWidget* parent)
-    : ToolWindow(QStringLiteral("Form9"), kTitle, QStringLiteral(":/pictures/form9.svg"),
-                 QSize(1100, 600), Frame::FixedWithMinMax, parent) {
+    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form9.svg"),
+                 Frame::FixedWithMinMax, parent) {
     // The boxes lie beside their sides: AB on the left of the vertical side, AC under the
     // base, BC outside the hypotenuse.
     const QFont boxFont = windowFont(12);

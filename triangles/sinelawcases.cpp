@@ -3,6 +3,7 @@
 #include "common/conversions.h"
 #include "triangles/trianglecases.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TriangleCases {
@@ -41,16 +42,23 @@ QString sum(const QString& first, const QString& second) {
 void solve(const SideOppositeAngle& r, const Working& w) {
     const double o = w.value(r.o), d = w.value(r.d), x = w.value(r.x);
     const double sine = Sinc(x), cosine = Cosc(x);
-    // Equality passes: the right triangle with the given side as its height.
+    // Equality passes: the right triangle with the given side as its height. There the value
+    // under the root is zero, though the doubles may leave it a hair below.
     if (o < d * sine) {
+        w.message(kImpossibleTriangle);
+        return;
+    }
+    const double root = std::sqrt(std::max(0.0, o * o - d * d * (sine * sine)));
+    const double side = root + d * cosine;
+    // An angle of 90 degrees or more opposite a side no longer than the other one: the third
+    // side would not be positive, and no triangle has these dimensions.
+    if (side <= 0) {
         w.message(kImpossibleTriangle);
         return;
     }
     const QString rn = elementName(r.r), on = elementName(r.o), dn = elementName(r.d),
                   xn = elementName(r.x);
     const QString &to = w.typed(r.o), &td = w.typed(r.d), &tx = w.typed(r.x);
-    const double root = std::sqrt(o * o - d * d * (sine * sine));
-    const double side = root + d * cosine;
     const double opposite = crd(std::asin(d * sine / o));
 
     w.write(1, 1,

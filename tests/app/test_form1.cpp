@@ -1,4 +1,5 @@
 #include "tests/support/capture.h"
+#include "tests/support/currentfolder.h"
 
 #include "common/accessibility.h"
 #include "common/datafolder.h"
@@ -17,6 +18,7 @@
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,67 +158,115 @@ TEST_F(Form1Test, HiddenLaunchersLieBeyondTheRightEdgeAndStayEnabled) {
     }
 }
 
-TEST_F(Form1Test, LaunchersAndMenuOpenTheirWindow) {
-    launcher(QStringLiteral("Le PGCD avec l'algorithme d'euclide"))->click();
-    action(QStringLiteral("PGCDToolStripMenuItem"))->trigger();
-    QAbstractButton* gcd = launcher(QStringLiteral("Le PGCD avec l'algorithme d'euclide"));
-    gcd->setFocus();
-    QTest::keyClick(gcd, Qt::Key_Space);
-    QTest::keyClick(gcd, Qt::Key_Return);
-    EXPECT_EQ(captured().opened, QStringList(4, QStringLiteral("Form6")));
-}
+// Every launcher, in tab order, and the window it opens.
+const std::pair<const char*, const char*> kLaunchers[] = {
+    {"Multiples calculs sur les formes géométriques", "Form2"},
+    {"Le théorème de Pythagore", "Form4"},
+    {"Le théorème de thalès", "Form5"},
+    {"Le PGCD avec l'algorithme d'euclide", "Form6"},
+    {"Le PPCM grâce au pgcd", "Form7"},
+    {"Les identités remarquables", "Form2"},
+    {"La réciproque du théorème de Pythagore", "Form9"},
+    {"La réciproque du théorème de Thalès", "Form10"},
+    {"Opérations sur les fractions", "Form11"},
+    {"Calculs dans un repère", "Form8"},
+    {"La trigonométrie dans un triangle rectangle", "Form13"},
+    {"La résolution d'un triangle quelconque", "Form12"},
+    {"Les nombres premiers", "Form14"},
+    {"Grande calculatrice", "Form16"},
+    {"Les statistiques", "Form15"},
+    {"Simplification d'une Racine carrée", "Form18"},
+    {"Les probabilités                       Petit module d'expérience", "Form19"},
+    {"Opération simple pour de très grands nombres", "Form17"},
+};
 
-TEST_F(Form1Test, TrianglesMenuAndLaunchersOpenTheTrigonometryWindows) {
-    launcher(QStringLiteral("La trigonométrie dans un triangle rectangle"))->click();
-    action(QStringLiteral("RectangleToolStripMenuItem"))->trigger();
-    launcher(QStringLiteral("La résolution d'un triangle quelconque"))->click();
-    action(QStringLiteral("QuelconqueToolStripMenuItem"))->trigger();
-    EXPECT_EQ(captured().opened, (QStringList{QStringLiteral("Form13"), QStringLiteral("Form13"),
-                                              QStringLiteral("Form12"), QStringLiteral("Form12")}));
-    EXPECT_TRUE(captured().messages.empty());
-}
+// Every menu entry that opens a window, by its captions from the menu bar down.
+const std::pair<QStringList, const char*> kMenuEntries[] = {
+    {{"&Calculs Numériques", "&PGCD"}, "Form6"},
+    {{"&Calculs Numériques", "PP&CM"}, "Form7"},
+    {{"&Calculs Numériques", "&Fractions"}, "Form11"},
+    {{"&Calculs Numériques", "&Nombres Premiers"}, "Form14"},
+    {{"&Calculs Numériques", "&Racines carrées"}, "Form18"},
+    {{"&Calculs Numériques", "Pr&obabilités"}, "Form19"},
+    {{"&Calculs Numériques", "&Calculatrice"}, "Form16"},
+    {{"&Calculs Numériques", "&Opérations simples"}, "Form17"},
+    {{"C&alculs Géométriques", "&Thalès", "Le &Théorème"}, "Form5"},
+    {{"C&alculs Géométriques", "&Thalès", "La &Réciproque"}, "Form10"},
+    {{"C&alculs Géométriques", "&Pythagore", "Le &Théoreme"}, "Form4"},
+    {{"C&alculs Géométriques", "&Pythagore", "La &Réciproque"}, "Form9"},
+    {{"C&alculs Géométriques", "T&riangles", "&Rectangle"}, "Form13"},
+    {{"C&alculs Géométriques", "T&riangles", "&Quelconque"}, "Form12"},
+    {{"C&alculs Géométriques", "&Calculs sur les formes géométriques"}, "Form2"},
+    {{"C&alculs Géométriques", "C&alculs dans un repère"}, "Form8"},
+    {{"&Aide", "&A Propos de Mathivo"}, "Form15"},
+    {{"&Aide", "&Remarques"}, "Form3"},
+};
 
-TEST_F(Form1Test, ArithmeticLaunchersAndMenuOpenTheirWindow) {
-    const struct {
-        const char* launcher;
-        const char* menuEntry;
-        const char* window;
-    } entries[] = {
-        {"Les nombres premiers", "NombresPremiersToolStripMenuItem", "Form14"},
-        {"Simplification d'une Racine carrée", "RacinesCarreesToolStripMenuItem", "Form18"},
-        {"Les probabilités                       Petit module d'expérience",
-         "ProbabilitesToolStripMenuItem", "Form19"},
-    };
-    for (const auto& e : entries) {
-        captured().opened.clear();
-        QAbstractButton* b = launcher(QString::fromUtf8(e.launcher));
-        ASSERT_NE(b, nullptr) << e.launcher;
-        b->click();
-        action(QString::fromUtf8(e.menuEntry))->trigger();
-        EXPECT_EQ(captured().opened, QStringList(2, QString::fromUtf8(e.window))) << e.launcher;
+// The menu entry reached through these captions, or null.
+QAction* entryAt(QWidget* window, const QStringList& captions) {
+    QList<QAction*> level = static_cast<QMainWindow*>(window)->menuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : captions) {
+        const auto at = std::find_if(level.begin(), level.end(),
+                                     [&](QAction* a) { return a->text() == caption; });
+        if (at == level.end())
+            return nullptr;
+        found = *at;
+        level = found->menu() ? found->menu()->actions() : QList<QAction*>{};
     }
+    return found;
 }
 
-TEST_F(Form1Test, LcmAndFractionsOpenFromTheirLauncherAndTheirMenuEntry) {
-    launcher(QStringLiteral("Le PPCM grâce au pgcd"))->click();
-    action(QStringLiteral("PPCMToolStripMenuItem"))->trigger();
-    launcher(QStringLiteral("Opérations sur les fractions"))->click();
-    action(QStringLiteral("FractionsToolStripMenuItem"))->trigger();
-    EXPECT_EQ(captured().opened, (QStringList{"Form7", "Form7", "Form11", "Form11"}));
+// The leaves of the menu tree: entries without a sub-menu, separators left out.
+int leafCount(const QList<QAction*>& actions) {
+    int count = 0;
+    for (QAction* a : actions)
+        count += a->menu() ? leafCount(a->menu()->actions()) : !a->isSeparator();
+    return count;
 }
 
-TEST_F(Form1Test, TheShapeWindowOpensFromItsMenuEntryAndBothLaunchers) {
-    action(QStringLiteral("FormesGeometriquesToolStripMenuItem"))->trigger();
-    launcher(QStringLiteral("Multiples calculs sur les formes géométriques"))->click();
-    launcher(QStringLiteral("Les identités remarquables"))->click();
-    EXPECT_EQ(captured().opened, QStringList(3, QStringLiteral("Form2")));
+TEST_F(Form1Test, EveryLauncherOpensItsWindow) {
+    for (const auto& [caption, target] : kLaunchers) {
+        captured().clear();
+        QAbstractButton* b = launcher(QString::fromUtf8(caption));
+        ASSERT_NE(b, nullptr) << caption;
+        b->click();
+        EXPECT_EQ(captured().opened, QStringList{QString::fromUtf8(target)}) << caption;
+        EXPECT_TRUE(captured().messages.empty()) << caption;
+    }
+    // No launcher is left out of the table.
+    QWidget* body = static_cast<QMainWindow*>(window.get())->centralWidget();
+    EXPECT_EQ(body->findChildren<QAbstractButton*>().size(), qsizetype(std::size(kLaunchers)));
 }
 
-TEST_F(Form1Test, TheRemarksAndTheAboutWindowOpenFromTheHelpMenuAndTheHiddenLauncher) {
-    action(QStringLiteral("RemarquesToolStripMenuItem"))->trigger();
-    action(QStringLiteral("AProposToolStripMenuItem"))->trigger();
-    launcher(QStringLiteral("Les statistiques"))->click();
-    EXPECT_EQ(captured().opened, QStringList({"Form3", "Form15", "Form15"}));
+TEST_F(Form1Test, EveryMenuEntryOpensItsWindow) {
+    for (const auto& [captions, target] : kMenuEntries) {
+        captured().clear();
+        QAction* entry = entryAt(window.get(), captions);
+        ASSERT_NE(entry, nullptr) << captions.join(u'/');
+        entry->trigger();
+        EXPECT_EQ(captured().opened, QStringList{QString::fromUtf8(target)}) << captions.join(u'/');
+        EXPECT_TRUE(captured().messages.empty()) << captions.join(u'/');
+    }
+    // Beside these, the menu's only leaves are "&Quitter" and "A&ide Général".
+    EXPECT_EQ(leafCount(static_cast<QMainWindow*>(window.get())->menuBar()->actions()),
+              int(std::size(kMenuEntries)) + 2);
+}
+
+TEST_F(Form1Test, SpaceAndEnterPressAFocusedLauncherHiddenOrNot) {
+    const std::pair<const char*, const char*> pressed[] = {
+        {"Le PGCD avec l'algorithme d'euclide", "Form6"},
+        {"Les identités remarquables", "Form2"},
+        {"Les statistiques", "Form15"}};
+    for (const auto& [caption, target] : pressed) {
+        captured().clear();
+        QAbstractButton* b = launcher(QString::fromUtf8(caption));
+        ASSERT_NE(b, nullptr) << caption;
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_EQ(captured().opened, QStringList(2, QString::fromUtf8(target))) << caption;
+    }
 }
 
 TEST_F(Form1Test, TheCreditLineStaysWhenThePointerCrossesTheMenus) {
@@ -240,8 +290,6 @@ class HelpTest : public Form1Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid() && current.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(current.path());
         placeDocument(current, QStringLiteral("Aide/projet.html"));
         setDataFolder(folder.path());
         Form1Test::SetUp();
@@ -249,7 +297,6 @@ protected:
     void TearDown() override {
         setDataFolder(QString());
         readHelpConfiguration();
-        QDir::setCurrent(previous);
     }
 
     static void placeDocument(const QTemporaryDir& in, const QString& path) {
@@ -269,7 +316,7 @@ protected:
 
     QTemporaryDir folder;
     QTemporaryDir current;
-    QString previous;
+    ScopedCurrentFolder inCurrent{current.path()};
 };
 
 TEST_F(HelpTest, MissingDocumentIsReportedByTheMenuAndByF1) {

@@ -1,22 +1,12 @@
 #include "arith/diceexperiment.h"
 
-#include "common/errors.h"
+#include "tests/support/failure.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
 namespace {
-
-template <typename Call> ErrorKind failureOf(Call call) {
-    try {
-        call();
-    } catch (const MathError& e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no failure";
-    return ErrorKind::Other;
-}
 
 TEST(Plan, ThrowsAWholeNumberOfTimesWithTheBarFromOne) {
     const DiceExperiment::Plan ten = DiceExperiment::plan(QStringLiteral("10"));

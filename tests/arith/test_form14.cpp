@@ -1,3 +1,4 @@
+#include "tests/support/currentfolder.h"
 #include "tests/support/windowtest.h"
 
 #include <QAbstractItemModel>
@@ -60,15 +61,15 @@ TEST_F(Form14Test, ListsThePrimesAndFillsTheBar) {
 TEST_F(Form14Test, EnterAfterPressingTheListButtonListsAgain) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    box(1)->setText(QStringLiteral("1"));
-    box(2)->setText(QStringLiteral("10"));
-    button(1)->setFocus();
-    QTest::keyClick(button(1), Qt::Key_Space);
-    EXPECT_TRUE(button(1)->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QDir::setCurrent(previous);
+    {
+        const ScopedCurrentFolder inFolder(folder.path());
+        box(1)->setText(QStringLiteral("1"));
+        box(2)->setText(QStringLiteral("10"));
+        button(1)->setFocus();
+        QTest::keyClick(button(1), Qt::Key_Space);
+        EXPECT_TRUE(button(1)->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
 
     EXPECT_EQ(listed(), QStringList({"2", "3", "5", "7", "2", "3", "5", "7"}));
     EXPECT_TRUE(captured().messages.empty());
@@ -85,12 +86,12 @@ TEST_F(Form14Test, ARangeOfOneNumberListsItOnlyWhenPrime) {
 TEST_F(Form14Test, RunsAddUpAndTheSavedFileHoldsThemAll) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    listBetween(QStringLiteral("1"), QStringLiteral("10"));
-    listBetween(QStringLiteral("1"), QStringLiteral("10"));
-    button(5)->click();
-    QDir::setCurrent(previous);
+    {
+        const ScopedCurrentFolder inFolder(folder.path());
+        listBetween(QStringLiteral("1"), QStringLiteral("10"));
+        listBetween(QStringLiteral("1"), QStringLiteral("10"));
+        button(5)->click();
+    }
 
     EXPECT_EQ(listed(), QStringList({"2", "3", "5", "7", "2", "3", "5", "7"}));
     QFile file(folder.filePath(QStringLiteral("NombresPremiers.txt")));
@@ -107,11 +108,11 @@ TEST_F(Form14Test, AFileThatCannotBeWrittenIsSaidSo) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("NombresPremiers.txt")));
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    listBetween(QStringLiteral("1"), QStringLiteral("10"));
-    button(5)->click();
-    QDir::setCurrent(previous);
+    {
+        const ScopedCurrentFolder inFolder(folder.path());
+        listBetween(QStringLiteral("1"), QStringLiteral("10"));
+        button(5)->click();
+    }
     ASSERT_EQ(captured().messages.size(), 1u);
     EXPECT_TRUE(captured().messages[0].text.startsWith(
         QStringLiteral("Le fichier NombresPremiers.txt n'a pas pu être enregistré")));

@@ -122,18 +122,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"144_et_89_plus_de_huit_divisions", "144", "89", "144|89", 8, "", "PGCD (144;89) = 1"},
         Case{"610_et_377_plus_de_huit_divisions", "610", "377", "610|377", 8, "",
              "PGCD (610;377) = 1"},
-        Case{"point_decimal_et_virgule", "7.5", "2,5", "7,5|2", 3, "Label7", "PGCD (7,5;2) = 0,5"}),
+        Case{"point_decimal_et_virgule", "7.5", "2,5", "7,5|2", 3, "Label7", "PGCD (7,5;2) = 0,5"},
+        // Equal whole parts: the boxes stay in the order typed.
+        Case{"7_4_et_7_memes_parties_entieres", "7.4", "7", "7,4|7", 3, "Label7",
+             "PGCD (7,4;7) = 0,2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every division's dividend, divisor, remainder and quotient; the quotient is the floor of the
+// exact one, also where its fractional part is one half or more (23 / 4, 18 / 12).
 TEST_F(Form6Test, StepsShowEachDivision) {
-    compute(QStringLiteral("1071"), QStringLiteral("462"));
-    const QStringList expected = {"1071", "462", "147", "2",  "462", "147",
-                                  "21",   "3",   "147", "21", "0",   "7"};
-    QStringList shown;
-    for (int k = 1; k <= 3; ++k)
-        for (const QString& name : {dividendOf(k), divisorOf(k), remainderOf(k), quotientOf(k)})
-            shown << label(name)->text();
-    EXPECT_EQ(shown, expected);
+    const struct {
+        const char* first;
+        const char* second;
+        QStringList expected;
+    } rows[] = {
+        {"1071", "462", {"1071", "462", "147", "2", "462", "147", "21", "3", "147", "21", "0", "7"}},
+        {"23", "4", {"23", "4", "3", "5", "4", "3", "1", "1", "3", "1", "0", "3"}},
+        {"12", "18", {"18", "12", "6", "1", "12", "6", "0", "2"}},
+    };
+    for (const auto& row : rows) {
+        compute(QString::fromLatin1(row.first), QString::fromLatin1(row.second));
+        QStringList shown;
+        for (int k = 1; k <= row.expected.size() / 4; ++k)
+            for (const QString& name : {dividendOf(k), divisorOf(k), remainderOf(k), quotientOf(k)})
+                shown << label(name)->text();
+        EXPECT_EQ(shown, row.expected) << row.first << " et " << row.second;
+    }
 }
 
 TEST_F(Form6Test, EmptyBoxesBecomeZeroAndNothingIsShown) {

@@ -1,6 +1,7 @@
 #include "arith/primes.h"
 
 #include "common/errors.h"
+#include "tests/support/printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,7 @@ struct FailureCase {
     const char* lower;
     const char* upper;
     ErrorKind kind;
+    const char* description = ""; // checked when given
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
@@ -74,17 +76,27 @@ TEST_P(ListingFailures, FailOfTheirKind) {
     } catch (const MathError& e) {
         EXPECT_EQ(e.kind(), c.kind);
         EXPECT_FALSE(e.description().isEmpty());
+        if (*c.description) {
+            EXPECT_EQ(e.description(), QString::fromUtf8(c.description));
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, ListingFailures,
-    ::testing::Values(FailureCase{"30_et_10", "30", "10", ErrorKind::Other},
-                      FailureCase{"moins_5_et_10", "-5", "10", ErrorKind::Other},
-                      FailureCase{"moins_5_et_moins_1", "-5", "-1", ErrorKind::Other},
-                      FailureCase{"borne_vide", "", "10", ErrorKind::TypeMismatch},
-                      FailureCase{"borne_en_lettres", "1", "abc", ErrorKind::TypeMismatch},
-                      FailureCase{"moins_3000000000", "-3000000000", "5", ErrorKind::Overflow}),
+    ::testing::Values(
+        // The bar takes the maximum first: it lowers the minimum to 10, then refuses the
+        // position 30, and the pupil reads the range it then has.
+        FailureCase{"30_et_10", "30", "10", ErrorKind::Other,
+                    "La barre de progression refuse la valeur 30 pour sa position (elle doit être "
+                    "comprise entre 10 et 10)."},
+        FailureCase{"moins_5_et_10", "-5", "10", ErrorKind::Other,
+                    "La barre de progression refuse la valeur -5 pour son minimum (elle doit être "
+                    "positive ou nulle)."},
+        FailureCase{"moins_5_et_moins_1", "-5", "-1", ErrorKind::Other},
+        FailureCase{"borne_vide", "", "10", ErrorKind::TypeMismatch},
+        FailureCase{"borne_en_lettres", "1", "abc", ErrorKind::TypeMismatch},
+        FailureCase{"moins_3000000000", "-3000000000", "5", ErrorKind::Overflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrimesBetween, ListsTheRangesOfTheWindow) {
@@ -94,6 +106,7 @@ TEST(PrimesBetween, ListsTheRangesOfTheWindow) {
     EXPECT_EQ(Primes::primesBetween(0, 1), List{});
     EXPECT_EQ(Primes::primesBetween(10, 10), List{});
     EXPECT_EQ(Primes::primesBetween(24, 28), List{});
+    EXPECT_EQ(Primes::primesBetween(40, 49), (List{41, 43, 47})); // up to a prime's square
     // A range of one prime lists it.
     EXPECT_EQ(Primes::primesBetween(7, 7), List{7});
     EXPECT_EQ(Primes::primesBetween(2, 2), List{2});

@@ -1,10 +1,10 @@
 #include "tests/support/capture.h"
+#include "tests/support/currentfolder.h"
 
 #include "common/datafolder.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,8 +20,6 @@ class Form16Test : public ::testing::Test {
 protected:
     void SetUp() override {
         // The program's files come from its data folder, not from the current one.
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
         setDataFolder(QStringLiteral(MATHIVO_DATA_DIR));
         window = openWindowForTest(QStringLiteral("Form16"));
         line = control<QLineEdit>(window.get(), QStringLiteral("TextBox1"));
@@ -30,7 +28,6 @@ protected:
     void TearDown() override {
         window.reset();
         setDataFolder(QString());
-        QDir::setCurrent(previous);
     }
 
     // The key with this caption (not the caption-less close button, nor "Calculer").
@@ -53,7 +50,7 @@ protected:
     void compute() { control<QPushButton>(window.get(), QStringLiteral("Button51"))->click(); }
 
     QTemporaryDir elsewhere;
-    QString previous;
+    ScopedCurrentFolder inElsewhere{elsewhere.path()};
     std::unique_ptr<QWidget> window;
     QLineEdit* line = nullptr;
     QTextEdit* result = nullptr;

@@ -1,11 +1,15 @@
 #include "calc/prelude.h"
 #include "calc/scriptengine.h"
 #include "common/datafolder.h"
+#include "tests/support/currentfolder.h"
 #include "tests/support/failure.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -13,15 +17,8 @@ namespace {
 // folder: the tests run in an empty one.
 class Calculator : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-        setDataFolder(QStringLiteral(MATHIVO_DATA_DIR));
-    }
-    void TearDown() override {
-        setDataFolder(QString());
-        QDir::setCurrent(previous);
-    }
+    void SetUp() override { setDataFolder(QStringLiteral(MATHIVO_DATA_DIR)); }
+    void TearDown() override { setDataFolder(QString()); }
 
     static QString shown(const char* expression) {
         return evaluateCalculatorExpression(QString::fromUtf8(expression));
@@ -37,7 +34,7 @@ protected:
     }
 
     QTemporaryDir elsewhere;
-    QString previous;
+    ScopedCurrentFolder inElsewhere{elsewhere.path()};
 };
 
 struct Row {
@@ -141,7 +138,7 @@ TEST_F(Calculator, EveryPreludeFunctionAtAKnownPoint) {
 }
 
 // The constants at full precision and the principal values of the inverse functions.
-TEST_F(Calculator, MendedPreludeLines) {
+TEST_F(Calculator, ConstantsAtFullPrecisionAndPrincipalValuesOfTheInverses) {
     const std::vector<Row> rows = {
         {"Sind(180)", "0"},
         {"ArcCosd(0.5)", "60"},
@@ -233,6 +230,50 @@ TEST_F(Calculator, MissingDefinitionsFileStopsEveryEvaluation) {
     EXPECT_EQ(failureOf([] { evaluateCalculatorExpression(QStringLiteral("2+3")); }),
               ErrorKind::Other);
     EXPECT_TRUE(failure(QStringLiteral("2+3")).contains(QStringLiteral("factoriel.txt")));
+}
+
+// A device, a pipe or a folder in place of the definitions reads as a missing file, at once:
+// nothing waits for a writer or reads an endless device.
+TEST_F(Calculator, DefinitionsThatAreNoRegularFileReadAsMissing) {
+    const QString missing =
+        QStringLiteral("Le fichier factoriel.txt est introuvable dans le dossier de Mathivo");
+    QTemporaryDir folder;
+    setDataFolder(folder.path());
+    const QString path = folder.filePath(QStringLiteral("factoriel.txt"));
+    const struct {
+        const char* kind;
+        std::function<bool()> make;
+    } rows[] = {
+        {"symlink to /dev/zero",
+         [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {"pipe without writer",
+         [&] { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"folder", [&] { return QDir(folder.path()).mkdir(QStringLiteral("factoriel.txt")); }},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(row.make()) << row.kind;
+        EXPECT_EQ(failure(QStringLiteral("2+3")), missing) << row.kind;
+        QFile::remove(path);
+        QDir(folder.path()).rmdir(QStringLiteral("factoriel.txt"));
+    }
+}
+
+TEST_F(Calculator, AFaultyDefinitionsFileIsNamedInTheMessage) {
+    QTemporaryDir folder;
+    setDataFolder(folder.path());
+    QFile file(folder.filePath(QStringLiteral("factoriel.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Function fact(n)\n    fact = 1\n");
+    file.close();
+    EXPECT_EQ(failure(QStringLiteral("2+3")),
+              QStringLiteral("Le fichier factoriel.txt de Mathivo est incorrect :\r\n"
+                             "Erreur de syntaxe (ligne 3, position 1) : fin de bloc attendue "
+                             "(end)"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64 * 1024 + 1, ' '));
+    file.close();
+    EXPECT_EQ(failure(QStringLiteral("2+3")),
+              QStringLiteral("Le fichier factoriel.txt est trop grand"));
 }
 
 // The language as code: statements, recursion and loops, within bounds.

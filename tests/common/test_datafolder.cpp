@@ -1,5 +1,7 @@
 #include "common/datafolder.h"
 
+#include "tests/support/currentfolder.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -32,11 +34,11 @@ TEST(DataFolder, FilesAreFoundInTheChosenFolderWhateverTheCurrentOne) {
     setDataFolder(QStringLiteral("/opt/mathivo/share/mathivo"));
     EXPECT_EQ(dataFile(QStringLiteral("formules/Formules.rtf")),
               QStringLiteral("/opt/mathivo/share/mathivo/formules/Formules.rtf"));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(QDir::tempPath());
-    EXPECT_EQ(dataFile(QStringLiteral("factoriel.txt")),
-              QStringLiteral("/opt/mathivo/share/mathivo/factoriel.txt"));
-    QDir::setCurrent(previous);
+    {
+        const ScopedCurrentFolder inTemp(QDir::tempPath());
+        EXPECT_EQ(dataFile(QStringLiteral("factoriel.txt")),
+                  QStringLiteral("/opt/mathivo/share/mathivo/factoriel.txt"));
+    }
     setDataFolder(QString());
 }
 

@@ -43,6 +43,24 @@ TEST(Publisher, AcceptedAddresses) {
     }
 }
 
+TEST(Publisher, AddressesPastTheirLengthLimitGiveTheExamples) {
+    const QString mailbox = QStringLiteral("@b.example");
+    const QString site = QStringLiteral("https://b.example/");
+    const QString longestContact = QString(kMaxContactLength - mailbox.size(), u'a') + mailbox;
+    const QString longestSite = site + QString(kMaxWebSiteLength - site.size(), u'p');
+    EXPECT_EQ(acceptedAddresses(longestContact, longestSite).contact, longestContact);
+    EXPECT_EQ(acceptedAddresses(longestContact, longestSite).webSite, longestSite);
+    const PublisherAddresses past =
+        acceptedAddresses(u'a' + longestContact, longestSite + u'p');
+    EXPECT_EQ(past.contact, kDefaultContact);
+    EXPECT_EQ(past.webSite, kDefaultWebSite);
+    // Five megabytes of address are refused at once, not matched.
+    const PublisherAddresses huge = acceptedAddresses(QString(5'000'000, u'a') + mailbox,
+                                                      site + QString(5'000'000, u'p'));
+    EXPECT_EQ(huge.contact, kDefaultContact);
+    EXPECT_EQ(huge.webSite, kDefaultWebSite);
+}
+
 TEST(Publisher, TheDesktopIsAskedForAMailtoAndTheWebAddress) {
     EXPECT_EQ(contactUrl(QStringLiteral("contact@mathivo.example")).toString(),
               QStringLiteral("mailto:contact@mathivo.example"));

@@ -1,11 +1,13 @@
 #include "tests/support/windowtest.h"
 
 #include "common/solutionexport.h"
+#include "tests/support/filesizelimit.h"
 #include "tools/mathivo-drive/driver.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -71,8 +73,12 @@ TEST_F(SolutionExportTest, ThePdfHoldsTheResultLineAsText) {
 TEST_F(SolutionExportTest, AFileThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(
         SolutionExport::savePdf(window.get(), QStringLiteral("/nonexistent/folder/x.pdf")));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral(
+                              "Le fichier /nonexistent/folder/x.pdf n'a pas pu être écrit : le "
+                              "dossier /nonexistent/folder n'existe pas.")});
     EXPECT_FALSE(
         SolutionExport::saveSvg(window.get(), QStringLiteral("/nonexistent/folder/x.svg")));
+    EXPECT_EQ(messages().size(), 2);
 }
 
 TEST_F(SolutionExportTest, TheSvgIsTheWindowDrawnWithItsTextsAsText) {
@@ -90,6 +96,31 @@ TEST_F(SolutionExportTest, TheSvgIsTheWindowDrawnWithItsTextsAsText) {
         text.contains(QStringLiteral("<title>Le PGCD avec l&apos;algorithme d&apos;euclide")) ||
         text.contains(QStringLiteral("<title>Le PGCD avec l'algorithme d'euclide")));
     EXPECT_EQ(label(33)->text(), QStringLiteral("PGCD (1071;462) = 21")) << "nothing changes";
+}
+
+TEST_F(SolutionExportTest, AFullDiskKeepsTheEarlierPdf) {
+    computeGcd();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pgcd.pdf"));
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("%PDF earlier solution");
+    }
+    bool saved = true;
+    {
+        const FileSizeLimit disk(2048);
+        saved = SolutionExport::savePdf(window.get(), file);
+    }
+    EXPECT_FALSE(saved);
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "%PDF earlier solution");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("pgcd.pdf")});
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Le fichier ") + file +
+                                      QStringLiteral(" n'a pas pu être écrit : l'écriture sur le "
+                                                     "disque a échoué.")});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,12 +28,25 @@ public:
     using QLabel::QLabel;
 };
 
+// A blank 300 x 200 picture: the sample window's size.
+QString samplePicture() {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sample.svg"));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" )"
+                R"(viewBox="0 0 300 200"><rect width="300" height="200" fill="#fff"/></svg>)");
+    }
+    return path;
+}
+
 // A window with a placeholder of every kind the load-time clearing must tell apart.
 class SampleWindow : public ToolWindow {
 public:
     explicit SampleWindow(Frame frame = Frame::Fixed)
-        : ToolWindow(QStringLiteral("Sample"), QStringLiteral("Essai"), QString(), QSize(300, 200),
-                     frame) {
+        : ToolWindow(staticMetaObject, QStringLiteral("Essai"), samplePicture(), frame) {
         plain = new QLabel(QStringLiteral("Label1"), this);
         derived = new DerivedLabel(QStringLiteral("lien"), this);
         box = new QLineEdit(QStringLiteral("12345"), this);

@@ -1,4 +1,4 @@
-#include "tests/support/capture.h"
+#include "tests/support/windowtest.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -31,24 +31,23 @@ const QColor kCyan(0, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
-class Form8Test : public ::testing::Test {
+class Form8Test : public WindowTest {
 protected:
-    void SetUp() override { window = openWindowForTest(QStringLiteral("Form8")); }
+    Form8Test() : WindowTest(QStringLiteral("Form8")) {}
 
-    template <typename T> T* get(const QString& name) {
-        T* c = control<T>(window.get(), name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+    QListWidget* colours(int n) {
+        return control<QListWidget>(window.get(), QStringLiteral("ListBox%1").arg(n));
     }
-    QLabel* label(const QString& name) { return get<QLabel>(name); }
-    QLineEdit* box(int n) { return get<QLineEdit>(QStringLiteral("TextBox%1").arg(n)); }
-    QPushButton* button(int n) { return get<QPushButton>(QStringLiteral("Button%1").arg(n)); }
-    QListWidget* colours(int n) { return get<QListWidget>(QStringLiteral("ListBox%1").arg(n)); }
-    QComboBox* widths() { return get<QComboBox>(QStringLiteral("ComboBox1")); }
-    QRadioButton* yes() { return get<QRadioButton>(QStringLiteral("RadioButton1")); }
-    QRadioButton* no() { return get<QRadioButton>(QStringLiteral("RadioButton2")); }
-    QWidget* panel() { return get<QWidget>(QStringLiteral("Panel1")); }
-    QLabel* letter(int n) { return label(QStringLiteral("Label%1").arg(n)); }
+    QComboBox* widths() { return control<QComboBox>(window.get(), QStringLiteral("ComboBox1")); }
+    QRadioButton* yes() {
+        return control<QRadioButton>(window.get(), QStringLiteral("RadioButton1"));
+    }
+    QRadioButton* no() {
+        return control<QRadioButton>(window.get(), QStringLiteral("RadioButton2"));
+    }
+    QWidget* panel() { return control<QWidget>(window.get(), QStringLiteral("Panel1")); }
+    // The point letters A to D, on the drawing area.
+    QLabel* letter(int n) { return label(n); }
 
     void type(const Boxes& texts) {
         for (int n = 1; n <= 8; ++n)
@@ -82,8 +81,6 @@ protected:
                 rows.push_back(y);
         return rows;
     }
-
-    std::unique_ptr<QWidget> window;
 };
 
 std::vector<int> range(int first, int last) {

@@ -1,62 +1,10 @@
 #include "plane/plot.h"
 
-#include "common/errors.h"
-#include "tests/support/printers.h"
-
 #include <QImage>
 #include <QPainter>
-#include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
 
 namespace {
-
-struct PixelCase {
-    const char* name;
-    double x, y;
-    int column, row;
-};
-
-void PrintTo(const PixelCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class PixelOf : public ::testing::TestWithParam<PixelCase> {};
-
-TEST_P(PixelOf, MapsSixteenPixelsToTheUnit) {
-    const PixelCase& c = GetParam();
-    EXPECT_EQ(plot::pixelOf(c.x, c.y), QPoint(c.column, c.row));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Plot, PixelOf,
-    ::testing::Values(PixelCase{"origine", 0, 0, 192, 208},
-                      PixelCase{"coin_haut_gauche", -12, 13, 0, 0},
-                      PixelCase{"coin_bas_droit_juste_dehors", 13, -12, 400, 400},
-                      PixelCase{"point_2_2", 2, 2, 224, 176},
-                      PixelCase{"x_0_1_colonne_194", 0.1, 0, 194, 208},
-                      PixelCase{"demi_vers_le_pair_en_bas", 0.03125, 0.03125, 192, 208},
-                      PixelCase{"demi_vers_le_pair_en_haut", 0.09375, 0.09375, 194, 206},
-                      PixelCase{"plus_grande_colonne", 134217715.9375, 0, 2147483647, 208},
-                      PixelCase{"plus_petite_colonne", -134217740, 0, -2147483648, 208},
-                      PixelCase{"plus_grande_ligne", 0, -134217714.9375, 192, 2147483647}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Plot, PixelBeyondThirtyTwoBitsIsAnOverflow) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    const std::pair<double, double> points[] = {
-        {134217716, 0},       // column 2147483648
-        {-134217740.0625, 0}, // column -2147483649
-        {0, 134217742},       // row -2147483664
-        {9e9, 0},
-        {0, -9e9},
-        {134217715.96875, 0}, // 2147483647.5 rounds to the even 2147483648
-        {nan, 0},
-        {0, inf}};
-    for (const auto& [x, y] : points)
-        EXPECT_THROW((void)plot::pixelOf(x, y), OverflowError) << x << " ; " << y;
-}
 
 QImage paper() {
     QImage image(plot::kAreaSize, plot::kAreaSize, QImage::Format_ARGB32);

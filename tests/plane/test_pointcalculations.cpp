@@ -1,7 +1,9 @@
 #include "plane/pointcalculations.h"
 
+#include "tests/support/failure.h"
 #include "tests/support/printers.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +123,68 @@ TEST(PointCalculations, TextThatIsNoNumberIsATypeMismatch) {
         EXPECT_THROW((void)collinearityLines(pt("0", "0"), pt("1", "1"), pt("0", "0"), bad),
                      TypeMismatchError);
     }
+}
+
+// What the window is handed, in order: each segment with its pixels, the last line of each
+// block of worked lines, and the conclusion of the collinearity test.
+struct HandedOver {
+    QStringList events;
+    std::optional<ErrorKind> failure;
+};
+
+HandedOver workedOut(const PointBoxes& points) {
+    HandedOver handed;
+    const auto name = [](Segment s) {
+        return s == Segment::AB ? QStringLiteral("AB") : QStringLiteral("CD");
+    };
+    handed.failure = failureOf([&] {
+        workOutPoints(
+            points, {.segment =
+                         [&](Segment s, QPoint from, QPoint to) {
+                             handed.events << QStringLiteral("%1 (%2 ; %3) (%4 ; %5)")
+                                                  .arg(name(s))
+                                                  .arg(from.x())
+                                                  .arg(from.y())
+                                                  .arg(to.x())
+                                                  .arg(to.y());
+                         },
+                     .segmentLines = [&](Segment, const auto& lines) { handed.events << lines[3]; },
+                     .collinearityLines = [&](const auto& lines) { handed.events << lines[2]; }});
+    });
+    return handed;
+}
+
+TEST(WorkOutPoints, HandsEachCompleteSegmentOverThenTheCollinearity) {
+    const HandedOver all = workedOut({pt("0", "0"), pt("1", "1"), pt("2", "2"), pt("-1", "-1")});
+    EXPECT_EQ(all.events,
+              QStringList({"AB (192 ; 208) (208 ; 192)", "AB = 1,4142135623731",
+                           "CD (224 ; 176) (176 ; 224)", "CD = 4,24264068711928",
+                           "Comme x(1) * y(-3) - y(1) * x(-3) = -3 - -3 = 0 Alors les vecteurs "
+                           "sont colinéaires"}));
+    EXPECT_EQ(all.failure, std::nullopt);
+
+    // A point with one coordinate empty leaves its segment and the collinearity out.
+    EXPECT_EQ(workedOut({pt("0", "0"), pt("1", ""), pt("2", "2"), pt("-1", "-1")}).events,
+              QStringList({"CD (224 ; 176) (176 ; 224)", "CD = 4,24264068711928"}));
+    EXPECT_EQ(workedOut({pt("0", "0"), pt("1", "1"), pt("", ""), pt("-1", "-1")}).events,
+              QStringList({"AB (192 ; 208) (208 ; 192)", "AB = 1,4142135623731"}));
+    EXPECT_TRUE(workedOut({}).events.isEmpty());
+}
+
+TEST(WorkOutPoints, AFaultyCoordinateStopsBeforeItsSegment) {
+    const HandedOver faultyC =
+        workedOut({pt("0", "0"), pt("1", "1"), pt("x", "2"), pt("-1", "-1")});
+    EXPECT_EQ(faultyC.events, QStringList({"AB (192 ; 208) (208 ; 192)", "AB = 1,4142135623731"}));
+    EXPECT_EQ(faultyC.failure, ErrorKind::TypeMismatch);
+
+    // 9e9 is a number, but its pixel is beyond 32 bits.
+    const HandedOver farB = workedOut({pt("0", "0"), pt("9e9", "1"), pt("0", "0"), pt("1", "1")});
+    EXPECT_TRUE(farB.events.isEmpty());
+    EXPECT_EQ(farB.failure, ErrorKind::Overflow);
+
+    // Every coordinate of the segment is read before any is mapped: the text that is no number
+    // is the one reported.
+    EXPECT_EQ(workedOut({pt("9e9", "a"), pt("1", "1"), {}, {}}).failure, ErrorKind::TypeMismatch);
 }
 
 } // namespace

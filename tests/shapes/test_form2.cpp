@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -221,13 +222,42 @@ TEST_F(Form2Test, ASelectionClearsTheOtherListAndTheCaptionsFollowIt) {
     EXPECT_EQ(shownResults(), QStringLiteral("110000"));
 }
 
-TEST_F(Form2Test, FocusEnteringTheOtherListClearsTheSelectionBeforeAClick) {
+// Passing through a list on the way to another control chooses nothing: the figure selected
+// stays selected, computed and captioned.
+TEST_F(Form2Test, TabbingThroughBothListsKeepsTheFigureAndItsCaptions) {
+    constexpr int kCouronne = 21;
+    select(1, kCouronne);
+    type(1, QStringLiteral("2"));
+    type(2, QStringLiteral("1"));
+    const QString ring = QStringLiteral("Le Périmètre :|L'aire de la surface :|Le périmêtre du "
+                                        "cercle de rayon b :|||");
+    EXPECT_EQ(captions(), ring);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(selected(1), kCouronne);
+    EXPECT_EQ(selected(2), -1);
+    EXPECT_EQ(captions(), ring);
+    EXPECT_EQ(shownResults(), QStringLiteral("111000"));
+
+    type(1, QStringLiteral("5")); // a = 25
+    EXPECT_EQ(label(20)->text(), QStringLiteral("La couronne"));
+    EXPECT_EQ(results(), QStringLiteral("157,07963267949|1960,35381584003|6,28318530717959|||"));
+    EXPECT_EQ(captions(), ring);
+}
+
+TEST_F(Form2Test, FocusEnteringTheOtherListLeavesTheSelectionAlone) {
     select(2, kCube);
     list(1)->setFocus();
-    EXPECT_EQ(selected(2), -1);
+    EXPECT_EQ(selected(2), kCube);
     EXPECT_EQ(selected(1), -1);
+    EXPECT_EQ(captions(), QStringLiteral("L'aire de la surface :|Le volume :|La hauteur :|Le rayon "
+                                         "de la sphère inscrit :|Le rayon de la sphère "
+                                         "circonscrit :|La médiane :"));
+    // Choosing in the list it entered is a selection like any other.
+    QTest::keyClick(list(1), Qt::Key_Down);
+    EXPECT_EQ(selected(2), -1);
+    EXPECT_GE(selected(1), 0);
     EXPECT_EQ(captions(), QStringLiteral("Le Périmètre :|L'aire de la surface :||||"));
-    EXPECT_EQ(label(20)->text(), QStringLiteral("Le cube"));
 }
 
 TEST_F(Form2Test, AClickInTheOtherListLeavesOneSelectionAndItsCaptions) {
@@ -333,6 +363,18 @@ TEST_F(Form2Test, AMalformedContainerLeavesTheSheetAsItWas) {
     writeFile(containerPath(),
               SheetContainer::packed({{QStringLiteral("2ellipse"), "not rich text"}}));
     select(1, kEllipse);
+    EXPECT_EQ(sheetHeading(), QStringLiteral("Le cercle"));
+}
+
+// A device or a pipe in the container's place is no container: the selection ends at once.
+TEST_F(Form2Test, AContainerThatIsNoRegularFileLeavesTheSheetAsItWas) {
+    ASSERT_TRUE(QFile::remove(containerPath()));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), containerPath()));
+    select(1, kEllipse);
+    EXPECT_EQ(sheetHeading(), QStringLiteral("Le cercle"));
+    ASSERT_TRUE(QFile::remove(containerPath()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(containerPath()).constData(), 0600), 0);
+    select(1, 0);
     EXPECT_EQ(sheetHeading(), QStringLiteral("Le cercle"));
 }
 

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +93,73 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"entree_coupee_dans_le_nom", "10//1cer"},
                       Malformed{"entree_precedente_coupee", "5/10//ab/"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Noise is given up at its first byte that cannot continue a length value, not read to its end.
+TEST(SheetContainer, ReadingStopsAtTheFirstByteThatIsNoLengthValue) {
+    QByteArray noise = substituted(QByteArray("12/3x") + QByteArray(1 << 20, '7'));
+    QBuffer buffer(&noise);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_EQ(findSheet(buffer, QStringLiteral("1cercle")), std::nullopt);
+    EXPECT_EQ(buffer.pos(), 5);
+    QByteArray digits = substituted(QByteArray(1 << 20, '7'));
+    QBuffer endless(&digits);
+    endless.open(QIODevice::ReadOnly);
+    EXPECT_EQ(findSheet(endless, QStringLiteral("1cercle")), std::nullopt);
+    EXPECT_EQ(endless.pos(), 16);
+}
+
+class ContainerFileTest : public ::testing::Test {
+protected:
+    QString path() const { return folder.filePath(QStringLiteral("Formules.rtf")); }
+    QTemporaryDir folder;
+    SheetContainer::ContainerFile container;
+};
+
+TEST_F(ContainerFileTest, OnlyARegularFileOfSaneSizeIsAContainer) {
+    const QString name = QStringLiteral("1cercle");
+    EXPECT_EQ(container.findSheet(path(), name), std::nullopt);
+    const struct {
+        const char* kind;
+        std::function<bool(const QString&)> make;
+    } rows[] = {
+        {"symlink to /dev/zero",
+         [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); }},
+        {"pipe without writer",
+         [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"folder", [](const QString& p) { return QDir().mkdir(p); }},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(row.make(path())) << row.kind;
+        EXPECT_EQ(container.findSheet(path(), name), std::nullopt) << row.kind;
+        QFile::remove(path());
+        QDir().rmdir(path());
+    }
+    writeFile(path(), packed({{name, "abc"}}) +
+                          QByteArray(SheetContainer::kMaxContainerSize, 'x'));
+    EXPECT_EQ(container.findSheet(path(), name), std::nullopt);
+    writeFile(path(), packed({{name, "abc"}}));
+    EXPECT_EQ(container.findSheet(path(), name), QStringLiteral("abc"));
+}
+
+TEST_F(ContainerFileTest, TheFileIsReadAgainOnlyWhenItChanges) {
+    const QString name = QStringLiteral("1cercle");
+    writeFile(path(), packed({{name, "abc"}}));
+    ASSERT_EQ(container.findSheet(path(), name), QStringLiteral("abc"));
+    const QDateTime modified = QFileInfo(path()).lastModified();
+    // The same size and time: the sheets read before are kept.
+    writeFile(path(), packed({{name, "xyz"}}));
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(container.findSheet(path(), name), QStringLiteral("abc"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified.addSecs(1), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(container.findSheet(path(), name), QStringLiteral("xyz"));
+    writeFile(path(), packed({{name, "longer"}}));
+    EXPECT_EQ(container.findSheet(path(), name), QStringLiteral("longer"));
+}
 
 TEST(SheetContainer, ALaterEntryIsReachedPastTheEarlierOnes) {
     EXPECT_EQ(

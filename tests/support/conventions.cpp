@@ -3,6 +3,7 @@
 // the window, and labels wide enough for their longest texts.
 #include "tests/support/conventions.h"
 
+#include "app/windowcatalogue.h"
 #include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/picturelayout.h"
@@ -171,10 +172,13 @@ TEST_P(Conventions, TypingLimits) {
     }
 }
 
-TEST_P(Conventions, EveryControlHasItsPlaceInThePictureAndLiesInsideTheWindow) {
+TEST_P(Conventions, EveryControlHasItsPlaceInThePictureAndLiesInsideIt) {
     ASSERT_TRUE(window);
     const PictureLayout* layout = PictureLayout::of(window.get());
-    const QRect inside(QPoint(0, 0), window->size());
+    ASSERT_TRUE(layout);
+    // The window is its picture: the viewBox gives its size, and nothing lies outside it.
+    EXPECT_EQ(window->size(), layout->pictureSize());
+    const QRect inside(QPoint(0, 0), layout->pictureSize());
     for (QWidget* c : controlsOf(window.get())) {
         const std::string name = c->objectName().toStdString();
         const QRect place(c->mapTo(window.get(), QPoint(0, 0)), c->size());
@@ -183,7 +187,6 @@ TEST_P(Conventions, EveryControlHasItsPlaceInThePictureAndLiesInsideTheWindow) {
         }
         if (GetParam().placedAtRunTime.contains(c->objectName()))
             continue;
-        ASSERT_TRUE(layout);
         EXPECT_TRUE(layout->has(c->objectName())) << name << " has no place in the picture";
         if (layout->has(c->objectName())) {
             EXPECT_EQ(layout->place(c->objectName()), place) << name;
@@ -306,6 +309,17 @@ TEST_P(Conventions, TheTextCopyHoldsEveryVisibleLineAndTheResultInItsColour) {
     if (QLabel* result = row.resultLine.isEmpty() ? nullptr : resultLine();
         result && textColor(result) != Colors::Black) {
         EXPECT_TRUE(data->html().contains(textColor(result).name())) << data->html().toStdString();
+    }
+}
+
+// A school laptop's 1366 x 768 screen, less a 32-pixel panel and the title bar above the window.
+TEST(WindowSizes, EveryWindowFitsASchoolLaptopScreen) {
+    const QSize largest(1366, 700);
+    for (const QString& name : windowNames()) {
+        const std::unique_ptr<QWidget> window = openWindowForTest(name);
+        ASSERT_TRUE(window) << name.toStdString();
+        EXPECT_LE(window->width(), largest.width()) << name.toStdString();
+        EXPECT_LE(window->height(), largest.height()) << name.toStdString();
     }
 }
 

@@ -22,7 +22,7 @@ struct WindowConventions {
     // must show whole in the control's font.
     std::vector<std::pair<QString, QStringList>> longestTexts;
     // Controls that the window moves at run time, or that a table lays out: they need no
-    // place in the picture, only to lie inside the window.
+    // place in the picture, only to lie inside it.
     QStringList placedAtRunTime;
     // A computation that writes worked lines (each box with its text, then the button pressed)
     // and the label of its result, the last line written; none for a window without worked

@@ -95,6 +95,13 @@ TEST(Drive, UnknownWindowControlOrActionIsStatusTwo) {
     EXPECT_EQ(drive({}).status, 2);
 }
 
+TEST(Drive, AFailedPdfIsAMessageAndAFailingStatus) {
+    const DriveRun r = drive({"Form6", "pdf", "/nonexistent/folder/x.pdf"});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.lines.size(), 1);
+    EXPECT_TRUE(r.lines[0]["message"].toString().contains(QStringLiteral("n'a pas pu être écrit")));
+}
+
 TEST(Drive, DumpsTheItemsOfAModelList) {
     const DriveRun r = drive({"Form14", "set", "TextBox1", "0", "set", "TextBox2", "1000000",
                               "click", "Button1", "select", "ListBox1", "3", "dump"});

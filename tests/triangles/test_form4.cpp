@@ -1,6 +1,8 @@
 #include "tests/support/windowtest.h"
 
 #include "common/controls.h"
+#include "common/errorhandling.h"
+#include "tests/triangles/pythagorascases.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -50,146 +52,31 @@ TEST_F(Form4Test, OpensEmpty) {
     EXPECT_EQ(button(2)->text(), QStringLiteral("Effacer les cases"));
 }
 
-struct Case {
-    const char* name;
-    const char* ab;
-    const char* bc;
-    const char* ac;
-    const char* boxesAfter; // "AB|BC|AC"
-    int redBox;             // 0 when no side is found
-    std::array<const char*, 4> lines;
-    const char* message; // "" when none
-};
+class Form4Cases : public Form4Test, public ::testing::WithParamInterface<PythagorasCase> {};
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
+// What the pupil is told: the theorem's message, or the fixed message of a failure.
+QStringList toldFor(const PythagorasCase& c) {
+    if (c.failure)
+        return {*c.failure == ErrorKind::Overflow ? kOverflowMessageLong : kTypeMismatchMessage};
+    return *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{};
 }
 
-class Form4Cases : public Form4Test, public ::testing::WithParamInterface<Case> {};
-
 TEST_P(Form4Cases, FindsTheThirdSide) {
-    const Case& c = GetParam();
-    compute(QString::fromUtf8(c.ab), QString::fromUtf8(c.bc), QString::fromUtf8(c.ac));
+    const PythagorasCase& c = GetParam();
+    compute(QString::fromUtf8(c.typed[0]), QString::fromUtf8(c.typed[1]),
+            QString::fromUtf8(c.typed[2]));
     EXPECT_EQ(boxes(), QString::fromUtf8(c.boxesAfter));
-    EXPECT_EQ(redBoxes(), c.redBox ? QList<int>{c.redBox} : QList<int>{});
+    EXPECT_EQ(redBoxes(), c.foundBox ? QList<int>{c.foundBox} : QList<int>{});
     QStringList expected;
     for (const char* line : c.lines)
         expected << QString::fromUtf8(line);
     EXPECT_EQ(lines(), expected);
     EXPECT_EQ(label(9)->text(), expected[3]);
-    EXPECT_EQ(messages(), *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+    EXPECT_EQ(messages(), toldFor(c));
 }
 
-const char* const kHypotenuse = "L'hypoténuse ne peut pas être le côté le plus petit";
-const char* const kNotANumber = "Vérifier le contenu de vos cases";
-
-INSTANTIATE_TEST_SUITE_P(
-    Pythagoras, Form4Cases,
-    ::testing::Values(
-        Case{"AB_3_BC_4",
-             "3",
-             "4",
-             "",
-             "3|4|5",
-             3,
-             {"AC² = BC² + AB² ", "AC² = 16 + 9", "AC  = 25 ^ 0.5", "AC  = 5"},
-             ""},
-        Case{"AB_1_BC_1",
-             "1",
-             "1",
-             "",
-             "1|1|1,4142",
-             3,
-             {"AC² = BC² + AB² ", "AC² = 1 + 1", "AC  = 2 ^ 0.5", "AC  = 1,4142"},
-             ""},
-        Case{"AB_3_AC_5_remplace_le_zero",
-             "3",
-             "",
-             "5",
-             "3|4|5",
-             2,
-             {"BC² = AC² - AB²", "BC² = 25 - 9", "BC  = 16 ^ 0.5", "BC  = 4"},
-             ""},
-        Case{"BC_4_AC_5",
-             "",
-             "4",
-             "5",
-             "3|4|5",
-             1,
-             {"AB² = AC² - BC² ", "AB² = 25 - 16", "AB  = 9 ^ 0.5", "AB  = 3"},
-             ""},
-        Case{"AB_0v3_AC_0v5",
-             "0,3",
-             "",
-             "0,5",
-             "0,3|0,4|0,5",
-             2,
-             {"BC² = AC² - AB²", "BC² = 0,25 - 0,09", "BC  = 0,16 ^ 0.5", "BC  = 0,4"},
-             ""},
-        Case{"AB_5_AC_5_egaux",
-             "5",
-             "",
-             "5",
-             "5|0|5",
-             2,
-             {"BC² = AC² - AB²", "BC² = 25 - 25", "BC  = 0 ^ 0.5", "BC  = 0"},
-             ""},
-        Case{"AB_5_AC_3_hypotenuse_trop_courte",
-             "5",
-             "",
-             "3",
-             "5|0|3",
-             0,
-             {"", "", "", ""},
-             kHypotenuse},
-        Case{"BC_5_AC_3_hypotenuse_trop_courte",
-             "",
-             "5",
-             "3",
-             "0|5|3",
-             0,
-             {"", "", "", ""},
-             kHypotenuse},
-        Case{"AC_5_seul", "", "", "5", "0|0|5", 0, {"", "", "", ""}, ""},
-        Case{"AB_3_seul", "3", "", "", "3||", 0, {"", "", "", ""}, ""},
-        Case{"aucune_case", "", "", "", "||", 0, {"", "", "", ""}, ""},
-        Case{"trois_cases",
-             "3",
-             "4",
-             "5",
-             "3|4|5",
-             0,
-             {"", "", "", ""},
-             "Veuillez remplire deux cases"},
-        Case{"trois_cases_hypotenuse_trop_courte",
-             "3",
-             "4",
-             "2",
-             "3|4|2",
-             0,
-             {"", "", "", ""},
-             kHypotenuse},
-        Case{"AB_non_numerique", "abc", "4", "", "abc|4|", 0, {"", "", "", ""}, kNotANumber},
-        Case{
-            "AC_non_numerique_zero_ecrit", "3", "", "x", "3|0|x", 0, {"", "", "", ""}, kNotANumber},
-        Case{"point_decimal", "1.5", "2", "", "1.5|2|", 0, {"", "", "", ""}, kNotANumber},
-        Case{"AB_trop_long",
-             "1E400",
-             "1",
-             "",
-             "1E400|1|",
-             0,
-             {"", "", "", ""},
-             "Nombres trop longss"},
-        Case{"AB_negatif_AC_3",
-             "-5",
-             "",
-             "3",
-             "-5|Non Numérique|3",
-             2,
-             {"BC² = AC² - AB²", "BC² = 9 - 25", "BC  = -16 ^ 0.5", "BC  = Non Numérique"},
-             ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pythagoras, Form4Cases, ::testing::ValuesIn(kPythagorasCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form4Test, WorkingLooksAsAResult) {
     compute(QStringLiteral("3"), QStringLiteral("4"), QString());

@@ -315,6 +315,30 @@ TEST(GeneralTriangle, ASideOppositeItsAngleMustReachTheOtherSide) {
     EXPECT_EQ(equal.lines.at({1, 4}), QStringLiteral("AC = 3,4641"));
     EXPECT_EQ(equal.lines.at({2, 4}), QStringLiteral("BAC = 90°"));
     EXPECT_EQ(equal.lines.size(), 16u);
+
+    // 7 x Sin(60) typed as shown: the doubles leave the value under the root a hair below
+    // zero, and the right triangle is still worked out.
+    const Outcome tangent = solve({{E::AB, "6,062175"}, {E::BC, "7"}, {E::ACB, "60"}});
+    EXPECT_TRUE(tangent.messages.isEmpty());
+    EXPECT_EQ(tangent.lines.at({1, 4}), QStringLiteral("AC = 3,5"));
+    EXPECT_EQ(tangent.lines.at({2, 4}), QStringLiteral("BAC = 90°"));
+    EXPECT_EQ(tangent.lines.at({4, 3}), QStringLiteral("S = 3,5 x 0 + 3,5 x 0,866025"));
+    EXPECT_EQ(tangent.lines.at({4, 4}), QStringLiteral("La surface est de : 10,60880625"));
+}
+
+// With an angle of 90 degrees or more, the side opposite it must be the longer one: otherwise
+// the third side found would not be positive.
+TEST(GeneralTriangle, AnObtuseAngleOppositeTheShorterSideIsImpossible) {
+    const QStringList impossible{QStringLiteral("! ") + kImpossibleTriangle};
+    EXPECT_EQ(solve({{E::AB, "3,5"}, {E::BC, "4"}, {E::ACB, "120"}}).events, impossible);
+    EXPECT_EQ(solve({{E::AB, "4"}, {E::BC, "4"}, {E::ACB, "100"}}).events, impossible);
+    EXPECT_EQ(solve({{E::AC, "3"}, {E::AB, "3"}, {E::ABC, "90"}}).events, impossible);
+
+    const Outcome obtuse = solve({{E::AB, "9"}, {E::BC, "4"}, {E::ACB, "120"}});
+    EXPECT_TRUE(obtuse.messages.isEmpty());
+    EXPECT_EQ(obtuse.lines.size(), 16u);
+    EXPECT_TRUE(obtuse.lines.at({1, 4}).startsWith(QStringLiteral("AC = 6,3066")))
+        << obtuse.lines.at({1, 4}).toStdString();
 }
 
 TEST(GeneralTriangle, OnlyThreeFilledBoxesAreSolved) {

@@ -2,117 +2,65 @@
 #include "triangles/pythagorasconverse.h"
 
 #include "tests/support/failure.h"
+#include "tests/triangles/pythagorascases.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
 
-// --- The theorem: the four lines of the working.
+// --- The theorem: what the window is handed, case by case.
 
-struct WorkingCase {
-    const char* name;
-    Side found;
-    double first;
-    double second;
-    std::array<const char*, 4> lines;
-    const char* value;
+// The boxes after the run, the box of the side found, the four lines, the result and the
+// message, as the window would show them.
+struct Shown {
+    std::array<QString, kSideCount> boxes;
+    int foundBox = 0;
+    std::array<QString, kWorkingLineCount> lines;
+    QString result;
+    QStringList messages;
+    std::optional<ErrorKind> failure;
 };
 
-void PrintTo(const WorkingCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const PythagorasRule& ruleFinding(Side side) {
-    for (const PythagorasRule& rule : pythagorasRules())
-        if (rule.found == side)
-            return rule;
-    throw std::logic_error("no rule");
-}
-
-class Working : public ::testing::TestWithParam<WorkingCase> {};
-
-TEST_P(Working, WritesTheFourLines) {
-    const WorkingCase& c = GetParam();
-    const PythagorasWorking w = workOut(ruleFinding(c.found), c.first, c.second);
-    for (size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(w.lines[i], QString::fromUtf8(c.lines[i])) << "line " << i + 1;
-    EXPECT_EQ(w.value, QString::fromUtf8(c.value));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Pythagoras, Working,
-    ::testing::Values(
-        WorkingCase{"BC_4_et_AB_3",
-                    Side::AC,
-                    4,
-                    3,
-                    {"AC² = BC² + AB² ", "AC² = 16 + 9", "AC  = 25 ^ 0.5", "AC  = 5"},
-                    "5"},
-        WorkingCase{"BC_1_et_AB_1",
-                    Side::AC,
-                    1,
-                    1,
-                    {"AC² = BC² + AB² ", "AC² = 1 + 1", "AC  = 2 ^ 0.5", "AC  = 1,4142"},
-                    "1,4142"},
-        WorkingCase{"AC_5_et_AB_3",
-                    Side::BC,
-                    5,
-                    3,
-                    {"BC² = AC² - AB²", "BC² = 25 - 9", "BC  = 16 ^ 0.5", "BC  = 4"},
-                    "4"},
-        WorkingCase{"AC_5_et_BC_4",
-                    Side::AB,
-                    5,
-                    4,
-                    {"AB² = AC² - BC² ", "AB² = 25 - 16", "AB  = 9 ^ 0.5", "AB  = 3"},
-                    "3"},
-        WorkingCase{"BC_2_et_AB_1_arrondi",
-                    Side::AC,
-                    2,
-                    1,
-                    {"AC² = BC² + AB² ", "AC² = 4 + 1", "AC  = 5 ^ 0.5", "AC  = 2,2361"},
-                    "2,2361"},
-        WorkingCase{"AC_0,5_et_AB_0,3",
-                    Side::BC,
-                    0.5,
-                    0.3,
-                    {"BC² = AC² - AB²", "BC² = 0,25 - 0,09", "BC  = 0,16 ^ 0.5", "BC  = 0,4"},
-                    "0,4"},
-        WorkingCase{"AC_3_et_AB_-5_negatif",
-                    Side::BC,
-                    3,
-                    -5,
-                    {"BC² = AC² - AB²", "BC² = 9 - 25", "BC  = -16 ^ 0.5", "BC  = Non Numérique"},
-                    "Non Numérique"},
-        WorkingCase{"AC_5_et_AB_5_plat",
-                    Side::BC,
-                    5,
-                    5,
-                    {"BC² = AC² - AB²", "BC² = 25 - 25", "BC  = 0 ^ 0.5", "BC  = 0"},
-                    "0"},
-        WorkingCase{
-            "BC_1E200_et_AB_1_infini",
-            Side::AC,
-            1e200,
-            1,
-            {"AC² = BC² + AB² ", "AC² = +Infini + 1", "AC  = +Infini ^ 0.5", "AC  = +Infini"},
-            "+Infini"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
+Shown workOutFor(const PythagorasCase& c) {
+    Shown shown;
+    for (size_t i = 0; i < shown.boxes.size(); ++i)
+        shown.boxes[i] = QString::fromUtf8(c.typed[i]);
+    const SideTexts typed = shown.boxes;
+    shown.failure = failureOf([&] {
+        workOutTheorem(
+            typed,
+            {.zero = [&](Side side, const QString& zero) { shown.boxes[size_t(side)] = zero; },
+             .line = [&](int line, const QString& text) { shown.lines[size_t(line - 1)] = text; },
+             .found =
+                 [&](Side side, const QString& value) {
+                     shown.boxes[size_t(side)] = value;
+                     shown.foundBox = int(side) + 1;
+                 },
+             .result = [&](const QString& text) { shown.result = text; },
+             .message = [&](const QString& text) { shown.messages << text; }});
     });
-
-TEST(PythagorasRules, HypotenuseMayEqualALegButNotBeShorter) {
-    EXPECT_FALSE(hypotenuseShorterThanALeg(3, 4, 5));
-    EXPECT_FALSE(hypotenuseShorterThanALeg(5, 0, 5));
-    EXPECT_FALSE(hypotenuseShorterThanALeg(0, 5, 5));
-    EXPECT_TRUE(hypotenuseShorterThanALeg(5, 0, 3));
-    EXPECT_TRUE(hypotenuseShorterThanALeg(0, 5, 3));
-    EXPECT_TRUE(hypotenuseShorterThanALeg(3, 4, 3.5));
+    return shown;
 }
+
+class Theorem : public ::testing::TestWithParam<PythagorasCase> {};
+
+TEST_P(Theorem, HandsOverTheThirdSideAndItsWorking) {
+    const PythagorasCase& c = GetParam();
+    const Shown shown = workOutFor(c);
+    EXPECT_EQ(QStringList(shown.boxes.begin(), shown.boxes.end()).join(u'|'),
+              QString::fromUtf8(c.boxesAfter));
+    EXPECT_EQ(shown.foundBox, c.foundBox);
+    for (size_t i = 0; i < shown.lines.size(); ++i)
+        EXPECT_EQ(shown.lines[i], QString::fromUtf8(c.lines[i])) << "line " << i + 1;
+    EXPECT_EQ(shown.result, QString::fromUtf8(c.lines[3]));
+    EXPECT_EQ(shown.messages,
+              *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+    EXPECT_EQ(shown.failure, c.failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pythagoras, Theorem, ::testing::ValuesIn(kPythagorasCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- The converse: BC² = AB² + AC² on the decimals typed.
 

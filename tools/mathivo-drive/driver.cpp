@@ -1,5 +1,6 @@
 #include "tools/mathivo-drive/driver.h"
 
+#include "app/startup.h"
 #include "app/windowcatalogue.h"
 #include "common/accessibility.h"
 #include "common/controls.h"
@@ -384,14 +385,13 @@ QString describeControl(const QWidget* w, const QWidget* window) {
 int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.isEmpty()) {
         err << "usage: mathivo-drive WINDOW [set NAME TEXT | type NAME TEXT | paste NAME TEXT | "
-               "click NAME | "
-               "key KEY | select NAME INDEX | dump | png FILE | pdf FILE | svg FILE | copy | "
-               "clipboard] ...\n"
+               "click NAME | key KEY | select NAME INDEX | dump | png FILE | pdf FILE | svg FILE | "
+               "copy | clipboard] ...\n"
                "  click NAME also triggers an action: StepByStepAction, NextStepAction, "
                "ShowAllStepsAction, CopySolutionTextAction…\n";
         return kUsageError;
     }
-    installWindowCatalogue();
+    prepareApplication();
     const Capture capture(out);
     std::unique_ptr<QWidget> window(createWindow(arguments.first()));
     if (!window) {

@@ -1,0 +1,187 @@
+// The time a pupil waits in the windows that do the most work, offscreen: from the click to the
+// painted window, and the memory the window holds afterwards.
+//
+//   mathivo-bench-windows actions [REPEATS]
+//       the dice experiment (999,999 throws of range 6, then its chart), the chart after
+//       999,999 throws of range 999999, the primes from 0 to 10^6; the medians in seconds, and
+//       the dice window's resident memory before and after its experiment
+//   mathivo-bench-windows startup DRIVER EMPTY [REPEATS]
+//       process start to first painted frame: DRIVER WINDOW png FILE for every window, against
+//       EMPTY png FILE (an empty QWidget program linked with the same libraries)
+#include "app/windowcatalogue.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Resident memory of this process, in MB.
+double residentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024.0 * 1024.0) : 0;
+}
+
+// Everything the click left to do, then a full paint of the window.
+void paintNow(QWidget* window) {
+    QApplication::processEvents();
+    window->repaint();
+}
+
+std::unique_ptr<QWidget> openedWindow(const QString& name) {
+    std::unique_ptr<QWidget> window(createWindow(name));
+    window->show();
+    paintNow(window.get());
+    return window;
+}
+
+void set(QWidget* window, const char* box, const QString& text) {
+    window->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(text);
+}
+
+// Seconds from the click to the painted window.
+double clickAndPaint(QWidget* window, const char* button) {
+    auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(button));
+    QElapsedTimer clock;
+    clock.start();
+    b->click();
+    paintNow(window);
+    return double(clock.nsecsElapsed()) * 1e-9;
+}
+
+// Seconds from the click to the painted modal window it opens; the modal is closed then.
+double clickAndPaintModal(QWidget* window, const char* button) {
+    auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(button));
+    QElapsedTimer clock;
+    double seconds = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == window)
+            return;
+        modal->repaint();
+        seconds = double(clock.nsecsElapsed()) * 1e-9;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+    clock.start();
+    b->click();
+    return seconds;
+}
+
+struct Diced {
+    double experiment = 0;
+    double chart = 0;
+};
+Diced dice(const QString& count, const QString& range) {
+    const std::unique_ptr<QWidget> form = openedWindow(QStringLiteral("Form19"));
+    set(form.get(), "TextBox1", count);
+    set(form.get(), "TextBox2", range);
+    Diced d;
+    d.experiment = clickAndPaint(form.get(), "Button1");
+    d.chart = clickAndPaintModal(form.get(), "Button2");
+    return d;
+}
+
+double primes() {
+    const std::unique_ptr<QWidget> form = openedWindow(QStringLiteral("Form14"));
+    set(form.get(), "TextBox1", QStringLiteral("0"));
+    set(form.get(), "TextBox2", QStringLiteral("1000000"));
+    return clickAndPaint(form.get(), "Button1");
+}
+
+int actions(int repeats) {
+    {
+        // Memory first, before other runs leave freed memory behind.
+        const std::unique_ptr<QWidget> form = openedWindow(QStringLiteral("Form19"));
+        const double empty = residentMegabytes();
+        set(form.get(), "TextBox1", QStringLiteral("999999"));
+        set(form.get(), "TextBox2", QStringLiteral("6"));
+        clickAndPaint(form.get(), "Button1");
+        const double full = residentMegabytes();
+        std::printf("memory\tdice window empty %.1f MB\tafter 999999 throws %.1f MB\tabove %.1f "
+                    "MB\n",
+                    empty, full, full - empty);
+    }
+    std::vector<double> experiment, chart, bigChart, listing;
+    for (int i = 0; i < repeats; ++i) {
+        const Diced six = dice(QStringLiteral("999999"), QStringLiteral("6"));
+        experiment.push_back(six.experiment);
+        chart.push_back(six.chart);
+        bigChart.push_back(dice(QStringLiteral("999999"), QStringLiteral("999999")).chart);
+        listing.push_back(primes());
+    }
+    std::printf("action\tmedian_s\n");
+    std::printf("dice 999999 x range 6, click to painted window\t%.6f\n", median(experiment));
+    std::printf("chart after range 6, click to painted chart\t%.6f\n", median(chart));
+    std::printf("chart after range 999999, click to painted chart\t%.6f\n", median(bigChart));
+    std::printf("primes 0 to 1000000, click to painted window\t%.6f\n", median(listing));
+    return 0;
+}
+
+double processSeconds(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    const double seconds = double(clock.nsecsElapsed()) * 1e-9;
+    if (process.exitCode() != 0)
+        std::fprintf(stderr, "%s %s: exit %d\n", qPrintable(program),
+                     qPrintable(arguments.join(u' ')), process.exitCode());
+    return seconds;
+}
+
+int startup(const QString& driver, const QString& empty, int repeats) {
+    const QString picture = QDir::temp().filePath(QStringLiteral("mathivo-bench-window.png"));
+    std::vector<double> baseline;
+    std::vector<std::pair<QString, std::vector<double>>> windows;
+    for (const QString& name : windowNames())
+        windows.push_back({name, {}});
+    for (int i = 0; i < repeats; ++i) {
+        // Taking turns, so that drift on the machine affects every window alike.
+        baseline.push_back(processSeconds(empty, {QStringLiteral("png"), picture}));
+        for (auto& [name, times] : windows)
+            times.push_back(processSeconds(driver, {name, QStringLiteral("png"), picture}));
+    }
+    const double base = median(baseline);
+    std::printf("window\tmedian_s\tratio to empty QWidget\n");
+    std::printf("empty QWidget\t%.4f\t1.00\n", base);
+    for (const auto& [name, times] : windows)
+        std::printf("%s\t%.4f\t%.2f\n", qPrintable(name), median(times), median(times) / base);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments().mid(1);
+    if (args.value(0) == QStringLiteral("actions"))
+        return actions(std::max(1, args.value(1, QStringLiteral("5")).toInt()));
+    if (args.value(0) == QStringLiteral("startup") && args.size() >= 3)
+        return startup(args[1], args[2], std::max(1, args.value(3, QStringLiteral("5")).toInt()));
+    std::fputs("usage: mathivo-bench-windows actions [REPEATS] | startup DRIVER EMPTY [REPEATS]\n",
+               stderr);
+    return 2;
+}

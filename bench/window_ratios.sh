@@ -1,0 +1,29 @@
+#!/bin/sh
+# One run of the C anchors of the shared benchmark beside the windows' own times, and the table
+# of ratios: action, window time, C time, ratio.
+#   sh bench/window_ratios.sh BUILD_BIN [REPEATS]
+# BUILD_BIN is the folder of mathivo-drive and the benchmark programs; the anchors are found in
+# ../shared/bench beside the work tree unless ANCHORS says where.
+set -eu
+bin=$(cd "${1:?usage: window_ratios.sh BUILD_BIN [REPEATS]}" && pwd)
+repeats=${2:-5}
+anchors=${ANCHORS:-$(cd "$(dirname "$0")/../../../shared/bench" 2>/dev/null && pwd || echo /work/shared/bench)}
+work=${BENCH_WORK:-$(mktemp -d)}
+export BENCH_WORK="$work"
+
+(cd "$anchors" && sh run_anchors.sh --impls c --cases dice,primes_sieve --repeats "$repeats" \
+    --out "$work/anchors.tsv" > /dev/null)
+c_time() { awk -F'\t' -v c="$1" '$1 == c && $2 == "c" { print $3 }' "$work/anchors.tsv"; }
+c_dice=$(c_time dice)
+c_sieve=$(c_time primes_sieve)
+
+"$bin/mathivo-bench-windows" actions "$repeats" > "$work/actions.tsv"
+grep '^memory' "$work/actions.tsv"
+printf 'action\twindow_s\tC_s\tratio\n'
+awk -F'\t' -v dice="$c_dice" -v sieve="$c_sieve" '
+    /^memory/ || /^action/ { next }
+    { c = ($1 ~ /^primes/) ? sieve : dice
+      printf "%s\t%.4f\t%.4f (%s)\t%.1f\n", $1, $2, c, ($1 ~ /^primes/) ? "sieve" : "dice", $2 / c }
+' "$work/actions.tsv"
+
+"$bin/mathivo-bench-windows" startup "$bin/mathivo-drive" "$bin/mathivo-bench-empty-window" "$repeats"
