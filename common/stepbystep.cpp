@@ -1,6 +1,7 @@
 #include "common/stepbystep.h"
 
 #include "common/controls.h"
+#include "common/picturelayout.h"
 #include "common/settings.h"
 #include "common/solutiontext.h"
 
@@ -240,7 +241,13 @@ private:
                              .arg(steps_.size())
                              .arg(kNextStepKey.toString(QKeySequence::NativeText), kNextStep));
         prompt_->adjustSize();
-        prompt_->move(window_->width() - prompt_->width() - kPromptMargin, kPromptMargin);
+        // The window's picture may give the prompt a place of its own, where it hides nothing;
+        // else it stands in the top right corner.
+        const PictureLayout* layout = PictureLayout::of(window_);
+        if (layout && layout->has(kPromptName))
+            prompt_->move(layout->place(kPromptName).topLeft());
+        else
+            prompt_->move(window_->width() - prompt_->width() - kPromptMargin, kPromptMargin);
         prompt_->raise();
     }
 
