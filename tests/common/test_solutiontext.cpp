@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -20,7 +21,11 @@ TEST(SolutionText, TheGcdReadsAsOneLinePerDivisionAndItsResult) {
               (QStringList{"Le PGCD avec l'algorithme d'euclide", "Premier nombre : 1071",
                            "Deuxième nombre : 462", "1071 = 462 × 2 + 147", "462 = 147 × 3 + 21",
                            "147 = 21 × 7 + 0", "PGCD (1071;462) = 21"}));
-    window->findChild<QAction*>(QStringLiteral("CopySolutionTextAction"))->trigger();
+    // Ctrl+Shift+C copies from a box as well.
+    QApplication::clipboard()->clear();
+    QLineEdit* box = control<QLineEdit>(window.get(), QStringLiteral("TextBox2"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     EXPECT_EQ(data->text(), SolutionText::plainText(window.get()));
     // The result keeps its colour and weight, inside a division too.

@@ -46,7 +46,8 @@ TEST_F(StepByStepTest, TheGcdComesOneDivisionAtATimeThenItsResult) {
     EXPECT_EQ(prompt()->text(), QStringLiteral("Étape 1 sur 4 · F6 : Étape suivante"));
     EXPECT_TRUE(prompt()->isVisibleTo(window.get()));
 
-    QTest::keyClick(window.get(), Qt::Key_F6);
+    // F6 reaches the window from a box too.
+    QTest::keyClick(box(2), Qt::Key_F6);
     EXPECT_EQ(division(2), (QStringList{"462", "147", "21", "3"}));
     EXPECT_EQ(division(3), kNothing);
     EXPECT_EQ(prompt()->text(), QStringLiteral("Étape 2 sur 4 · F6 : Étape suivante"));
