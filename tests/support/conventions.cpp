@@ -89,6 +89,14 @@ QString onOneLine(const QLabel* label) {
     return text.trimmed();
 }
 
+// A label shown with every label read with it (a caption with its value, a fraction).
+bool shownWhole(QLabel* label, const QWidget* window) {
+    for (const QLabel* l : SolutionText::pieceOf(label))
+        if (!l->isVisibleTo(window) || onOneLine(l).isEmpty())
+            return false;
+    return true;
+}
+
 TEST_P(Conventions, TitleAndFrame) {
     const WindowConventions& row = GetParam();
     ASSERT_TRUE(window);
@@ -299,8 +307,8 @@ TEST_P(Conventions, TheTextCopyHoldsEveryVisibleLineAndTheResultInItsColour) {
     const QString text = data->text();
     EXPECT_TRUE(text.startsWith(window->windowTitle() + u'\n')) << text.toStdString();
     for (const QLabel* label : window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (label->isVisibleTo(window.get()) && !SolutionText::isLeftOut(label) &&
-            !onOneLine(label).isEmpty()) {
+        if (shownWhole(const_cast<QLabel*>(label), window.get()) &&
+            !SolutionText::isLeftOut(label)) {
             EXPECT_TRUE(text.contains(onOneLine(label)))
                 << label->objectName().toStdString() << ": " << onOneLine(label).toStdString()
                 << "\n"
