@@ -1,5 +1,6 @@
 #include "arith/form11.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/solutiontext.h"
@@ -77,19 +78,25 @@ Form11::Form11(QWidget* parent)
     Button1->setAccessibleName(QStringLiteral("Calculer les quatre opérations"));
 
     const QFont resultFont = windowFont(10);
-    const char* const copied[] = {"a", "b", "c", "d"};
+    // The copies of a, b, c and d at the head of each row, named by their row.
+    const char* const rows[] = {"Somme", "Différence", "Produit", "Quotient"};
+    const char* const copied[] = {
+        "numérateur de la première fraction", "dénominateur de la première fraction",
+        "numérateur de la deuxième fraction", "dénominateur de la deuxième fraction"};
     int number = 1;
-    for (auto& row : copies_)
-        for (size_t i = 0; i < row.size(); ++i) {
-            row[i] = addLabel(this, QStringLiteral("Label%1").arg(number++), Qt::AlignCenter,
-                              resultFont);
-            row[i]->setAccessibleName(QStringLiteral("Copie de ") + QLatin1String(copied[i]));
+    for (size_t r = 0; r < copies_.size(); ++r)
+        for (size_t i = 0; i < copies_[r].size(); ++i) {
+            QLabel* copy = addLabel(this, QStringLiteral("Label%1").arg(number++), Qt::AlignCenter,
+                                    resultFont);
+            setResultRole(copy, QString::fromUtf8(rows[r]) + QStringLiteral(" : ") +
+                                    QString::fromUtf8(copied[i]));
+            copies_[r][i] = copy;
         }
 
     for (size_t cell = 0; cell < cells_.size(); ++cell) {
         const CellLabel& c = kCellLabels[cell];
         cells_[cell] = addLabel(this, QLatin1String(c.name), Qt::AlignCenter, resultFont);
-        cells_[cell]->setAccessibleName(QString::fromUtf8(c.role));
+        setResultRole(cells_[cell], QString::fromUtf8(c.role));
     }
 
     TextBox5 = fractionBox("TextBox5", 15, "Numérateur de la fraction à simplifier");

@@ -1,6 +1,7 @@
 #include "arith/form18.h"
 
 #include "arith/rootsimplification.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/solutiontext.h"
@@ -29,14 +30,14 @@ Form18::Form18(QWidget* parent)
 
     const Qt::Alignment centred = Qt::AlignCenter;
     Label6 = addLabel(this, QStringLiteral("Label6"), centred, windowFont(14));
-    Label6->setAccessibleName(QStringLiteral("Décomposition en facteurs premiers"));
+    setResultRole(Label6, QStringLiteral("Décomposition en facteurs premiers"));
     Label1 = addLabel(this, QStringLiteral("Label1"), centred, windowFont(18, true));
     setTextColor(Label1, Colors::DarkRed);
-    Label1->setAccessibleName(QStringLiteral("Racine simplifiée"));
+    setResultRole(Label1, QStringLiteral("Racine simplifiée"));
     Label2 = addLabel(this, QStringLiteral("Label2"), centred, windowFont(14));
-    Label2->setAccessibleName(QStringLiteral("Racine sans simplification"));
+    setResultRole(Label2, QStringLiteral("Racine sans simplification"));
     Label3 = addLabel(this, QStringLiteral("Label3"), centred, windowFont(14, true));
-    Label3->setAccessibleName(QStringLiteral("Valeur décimale de la racine"));
+    setResultRole(Label3, QStringLiteral("Valeur décimale de la racine"));
 
     // "√12 = " and its value read as one line after the picture's caption; the sign before the
     // box is the box's.

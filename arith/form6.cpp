@@ -2,6 +2,7 @@
 
 #include "arith/gcdsteps.h"
 #include "arith/twonumbercaption.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/conversions.h"
 #include "common/errorhandling.h"
@@ -32,7 +33,7 @@ Form6::Form6(QWidget* parent)
                   twoNumberCaption(QStringLiteral("PGCD"), QString(), QString()), windowFont(10));
     TextBox1->setAccessibleName(QStringLiteral("Premier nombre"));
     TextBox2->setAccessibleName(QStringLiteral("Deuxième nombre"));
-    Button1->setAccessibleName(QStringLiteral("Calculer le PGCD"));
+    // The button is named by its caption, which names the two numbers as they are typed.
 
     // Step k of the brackets shows its dividend, divisor, remainder and quotient in
     // Label(4k-3) to Label(4k).
@@ -43,7 +44,7 @@ Form6::Form6(QWidget* parent)
     auto step = [&](Qt::Alignment alignment, const QString& role) {
         QLabel* label =
             addLabel(this, QStringLiteral("Label%1").arg(number++), alignment, stepFont);
-        label->setAccessibleName(QStringLiteral("Division %1 : ").arg(division) + role);
+        setResultRole(label, QStringLiteral("Division %1 : ").arg(division) + role);
         return label;
     };
     for (Step& s : steps_) {
@@ -55,7 +56,7 @@ Form6::Form6(QWidget* parent)
     }
     result_ = addLabel(this, QStringLiteral("Label33"), Qt::AlignCenter, windowFont(16, true));
     setTextColor(result_, Colors::DarkRed);
-    result_->setAccessibleName(QStringLiteral("Ligne de résultat"));
+    setResultRole(result_, QStringLiteral("Ligne de résultat"));
     hint_ = addLabel(this, QStringLiteral("Label34"), Qt::AlignCenter, windowFont(9));
     hint_->setAccessibleName(QStringLiteral("Conseil"));
     hint_->setAutoFillBackground(true);

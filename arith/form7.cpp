@@ -1,6 +1,7 @@
 #include "arith/form7.h"
 
 #include "arith/twonumbercaption.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/solutiontext.h"
@@ -46,7 +47,7 @@ Form7::Form7(QWidget* parent)
         const bool result = LcmSteps::Text(i) == LcmSteps::Text::Result;
         labels_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1),
                               kFormulaLabels[i].alignment, windowFont(12, result));
-        labels_[i]->setAccessibleName(QString::fromUtf8(kFormulaLabels[i].role));
+        setResultRole(labels_[i], QString::fromUtf8(kFormulaLabels[i].role));
         if (result)
             setTextColor(labels_[i], Colors::DarkRed);
     }

@@ -1,12 +1,13 @@
 // The big-number operations at the capacity of the window, from numbers in memory to numbers
 // in memory (the text conversions have their own figures).
+#include "bench/windowoperations.h"
 #include "bignum/digitstrings.h"
 #include "bignum/module2.h"
 
 #include <QString>
-#include <QStringList>
 #include <benchmark/benchmark.h>
 #include <random>
+#include <vector>
 
 using namespace Module2;
 
@@ -107,45 +108,13 @@ void StrMod32000By16000Digits(benchmark::State& state) {
 }
 BENCHMARK(StrMod32000By16000Digits)->Unit(benchmark::kMicrosecond);
 
-// The ten cases of the shared anchor benchmark whole, from the typed texts to the shown texts
-// with fresh numbers every time, as the window works and as the benchmark command times them
-// once: these are their steady-state figures.
+// The ten cases of the shared anchor benchmark whole, through the window's own calls from the
+// typed texts to the shown texts, as the benchmark command times them once: these are their
+// steady-state figures.
 void WholeCase(benchmark::State& state, const char* op, const QString& a, const QString& b) {
-    const QString name = QString::fromLatin1(op);
-    for (auto _ : state) {
-        QStringList texts;
-        if (name == u"mod") {
-            texts << Module1::StrMod(a, b);
-        } else if (name == u"fact") {
-            BigNumber c;
-            Factorial(a.toInt(), c);
-            texts << BigNumberToText(c);
-        } else if (name == u"pow") {
-            BigNumber x, c;
-            TextToBigNumber(a, x);
-            Module2::PowerB(x, b.toInt(), c);
-            texts << BigNumberToText(c);
-        } else if (name == u"isqrt") {
-            BigNumber x, c, d;
-            TextToBigNumber(a, x);
-            SqrtB(x, c, d);
-            texts << BigNumberToText(c) << BigNumberToText(d);
-        } else {
-            BigNumber x, y, c, d;
-            TextToBigNumber(a, x);
-            TextToBigNumber(b, y);
-            if (name == u"add")
-                AddBSigned(x, y, c);
-            else if (name == u"mul")
-                MultBSigned(x, y, c);
-            else
-                DivBSigned(x, y, c, d);
-            texts << BigNumberToText(c);
-            if (name == u"divmod")
-                texts << BigNumberToText(d);
-        }
-        benchmark::DoNotOptimize(texts);
-    }
+    const std::vector<QString> operands = {a, b};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WindowOperations::run(op, operands));
 }
 BENCHMARK_CAPTURE(WholeCase, add, "add", digits(79996, 12), digits(79996, 13))
     ->Unit(benchmark::kMicrosecond);

@@ -31,8 +31,21 @@ QString withoutBlanksAround(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-// The whole number a small typed count stands for, or nothing above 32767.
+// The whole number a small typed count stands for, or nothing above 32767. A count typed as a
+// plain run of digits, as counts are, is read at once: Val gives it the same value.
 std::optional<int32_t> typedCount(const QString& text) {
+    const qsizetype start = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+    if (text.size() > start && text.size() - start <= 9) {
+        int32_t digits = 0;
+        qsizetype i = start;
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+            digits = digits * 10 + (text[i].unicode() - u'0');
+        if (i == text.size()) {
+            if (digits > kLargestWholeTyped)
+                return std::nullopt;
+            return text.startsWith(u'-') ? -digits : digits;
+        }
+    }
     const double value = Val(text);
     if (std::fabs(value) > kLargestWholeTyped)
         return std::nullopt;

@@ -6,7 +6,6 @@
 #include "common/excerpt.h"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 
 namespace Module1 {
@@ -61,50 +60,17 @@ int logicValue(QChar c) {
 
 // StrTrim and StrGT on a view of the text where it lies, so that the remainder of two long
 // texts copies neither of them.
-template <typename Char> std::basic_string_view<Char> trimmed(std::basic_string_view<Char> s) {
-    static constexpr Char zero[] = {Char('0')};
-    const size_t zeros = s.find_first_not_of(Char('0'));
-    return zeros == std::basic_string_view<Char>::npos ? std::basic_string_view<Char>(zero, 1)
-                                                       : s.substr(zeros);
+std::u16string_view trimmed(std::u16string_view s) {
+    const size_t zeros = s.find_first_not_of(u'0');
+    return zeros == std::u16string_view::npos ? std::u16string_view(u"0") : s.substr(zeros);
 }
 
-template <typename Char>
-bool greater(std::basic_string_view<Char> a, std::basic_string_view<Char> b) {
+bool greater(std::u16string_view a, std::u16string_view b) {
     return a.size() != b.size() ? a.size() > b.size() : a.compare(b) > 0;
 }
 
-template <typename Char> bool allDigits(std::basic_string_view<Char> s) {
-    return std::all_of(s.begin(), s.end(), [](Char c) { return c >= Char('0') && c <= Char('9'); });
-}
-
-// The remainder as limbs, or none when the dividend, trimmed, is the remainder itself.
-template <typename Char> struct DigitRemainder {
-    std::basic_string_view<Char> trimmedA;
-    std::optional<Magnitude::Limbs> limbs;
-};
-
-// StrMod on texts of either width; typedExcerpt(first) names the typed operand in a failure.
-template <typename Char, typename Excerpt>
-DigitRemainder<Char> remainderOf(std::basic_string_view<Char> sA, std::basic_string_view<Char> sB,
-                                 Excerpt typedExcerpt) {
-    if (sA.size() > size_t(kCounterLimit) || sB.size() > size_t(kCounterLimit))
-        throw OverflowError(kTextTooLong);
-    const std::basic_string_view<Char> a = trimmed(sA), b = trimmed(sB);
-    if (greater(b, a))
-        return {a, std::nullopt};
-    if (b.size() == 1 && b[0] == Char('0'))
-        return {a,
-                Magnitude::Limbs{}}; // the remainder of a division by zero, as in the limb division
-    // From here on the remainder is taken by subtracting from a, whose digits must all convert,
-    // and whose padding must fit the counters. The failure names the text the pupil typed, not
-    // a padded chunk of it.
-    if (!allDigits(a))
-        throw TypeMismatchError(notDigitsDescription(typedExcerpt(true)));
-    if (!allDigits(b))
-        throw TypeMismatchError(notDigitsDescription(typedExcerpt(false)));
-    if (paddedLength(qsizetype(a.size())) > kCounterLimit)
-        throw OverflowError(kSubtractionTooLong);
-    return {a, Magnitude::remainder(Magnitude::fromDigits(a), Magnitude::fromDigits(b))};
+bool allDigits(std::u16string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
@@ -161,24 +127,25 @@ QString StrSub(const QString& sA, const QString& sB) {
 }
 
 QString StrMod(const QString& sA, const QString& sB) {
-    const std::u16string_view a(reinterpret_cast<const char16_t*>(sA.utf16()), size_t(sA.size()));
-    const std::u16string_view b(reinterpret_cast<const char16_t*>(sB.utf16()), size_t(sB.size()));
-    const DigitRemainder<char16_t> r =
-        remainderOf(a, b, [&sA, &sB](bool first) { return excerpt(first ? sA : sB); });
-    if (!r.limbs)
-        return QString(reinterpret_cast<const QChar*>(r.trimmedA.data()),
-                       qsizetype(r.trimmedA.size()));
-    return textOf(*r.limbs);
-}
-
-std::string remainderOfDigitText(std::string_view sA, std::string_view sB) {
-    const DigitRemainder<char> r = remainderOf(sA, sB, [sA, sB](bool first) {
-        const std::string_view typed = first ? sA : sB;
-        return excerpt(QString::fromLatin1(typed.data(), qsizetype(typed.size())));
-    });
-    if (!r.limbs)
-        return std::string(r.trimmedA);
-    return Magnitude::toString(*r.limbs);
+    const std::u16string_view a0(reinterpret_cast<const char16_t*>(sA.utf16()), size_t(sA.size()));
+    const std::u16string_view b0(reinterpret_cast<const char16_t*>(sB.utf16()), size_t(sB.size()));
+    if (a0.size() > size_t(kCounterLimit) || b0.size() > size_t(kCounterLimit))
+        throw OverflowError(kTextTooLong);
+    const std::u16string_view a = trimmed(a0), b = trimmed(b0);
+    if (greater(b, a))
+        return QString(reinterpret_cast<const QChar*>(a.data()), qsizetype(a.size()));
+    if (b == u"0")
+        return QStringLiteral("0"); // the remainder of a division by zero, as in the limb division
+    // From here on the remainder is taken by subtracting from a, whose digits must all convert,
+    // and whose padding must fit the counters. The failure names the text the pupil typed, not
+    // a padded chunk of it.
+    if (!allDigits(a))
+        throw TypeMismatchError(notDigitsDescription(excerpt(sA)));
+    if (!allDigits(b))
+        throw TypeMismatchError(notDigitsDescription(excerpt(sB)));
+    if (paddedLength(qsizetype(a.size())) > kCounterLimit)
+        throw OverflowError(kSubtractionTooLong);
+    return textOf(Magnitude::remainder(Magnitude::fromDigits(a), Magnitude::fromDigits(b)));
 }
 
 QString BooleanOperation(const QString& sA, const QString& sB, const QString& Operator) {

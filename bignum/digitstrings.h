@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <string>
-#include <string_view>
 
 // Whole non-negative numbers written as texts of decimal digits, computed on the texts
 // themselves. Lengths and positions are 16-bit counters: a text of more than 32767 characters
@@ -23,9 +21,6 @@ bool StrGT(QString& sA, QString& sB);
 QString StrSub(const QString& sA, const QString& sB);
 // The remainder of sA by sB, trimmed. A divisor of zero gives "0".
 QString StrMod(const QString& sA, const QString& sB);
-// StrMod on texts of 8-bit characters, for callers that hold bytes rather than a QString: the
-// same results and failures, without widening long operands first.
-std::string remainderOfDigitText(std::string_view sA, std::string_view sB);
 // Symbol by symbol from the left, the shorter text padded with "0": "XOR", "AND", "OR", or
 // "NOT" (x exclusive-or 15; sB only sets the length). Another operator gives "0".
 QString BooleanOperation(const QString& sA, const QString& sB, const QString& Operator);

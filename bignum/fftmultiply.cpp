@@ -11,14 +11,18 @@
 // order the partner of frequency k (its mirror M - k) sits at the mirrored place of the same
 // octave block.
 
-// The loops of the transforms run in AVX-512 or AVX2 where the processor has them, chosen when the
-// program starts.
+// The loops of the transforms are built three times, for AVX-512, for AVX2 and for any x86-64
+// processor; the program runs the best one the processor has (vectorCode below). Each loop is
+// written once, as an always-inlined body, and each build is a wrapper compiled for its target
+// with the body inlined into it.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define MATHIVO_VECTOR_CLONES                                                                      \
-    __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#define MATHIVO_VECTOR_BUILDS 1
+#define MATHIVO_AVX512 __attribute__((target("arch=x86-64-v4")))
+#define MATHIVO_AVX2 __attribute__((target("arch=x86-64-v3")))
 #else
-#define MATHIVO_VECTOR_CLONES
+#define MATHIVO_VECTOR_BUILDS 0
 #endif
+#define MATHIVO_LOOP_BODY __attribute__((always_inline)) inline
 
 // For a loop whose iterations touch places apart, which the compiler cannot see through the
 // pointers: without it the loop would not use vector registers.
@@ -36,6 +40,79 @@
 
 namespace Magnitude {
 namespace {
+
+bool runs(VectorCode code) {
+#if MATHIVO_VECTOR_BUILDS
+    switch (code) {
+    case VectorCode::Avx512:
+#if defined(__clang__) // knows the features one by one only
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+               __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+               __builtin_cpu_supports("avx512cd") && runs(VectorCode::Avx2);
+#else
+        return __builtin_cpu_supports("x86-64-v4");
+#endif
+    case VectorCode::Avx2:
+#if defined(__clang__)
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
+               __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+#else
+        return __builtin_cpu_supports("x86-64-v3");
+#endif
+    case VectorCode::Plain:
+        return true;
+    }
+    return false;
+#else
+    return code == VectorCode::Plain;
+#endif
+}
+
+// The build in use: the best the processor runs, or the plain one in a build for the
+// sanitizers, which would otherwise never check the code that other processors run.
+VectorCode& activeCode() {
+#if defined(MATHIVO_START_ON_PLAIN_CODE)
+    static VectorCode code = VectorCode::Plain;
+#else
+    static VectorCode code = supportedVectorCodes().front();
+#endif
+    return code;
+}
+
+// Chosen when the program starts: asking the processor what it has takes longer than a small
+// product.
+[[maybe_unused]] const VectorCode kCodeAtStart = activeCode();
+
+// The three builds of a loop body.
+template <auto body> struct Builds;
+template <typename... Args, void (*body)(Args...)> struct Builds<body> {
+#if MATHIVO_VECTOR_BUILDS
+    MATHIVO_AVX512 static void avx512(Args... args) {
+        body(args...);
+    }
+    MATHIVO_AVX2 static void avx2(Args... args) {
+        body(args...);
+    }
+#endif
+    static void plain(Args... args) {
+        body(args...);
+    }
+};
+
+// A loop body run in the build in use.
+template <auto body, typename... Args> void vectorized(Args... args) {
+#if MATHIVO_VECTOR_BUILDS
+    switch (activeCode()) {
+    case VectorCode::Avx512:
+        return Builds<body>::avx512(args...);
+    case VectorCode::Avx2:
+        return Builds<body>::avx2(args...);
+    case VectorCode::Plain:
+        break;
+    }
+#endif
+    Builds<body>::plain(args...);
+}
 
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 // Coefficients must come out within this distance of a whole number.
@@ -259,7 +336,7 @@ __attribute__((always_inline)) inline void forwardSecondLevel(const Radix4Block&
 }
 
 // Decimation in frequency, one level of size len over [0, n).
-MATHIVO_VECTOR_CLONES
+MATHIVO_LOOP_BODY
 void forwardPass2(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const Roots& r = roots();
     const size_t half = len / 2;
@@ -282,7 +359,7 @@ void forwardPass2(double* __restrict re, double* __restrict im, size_t n, size_t
 }
 
 // Levels len and len / 2 at once over [0, n).
-MATHIVO_VECTOR_CLONES
+MATHIVO_LOOP_BODY
 void forwardPass4(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const size_t q = len / 4;
     for (size_t i = 0; i < n; i += len) {
@@ -305,7 +382,7 @@ void forwardPass4(double* __restrict re, double* __restrict im, size_t n, size_t
 }
 
 // The last two levels together: roots 1 and -i.
-MATHIVO_VECTOR_CLONES
+MATHIVO_LOOP_BODY
 void forwardLastLevels(double* __restrict re, double* __restrict im, size_t n) {
     for (size_t i = 0; i < n; i += 4) {
         const double r0 = re[i], r1 = re[i + 1], r2 = re[i + 2], r3 = re[i + 3];
@@ -325,7 +402,7 @@ void forwardLastLevels(double* __restrict re, double* __restrict im, size_t n) {
 
 // The first pass of a transform of n >= 16 points whose upper half is zero (and is not read):
 // one level, or two at once.
-MATHIVO_VECTOR_CLONES
+MATHIVO_LOOP_BODY
 void forwardPass2FromHalf(double* __restrict re, double* __restrict im, size_t n) {
     const Roots& r = roots();
     const size_t half = n / 2;
@@ -340,7 +417,7 @@ void forwardPass2FromHalf(double* __restrict re, double* __restrict im, size_t n
     }
 }
 
-MATHIVO_VECTOR_CLONES
+MATHIVO_LOOP_BODY
 void forwardPass4FromHalf(double* __restrict re, double* __restrict im, size_t n) {
     const size_t q = n / 4;
     const Radix4Block b = radix4Block(re, im, n);
@@ -370,21 +447,21 @@ void forwardAfterFirstPass(double* re, double* im, size_t n, bool odd) {
         return;
     }
     for (size_t len = odd ? n / 2 : n / 4; len >= 16; len /= 4)
-        forwardPass4(re, im, n, len);
-    forwardLastLevels(re, im, n);
+        vectorized<forwardPass4>(re, im, n, len);
+    vectorized<forwardLastLevels>(re, im, n);
 }
 
 // Decimation in frequency, natural order in, bit-reversed order out. n >= 4.
 void forward(double* re, double* im, size_t n) {
     const bool odd = levelsAboveFour(n) % 2;
     if (n < 16 && !odd) {
-        forwardLastLevels(re, im, n);
+        vectorized<forwardLastLevels>(re, im, n);
         return;
     }
     if (odd)
-        forwardPass2(re, im, n, n);
+        vectorized<forwardPass2>(re, im, n, n);
     else
-        forwardPass4(re, im, n, n);
+        vectorized<forwardPass4>(re, im, n, n);
     forwardAfterFirstPass(re, im, n, odd);
 }
 
@@ -393,14 +470,14 @@ void forward(double* re, double* im, size_t n) {
 void forwardFromHalf(double* re, double* im, size_t n) {
     const bool odd = levelsAboveFour(n) % 2;
     if (odd)
-        forwardPass2FromHalf(re, im, n);
+        vectorized<forwardPass2FromHalf>(re, im, n);
     else
-        forwardPass4FromHalf(re, im, n);
+        vectorized<forwardPass4FromHalf>(re, im, n);
     forwardAfterFirstPass(re, im, n, odd);
 }
 
 // Decimation in time with conjugate roots, one level of size len.
-MATHIVO_VECTOR_CLONES
+MATHIVO_LOOP_BODY
 void inversePass2(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const Roots& r = roots();
     const size_t half = len / 2;
@@ -424,7 +501,7 @@ void inversePass2(double* __restrict re, double* __restrict im, size_t n, size_t
 }
 
 // Levels len / 2 and len at once.
-MATHIVO_VECTOR_CLONES
+MATHIVO_LOOP_BODY
 void inversePass4(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const size_t q = len / 4;
     for (size_t i = 0; i < n; i += len) {
@@ -459,7 +536,7 @@ void inversePass4(double* __restrict re, double* __restrict im, size_t n, size_t
     }
 }
 
-MATHIVO_VECTOR_CLONES
+MATHIVO_LOOP_BODY
 void inverseFirstLevels(double* __restrict re, double* __restrict im, size_t n) {
     for (size_t i = 0; i < n; i += 4) {
         const double r0 = re[i], r1 = re[i + 1], r2 = re[i + 2], r3 = re[i + 3];
@@ -485,20 +562,20 @@ void inverse(double* re, double* im, size_t n) {
         if (odd) {
             inverse(re, im, n / 2);
             inverse(re + n / 2, im + n / 2, n / 2);
-            inversePass2(re, im, n, n);
+            vectorized<inversePass2>(re, im, n, n);
         } else {
             for (size_t k = 0; k < 4; ++k)
                 inverse(re + k * n / 4, im + k * n / 4, n / 4);
-            inversePass4(re, im, n, n);
+            vectorized<inversePass4>(re, im, n, n);
         }
         return;
     }
-    inverseFirstLevels(re, im, n);
+    vectorized<inverseFirstLevels>(re, im, n);
     size_t len = 16;
     for (; len <= n; len *= 4)
-        inversePass4(re, im, n, len);
+        vectorized<inversePass4>(re, im, n, len);
     if (odd)
-        inversePass2(re, im, n, n);
+        vectorized<inversePass2>(re, im, n, n);
 }
 
 // A number as the digits the transform takes: its limbs of 10^4 themselves, or read five limbs
@@ -622,7 +699,7 @@ __attribute__((always_inline)) inline void multiplyPlaces(const double* aRe, con
 
 // Multiplies the real spectra of two packed spectra (b may be a) and packs the product back
 // for the inverse transform, into out (which may be a), with the split twiddles of the table.
-MATHIVO_VECTOR_CLONES
+MATHIVO_LOOP_BODY
 void multiplySpectra(const double* aRe, const double* aIm, const double* bRe, const double* bIm,
                      double* outRe, double* outIm, size_t M) {
     {
@@ -802,7 +879,7 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
     if (whole) {
         if (!squaring)
             a.transform(0, na, M, aRe, aIm);
-        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M);
+        vectorized<multiplySpectra>(aRe, aIm, bRe, bIm, aRe, aIm, M);
         inverse(aRe, aIm, M);
         if (wide)
             return carryIntoLimbs<false>(aRe, aIm, 1.0 / double(M), coefficients, out,
@@ -817,7 +894,7 @@ bool convolve(Operand a, Operand b, bool wide, Limb* out) {
     for (size_t start = 0; start < na; start += pieceLength) {
         const size_t length = std::min(pieceLength, na - start);
         a.transform(start, length, M, aRe, aIm);
-        multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M);
+        vectorized<multiplySpectra>(aRe, aIm, bRe, bIm, aRe, aIm, M);
         inverse(aRe, aIm, M);
         const bool trusted = wide ? addCoefficients<kWideBase>(aRe, aIm, M, length + nb - 1,
                                                                digits + start, na + nb - start)
@@ -843,7 +920,7 @@ bool convolveCyclic(const Operand& a, const Operand& b, size_t N, Limb* out) {
     double* aIm = aRe + M;
     b.transform(0, std::min(b.digits(), N), M, bRe, bIm);
     a.transform(0, std::min(a.digits(), N), M, aRe, aIm);
-    multiplySpectra(aRe, aIm, bRe, bIm, aRe, aIm, M);
+    vectorized<multiplySpectra>(aRe, aIm, bRe, bIm, aRe, aIm, M);
     inverse(aRe, aIm, M);
     return carryIntoLimbs<true>(aRe, aIm, 1.0 / double(M), N, out, 5 * N / 4);
 }
@@ -859,6 +936,25 @@ size_t cyclicLength(size_t atLeast) {
 
 bool fftMultiplyModulo(const Limb* a, size_t na, const Limb* b, size_t nb, size_t L, Limb* out) {
     return convolveCyclic(Operand{a, na, true}, Operand{b, nb, true}, 4 * L / 5, out);
+}
+
+std::vector<VectorCode> supportedVectorCodes() {
+    std::vector<VectorCode> codes;
+    for (const VectorCode code : {VectorCode::Avx512, VectorCode::Avx2, VectorCode::Plain})
+        if (runs(code))
+            codes.push_back(code);
+    return codes;
+}
+
+VectorCode vectorCode() {
+    return activeCode();
+}
+
+bool useVectorCode(VectorCode code) {
+    if (!runs(code))
+        return false;
+    activeCode() = code;
+    return true;
 }
 
 void reserveProducts(size_t limbs, bool squaresOnly) {

@@ -2,6 +2,8 @@
 
 #include "bignum/magnitude.h"
 
+#include <vector>
+
 // The transforms keep their tables and work arrays from one product to the next, for the one
 // thread that computes.
 namespace Magnitude {
@@ -21,5 +23,16 @@ bool fftMultiplyModulo(const Limb* a, size_t na, const Limb* b, size_t nb, size_
 // Makes room at once for products of up to that many limbs, for a computation that knows the
 // size it is heading for: one set of tables and work arrays instead of one per size met.
 void reserveProducts(size_t limbs, bool squaresOnly);
+
+// The builds of the transforms' loops: for AVX-512, for AVX2, and for any processor. The best
+// one the processor runs is used (the plain one in a build for the sanitizers); tests make each
+// one run in turn.
+enum class VectorCode { Avx512, Avx2, Plain };
+// The builds this processor runs, the best first; the plain one always.
+std::vector<VectorCode> supportedVectorCodes();
+VectorCode vectorCode();
+// Makes the transforms use that build from now on; false, with nothing changed, when the
+// processor cannot run it.
+bool useVectorCode(VectorCode code);
 
 } // namespace Magnitude

@@ -329,56 +329,24 @@ Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L) {
     return reducedModulo(multiply(a, b), L);
 }
 
-namespace {
-
-// The readers and writers of decimal text, for texts of 8-bit and of 16-bit characters.
-template <typename Char> Limbs digitsToLimbs(std::basic_string_view<Char> digits) {
+Limbs fromDigits(std::u16string_view digits) {
     const size_t whole = digits.size() / kDigitsPerLimb;
     Limbs x((digits.size() + kDigitsPerLimb - 1) / kDigitsPerLimb);
     // Four digits a limb from the right, each limb a fixed formula; the top limb may be shorter.
-    const Char* end = digits.data() + digits.size();
+    const char16_t* end = digits.data() + digits.size();
     for (size_t i = 0; i < whole; ++i) {
-        const Char* d = end - kDigitsPerLimb * (i + 1);
-        x[i] = Limb(d[0] - Char('0')) * 1000 + Limb(d[1] - Char('0')) * 100 +
-               Limb(d[2] - Char('0')) * 10 + Limb(d[3] - Char('0'));
+        const char16_t* d = end - kDigitsPerLimb * (i + 1);
+        x[i] = Limb(d[0] - u'0') * 1000 + Limb(d[1] - u'0') * 100 + Limb(d[2] - u'0') * 10 +
+               Limb(d[3] - u'0');
     }
     if (whole < x.size()) {
         Limb v = 0;
-        for (const Char* d = digits.data(); d < end - kDigitsPerLimb * whole; ++d)
-            v = v * 10 + Limb(*d - Char('0'));
+        for (const char16_t* d = digits.data(); d < end - kDigitsPerLimb * whole; ++d)
+            v = v * 10 + Limb(*d - u'0');
         x[whole] = v;
     }
     trim(x);
     return x;
-}
-
-template <typename Char> size_t limbsToDigits(const Limbs& a, Char* out) {
-    if (a.empty()) {
-        *out = Char('0');
-        return 1;
-    }
-    const size_t n = digitCount(a);
-    Char* p = out + n;
-    for (size_t i = 0; i + 1 < a.size(); ++i) {
-        Limb v = a[i];
-        for (int k = 0; k < kDigitsPerLimb; ++k) {
-            *--p = Char('0' + v % 10);
-            v /= 10;
-        }
-    }
-    for (Limb v = a.back(); v; v /= 10)
-        *--p = Char('0' + v % 10);
-    return n;
-}
-
-} // namespace
-
-Limbs fromDigits(std::u16string_view digits) {
-    return digitsToLimbs(digits);
-}
-
-Limbs fromDigits(std::string_view digits) {
-    return digitsToLimbs(digits);
 }
 
 size_t digitCount(const Limbs& a) {
@@ -394,17 +362,22 @@ size_t digitCount(const Limbs& a) {
 }
 
 size_t writeDigits(const Limbs& a, char16_t* out) {
-    return limbsToDigits(a, out);
-}
-
-size_t writeDigits(const Limbs& a, char* out) {
-    return limbsToDigits(a, out);
-}
-
-std::string toString(const Limbs& a) {
-    std::string text(digitCount(a), '0');
-    writeDigits(a, text.data());
-    return text;
+    if (a.empty()) {
+        *out = u'0';
+        return 1;
+    }
+    const size_t n = digitCount(a);
+    char16_t* p = out + n;
+    for (size_t i = 0; i + 1 < a.size(); ++i) {
+        Limb v = a[i];
+        for (int k = 0; k < kDigitsPerLimb; ++k) {
+            *--p = char16_t(u'0' + v % 10);
+            v /= 10;
+        }
+    }
+    for (Limb v = a.back(); v; v /= 10)
+        *--p = char16_t(u'0' + v % 10);
+    return n;
 }
 
 } // namespace Magnitude

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -93,12 +92,9 @@ double log10Of(double x);
 
 // Decimal digits, most significant first, all of them '0' to '9'; leading zeros allowed.
 Limbs fromDigits(std::u16string_view digits);
-Limbs fromDigits(std::string_view digits);
 // The digits of a ("0" for zero) written at out; returns the count. digitCount gives the room
 // needed.
 size_t digitCount(const Limbs& a);
 size_t writeDigits(const Limbs& a, char16_t* out);
-size_t writeDigits(const Limbs& a, char* out);
-std::string toString(const Limbs& a);
 
 } // namespace Magnitude

@@ -138,8 +138,7 @@ QString paddedLimb(int32_t v) {
 }
 
 // A magnitude written in plain digits, with the sign of a number read from text.
-template <typename Char>
-void storeDigits(std::basic_string_view<Char> digits, bool negative, BigNumber& a) {
+void storeDigits(std::u16string_view digits, bool negative, BigNumber& a) {
     if ((digits.size() + 3) / 4 > size_t(kCapacityLimbs))
         capacityExceeded();
     store(Magnitude::fromDigits(digits), negative, a);
@@ -173,26 +172,26 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 }();
 
 // The text of a number that normalTextSize accepts, written backwards from end.
-template <typename Char> void writeNormalText(const BigNumber& c, Char* end) {
+void writeNormalText(const BigNumber& c, char16_t* end) {
     const int32_t length = c.length;
     const int32_t* e = c.element.get();
-    Char* out = end;
+    char16_t* out = end;
     for (int32_t i = 1; i < length; ++i) {
         const int32_t v = e[size_t(i)];
         const char* low = &kDigitPairs[size_t(2 * (v % 100))];
         const char* high = &kDigitPairs[size_t(2 * (v / 100))];
         out -= 4;
-        out[0] = Char(high[0]);
-        out[1] = Char(high[1]);
-        out[2] = Char(low[0]);
-        out[3] = Char(low[1]);
+        out[0] = char16_t(high[0]);
+        out[1] = char16_t(high[1]);
+        out[2] = char16_t(low[0]);
+        out[3] = char16_t(low[1]);
     }
     int32_t top = e[size_t(length)];
     do
-        *--out = Char('0' + top % 10);
+        *--out = char16_t(u'0' + top % 10);
     while (top /= 10);
     if (c.isNegative())
-        *--out = Char('-');
+        *--out = u'-';
 }
 
 // The power's magnitude, or a capacity failure when it needs more than `room` limbs. Every
@@ -311,22 +310,6 @@ void TextToBigNumber(const QString& Tekst, BigNumber& a) {
     storeSignedLimbs(values, negative, a);
 }
 
-void TextToBigNumber(std::string_view Tekst, BigNumber& a) {
-    size_t begin = 0, end = Tekst.size();
-    while (begin < end && isAroundBlank(uchar(Tekst[begin])))
-        ++begin;
-    while (end > begin && isAroundBlank(uchar(Tekst[end - 1])))
-        --end;
-    const bool sign = begin < end && (Tekst[begin] == '+' || Tekst[begin] == '-');
-    const std::string_view body = Tekst.substr(begin + sign, end - begin - sign);
-    if (!body.empty() &&
-        std::all_of(body.begin(), body.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        storeDigits(body, sign && Tekst[begin] == '-', a);
-        return;
-    }
-    TextToBigNumber(QString::fromLatin1(Tekst.data(), qsizetype(Tekst.size())), a);
-}
-
 QString BigNumberToText(const BigNumber& c) {
     if (const qsizetype size = normalTextSize(c)) {
         QString text(size, Qt::Uninitialized);
@@ -343,16 +326,6 @@ QString BigNumberToText(const BigNumber& c) {
     for (int32_t i = length - 1; i >= 1; --i)
         text += paddedLimb(e[size_t(i)]);
     return text;
-}
-
-void AppendBigNumberText(const BigNumber& c, std::string& text) {
-    if (const qsizetype size = normalTextSize(c)) {
-        const size_t start = text.size();
-        text.resize(start + size_t(size));
-        writeNormalText(c, text.data() + start + size);
-        return;
-    }
-    text += BigNumberToText(c).toStdString(); // digits and a sign: the same bytes in UTF-8
 }
 
 int CompareB(const BigNumber& a, const BigNumber& b) {

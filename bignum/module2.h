@@ -3,8 +3,6 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <string_view>
 
 // Signed whole numbers of up to 80000 digits held in base-10000 limbs, and the operations of
 // the big-number window on them. Failures are the program's errors (common/errors.h): a number
@@ -38,11 +36,6 @@ bool IsItBigNumber(const QString& Ulaz);
 // not acceptable gives 0.
 void TextToBigNumber(const QString& Tekst, BigNumber& a);
 QString BigNumberToText(const BigNumber& c);
-// The same on texts of 8-bit characters, for callers that hold bytes: a plain number is read
-// and written without widening it to a QString. The text is appended, so that a caller that
-// reserves room once writes several numbers without copying them.
-void TextToBigNumber(std::string_view Tekst, BigNumber& a);
-void AppendBigNumberText(const BigNumber& c, std::string& text);
 
 // -1, 0 or 1 as |a| is below, equal to or above |b|.
 int CompareB(const BigNumber& a, const BigNumber& b);

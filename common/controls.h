@@ -30,7 +30,10 @@ void setTextColor(QWidget* control, const QColor& color);
 // What clear buttons do to a box a computation painted red.
 void resetTextColor(QWidget* control);
 
+// The font of the tool windows, at the zoom in force (common/zoom.h).
 QFont windowFont(double pointSize, bool bold = false);
+// The same font at the normal size, for what never zooms (the main window).
+QFont normalSizeFont(double pointSize, bool bold = false);
 
 // A plain label or text box is exactly that class, not a kind derived from it.
 bool isPlainLabel(const QWidget* control);
@@ -48,6 +51,10 @@ int typingLimit(const QLineEdit* box);
 // (common/stepbystep.h).
 void writeComputed(QLineEdit* box, const QString& text);
 void writeComputed(QLabel* label, const QString& text);
+// Around a zoom: a computed value's shrunk font and widened place give way to the control's
+// normal look (true when there was such a value), and after the zoom the value is fitted again.
+bool restoreComputedLook(QWidget* control);
+void refitComputed(QWidget* control);
 
 // Builders for controls over a window's picture; each gets its designer name as object name.
 // Without a rectangle, the control takes its place from the element of the window's picture

@@ -3,6 +3,7 @@
 #include "common/messagebox.h"
 #include "common/safewrite.h"
 #include "common/solutiontext.h"
+#include "common/zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +87,8 @@ public:
                            saveSvg);
         });
         add(kPrint, "PrintSolutionAction", QKeySequence(Qt::CTRL | Qt::Key_P), printWithDialog);
+        const QList<QAction*> zoom = Zoom::createActions(window);
+        zoom.front()->setProperty("mathivoSeparatorBefore", true);
         window->setContextMenuPolicy(Qt::DefaultContextMenu);
         window->installEventFilter(this);
     }
@@ -98,9 +101,17 @@ protected:
             // its own begins with a line.
             QMenu menu(window_);
             for (QAction* a : window_->actions()) {
+                if (a->objectName() == QStringLiteral("ContextHelpAction"))
+                    continue;
                 if (a->property("mathivoSeparatorBefore").toBool())
                     menu.addSeparator();
                 menu.addAction(a);
+            }
+            // The window's own help entry ends the menu.
+            if (auto* help = window_->findChild<QAction*>(QStringLiteral("ContextHelpAction"),
+                                                          Qt::FindDirectChildrenOnly)) {
+                menu.addSeparator();
+                menu.addAction(help);
             }
             menu.exec(e->globalPos());
             return true;
@@ -112,15 +123,26 @@ private:
     QWidget* window_;
 };
 
+// The page and the picture show the window at its normal size, whatever the zoom: the window
+// is drawn through a painter scaled back by the zoom.
+QSize normalSize(const QWidget* window) {
+    return (QSizeF(window->size()) / Zoom::factor()).toSize();
+}
+
+void renderAtNormalSize(QWidget* window, QPainter& painter) {
+    painter.scale(1 / Zoom::factor(), 1 / Zoom::factor());
+    window->render(&painter, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
 } // namespace
 
 QImage windowImage(QWidget* window) {
-    QImage image(window->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    QImage image(normalSize(window) * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     image.fill(Qt::white);
     QPainter painter(&image);
-    window->render(&painter, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    renderAtNormalSize(window, painter);
     painter.end();
     return image;
 }
@@ -153,13 +175,13 @@ bool paintPage(QWidget* window, QPagedPaintDevice& device) {
 
     // The window below, scaled to the page's width (never enlarged past twice its size).
     const int top = dateBox.bottom() + int(4 * unit);
-    const double scale = std::min({double(page.width()) / window->width(),
-                                   double(page.bottom() - top) / window->height(),
+    const QSize normal = normalSize(window);
+    const double scale = std::min({double(page.width()) / normal.width(),
+                                   double(page.bottom() - top) / normal.height(),
                                    2.0 * device.logicalDpiX() / 96.0});
     painter.translate(page.left(), top);
     painter.scale(scale, scale);
-    window->render(&painter, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    renderAtNormalSize(window, painter);
     return painter.end();
 }
 

@@ -38,6 +38,8 @@ public:
         setMargin(4);
         setFrameShape(QFrame::Box);
         SolutionText::leaveOut(this);
+        // No size until it has something to say: the zoom then scales nothing of it.
+        setGeometry(0, 0, 0, 0);
         hide();
     }
 };

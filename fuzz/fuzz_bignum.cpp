@@ -2,8 +2,7 @@
 // factorial, the rest is A and B split at the first 0 byte. Every routine must give a number in
 // normal form or fail with one of the program's own errors, and the results must agree with
 // each other: q b + r = a with 0 <= r < |b|, s^2 <= n < (s + 1)^2, (a + b) - b = a, and the
-// digit-string remainder equal to the limb one. The routines on 8-bit texts give what their
-// QString forms give on the same characters, failures included.
+// digit-string remainder equal to the limb one.
 #include "bignum/digitstrings.h"
 #include "bignum/module2.h"
 #include "common/errors.h"
@@ -12,9 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
-#include <string_view>
-#include <typeinfo>
 
 using namespace Module2;
 
@@ -49,27 +45,11 @@ QString text(const BigNumber& n) {
     return BigNumberToText(n);
 }
 
-// A number's text written on 8-bit characters.
-std::string latin1Text(const BigNumber& n) {
-    std::string text;
-    AppendBigNumberText(n, text);
-    return text;
-}
-
 BigNumber parsed(const QString& t) {
     BigNumber n;
     TextToBigNumber(t, n);
     checkNormal(n);
     return n;
-}
-
-// What a call gives, or which of the program's errors it fails with.
-template <typename F> std::string outcome(F&& call) {
-    try {
-        return call();
-    } catch (const MathError& e) {
-        return std::string("failure ") + typeid(e).name();
-    }
 }
 
 } // namespace
@@ -150,20 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             check(text(m) == r);
         }
     });
-    const std::string_view bytesA(rest, split);
-    const std::string_view bytesB = split + 1 < size - 1
-                                        ? std::string_view(rest + split + 1, size - 2 - split)
-                                        : std::string_view();
-    const QString latinA = QString::fromLatin1(bytesA.data(), qsizetype(bytesA.size()));
-    const QString latinB = QString::fromLatin1(bytesB.data(), qsizetype(bytesB.size()));
-    check(outcome([&] { return Module1::remainderOfDigitText(bytesA, bytesB); }) ==
-          outcome([&] { return Module1::StrMod(latinA, latinB).toLatin1().toStdString(); }));
-    check(outcome([&] {
-              BigNumber n;
-              TextToBigNumber(bytesA, n);
-              checkNormal(n);
-              return latin1Text(n);
-          }) == outcome([&] { return text(parsed(latinA)).toLatin1().toStdString(); }));
     tolerate([&] {
         QString x = textA, y = textB;
         if (!Module1::StrGT(y, x))

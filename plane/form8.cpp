@@ -1,10 +1,12 @@
 #include "plane/form8.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/conversions.h"
 #include "common/errorhandling.h"
 #include "common/solutiontext.h"
 #include "common/stepbystep.h"
+#include "common/zoom.h"
 #include "plane/plot.h"
 #include "plane/plotarea.h"
 
@@ -117,8 +119,8 @@ Form8::Form8(QWidget* parent)
             int lineNumber = 1;
             for (int number : block.lines) {
                 lines[next] = addLine(this, number);
-                lines[next++]->setAccessibleName(block.caption +
-                                                 QStringLiteral(", ligne %1").arg(lineNumber++));
+                setResultRole(lines[next++],
+                              block.caption + QStringLiteral(", ligne %1").arg(lineNumber++));
             }
             setTextColor(lines[next - 1], Colors::DarkRed);
         }
@@ -126,8 +128,7 @@ Form8::Form8(QWidget* parent)
     captions_.emplace_back(addHeading(this, kCollinearity), kCollinearity.caption);
     for (size_t i = 0; i < collinearityLines_.size(); ++i) {
         collinearityLines_[i] = addLine(this, kCollinearity.lines[i]);
-        collinearityLines_[i]->setAccessibleName(
-            QStringLiteral("Colinéarité, ligne %1").arg(i + 1));
+        setResultRole(collinearityLines_[i], QStringLiteral("Colinéarité, ligne %1").arg(i + 1));
     }
     // The conclusion, with its three products, can run over two lines.
     collinearityLines_.back()->setWordWrap(true);
@@ -143,7 +144,8 @@ Form8::Form8(QWidget* parent)
     for (size_t i = 0; i < letters_.size(); ++i) {
         // Until a point is drawn, the letters wait at the bottom left of the paper.
         letters_[i] = addLabel(Panel1, QStringLiteral("Label%1").arg(i + 1),
-                               QRect(0, plot::kAreaSize - kLetterSize, kLetterSize, kLetterSize),
+                               QRect(Panel1->placeOf(QPoint(0, plot::kAreaSize - kLetterSize)),
+                                     QSize(Zoom::scaled(kLetterSize), Zoom::scaled(kLetterSize))),
                                Qt::AlignLeft | Qt::AlignTop, windowFont(8));
         letters_[i]->setAccessibleName(QStringLiteral("Lettre du point ") +
                                        QStringLiteral("ABCD")[int(i)]);
@@ -243,8 +245,9 @@ void Form8::drawSegment(Segment segment, QPoint from, QPoint to) {
         Panel1->drawSegment(from, to,
                             plot::kSegmentColors[size_t(colours->row(chosen.first()))].color,
                             plot::lineWidthOf(ComboBox1->currentIndex()));
-    const auto place = [](QLabel* letter, QPoint pixel) {
-        letter->move(std::clamp(pixel.x(), -kFar, kFar), std::clamp(pixel.y(), -kFar, kFar));
+    const auto place = [this](QLabel* letter, QPoint pixel) {
+        letter->move(Panel1->placeOf(
+            QPoint(std::clamp(pixel.x(), -kFar, kFar), std::clamp(pixel.y(), -kFar, kFar))));
     };
     const size_t first = segment == Segment::AB ? 0 : 2;
     place(letters_[first], from);

@@ -1,5 +1,6 @@
 #include "triangles/form10.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
@@ -45,7 +46,7 @@ Form10::Form10(QWidget* parent)
         labels_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1),
                               i < 4 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
                               windowFont(i < 6 ? 10 : 11, i == 6));
-        labels_[i]->setAccessibleName(QString::fromUtf8(labelRoles[i]));
+        setResultRole(labels_[i], QString::fromUtf8(labelRoles[i]));
     }
     labels_[6]->setWordWrap(true);
     labels_[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,5 +1,6 @@
 #include "triangles/form12.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
@@ -61,8 +62,8 @@ Form12::Form12(QWidget* parent)
             QLabel* label = addLabel(this, QStringLiteral("Label%1").arg(10 * g + l + 1), left,
                                      windowFont(kLinePointSize));
             label->setWordWrap(true);
-            label->setAccessibleName(
-                QStringLiteral("Ligne %1 : %2").arg(l + 1).arg(kGroupRoles[size_t(g)]));
+            setResultRole(label,
+                          QStringLiteral("Ligne %1 : %2").arg(l + 1).arg(kGroupRoles[size_t(g)]));
             if (l == kLinesPerGroup - 1)
                 setTextColor(label, Colors::DarkRed);
             groups_[size_t(g)][size_t(l)] = label;

@@ -1,5 +1,6 @@
 #include "triangles/form4.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
@@ -42,12 +43,12 @@ Form4::Form4(QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         lines_[size_t(i)] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), left,
                                      windowFont(kLinePointSize, i == 3));
-        lines_[size_t(i)]->setAccessibleName(QStringLiteral("Ligne de calcul %1").arg(i + 1));
+        setResultRole(lines_[size_t(i)], QStringLiteral("Ligne de calcul %1").arg(i + 1));
     }
     setTextColor(lines_[3], Colors::DarkRed);
     // Right of the picture's sentence "D'après le théorème de pythagore :".
     Label9 = addLabel(this, QStringLiteral("Label9"), left, windowFont(kLinePointSize, true));
-    Label9->setAccessibleName(QStringLiteral("Résultat"));
+    setResultRole(Label9, QStringLiteral("Résultat"));
     setTextColor(Label9, Colors::DarkRed);
 
     SolutionText::addLine(

@@ -1,5 +1,6 @@
 #include "triangles/form5.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
@@ -65,14 +66,14 @@ Form5::Form5(QWidget* parent)
     for (size_t i = 0; i < kLengthCount; ++i) {
         cells_[i] =
             addLabel(this, QStringLiteral("Label%1").arg(i + 1), Qt::AlignCenter, windowFont(9));
-        cells_[i]->setAccessibleName((i % 2 ? QStringLiteral("Dénominateur de la fraction %1")
-                                            : QStringLiteral("Numérateur de la fraction %1"))
-                                         .arg(i / 2 + 1));
+        setResultRole(cells_[i], (i % 2 ? QStringLiteral("Dénominateur de la fraction %1")
+                                        : QStringLiteral("Numérateur de la fraction %1"))
+                                     .arg(i / 2 + 1));
     }
     for (size_t i = 0; i < resultLines_.size(); ++i) {
         resultLines_[i] = addLabel(this, QStringLiteral("Label%1").arg(12 + i),
                                    Qt::AlignLeft | Qt::AlignVCenter, windowFont(10));
-        resultLines_[i]->setAccessibleName(QStringLiteral("Ligne de résultat %1").arg(i + 1));
+        setResultRole(resultLines_[i], QStringLiteral("Ligne de résultat %1").arg(i + 1));
     }
     Button1 =
         addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));

@@ -1,7 +1,9 @@
 // The limb-array and digit-string libraries against GMP, value for value, on operands of 1 to
 // 20000 limbs spread evenly in size from small to full, many of them runs of 0000 and 9999
-// limbs where carries and borrows travel far.
+// limbs where carries and borrows travel far. Each test runs once for every build of the
+// transforms' loops that this processor runs (AVX-512, AVX2, plain).
 #include "bignum/digitstrings.h"
+#include "bignum/fftmultiply.h"
 #include "bignum/module2.h"
 #include "tests/support/failure.h"
 
@@ -15,6 +17,26 @@
 #include <string>
 
 using namespace Module2;
+
+namespace Magnitude {
+
+const char* nameOf(VectorCode code) {
+    switch (code) {
+    case VectorCode::Avx512:
+        return "Avx512";
+    case VectorCode::Avx2:
+        return "Avx2";
+    case VectorCode::Plain:
+        break;
+    }
+    return "Plain";
+}
+
+void PrintTo(VectorCode code, std::ostream* os) {
+    *os << nameOf(code);
+}
+
+} // namespace Magnitude
 
 namespace {
 
@@ -93,6 +115,27 @@ BigNumber parsed(const QString& text) {
     return n;
 }
 
+// Each test in each build of the transforms that the processor runs; the one in use before is
+// restored after it.
+class AgainstGmp : public ::testing::TestWithParam<Magnitude::VectorCode> {
+protected:
+    void SetUp() override {
+        if (!Magnitude::useVectorCode(GetParam()))
+            GTEST_SKIP() << "this processor does not run that build";
+        ASSERT_EQ(Magnitude::vectorCode(), GetParam());
+    }
+    void TearDown() override { Magnitude::useVectorCode(before_); }
+
+private:
+    Magnitude::VectorCode before_ = Magnitude::vectorCode();
+};
+
+INSTANTIATE_TEST_SUITE_P(Builds, AgainstGmp,
+                         ::testing::Values(Magnitude::VectorCode::Avx512,
+                                           Magnitude::VectorCode::Avx2,
+                                           Magnitude::VectorCode::Plain),
+                         [](const auto& info) { return Magnitude::nameOf(info.param); });
+
 void expectQuotientIdentity(const QString& a, const QString& b, const QString& q,
                             const QString& r) {
     Gmp ga(a), gb(b), gq(q), gr(r), check;
@@ -106,7 +149,7 @@ void expectQuotientIdentity(const QString& a, const QString& b, const QString& q
     EXPECT_LT(mpz_cmp(*gr, *gb), 0) << "r < b";
 }
 
-TEST(AgainstGmp, EveryOperationOnRandomOperands) {
+TEST_P(AgainstGmp, EveryOperationOnRandomOperands) {
     Operands operands(20240601);
     for (int round = 0; round < 160; ++round) {
         const QString a = operands.number(operands.limbs(19999));
@@ -166,7 +209,7 @@ TEST(AgainstGmp, EveryOperationOnRandomOperands) {
     }
 }
 
-TEST(AgainstGmp, FullSizeOperands) {
+TEST_P(AgainstGmp, FullSizeOperands) {
     Operands operands(7);
     for (int round = 0; round < 3; ++round) {
         const QString a = operands.number(20000, false), half = operands.number(10000, false);
@@ -195,7 +238,7 @@ TEST(AgainstGmp, FullSizeOperands) {
     }
 }
 
-TEST(AgainstGmp, PowersUpToTheCapacity) {
+TEST_P(AgainstGmp, PowersUpToTheCapacity) {
     Operands operands(99);
     for (int round = 0; round < 60; ++round) {
         const QString base = operands.number(1 + int(operands.below(3)));
@@ -223,7 +266,7 @@ TEST(AgainstGmp, PowersUpToTheCapacity) {
     }
 }
 
-TEST(AgainstGmp, Factorials) {
+TEST_P(AgainstGmp, Factorials) {
     Gmp expected;
     BigNumber c;
     for (uint32_t n : {2u, 3u, 12u, 13u, 20u, 21u, 100u, 1000u, 4097u, 10293u, 10294u}) {
@@ -233,7 +276,7 @@ TEST(AgainstGmp, Factorials) {
     }
 }
 
-TEST(AgainstGmp, DigitStringRemainders) {
+TEST_P(AgainstGmp, DigitStringRemainders) {
     Operands operands(31);
     for (int round = 0; round < 60; ++round) {
         const int digits = round < 3 ? 32759 : 1 + int(operands.limbs(32759));

@@ -86,7 +86,6 @@ TEST_P(StrModCases, GivesTheRemainder) {
     const Binary& c = GetParam();
     EXPECT_EQ(StrMod(QString::fromLatin1(c.a), QString::fromLatin1(c.b)),
               QString::fromLatin1(c.result));
-    EXPECT_EQ(remainderOfDigitText(c.a, c.b), c.result) << "from 8-bit texts";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,11 +117,7 @@ TEST(StrMod, SubtractionCountersLimitTheDividend) {
     EXPECT_EQ(StrMod(shorter, repeated("2", 32760)), shorter);
     EXPECT_EQ(failureOf([] { StrMod(repeated("1", 32768), QStringLiteral("7")); }),
               ErrorKind::Overflow);
-    // The same limits on 8-bit texts.
-    EXPECT_EQ(remainderOfDigitText(std::string(32759, '9'), "7"), "4");
-    EXPECT_EQ(failureOf([] { remainderOfDigitText(std::string(32760, '9'), "7"); }),
-              ErrorKind::Overflow);
-    EXPECT_EQ(failureOf([] { remainderOfDigitText("7", std::string(32768, '1')); }),
+    EXPECT_EQ(failureOf([] { StrMod(QStringLiteral("7"), repeated("1", 32768)); }),
               ErrorKind::Overflow);
 }
 
@@ -131,7 +126,8 @@ TEST(StrMod, DigitsAreNeededOnceItSubtracts) {
               ErrorKind::TypeMismatch);
     EXPECT_EQ(failureOf([] { StrMod(QStringLiteral("1000\n"), QStringLiteral("7")); }),
               ErrorKind::TypeMismatch);
-    EXPECT_EQ(failureOf([] { remainderOfDigitText("1000", "7\xE9"); }), ErrorKind::TypeMismatch);
+    EXPECT_EQ(failureOf([] { StrMod(QStringLiteral("1000"), QStringLiteral("7é")); }),
+              ErrorKind::TypeMismatch);
 }
 
 struct Logic {

@@ -18,13 +18,6 @@ QString text(const BigNumber& n) {
     return BigNumberToText(n);
 }
 
-// A number's text written on 8-bit characters.
-std::string latin1Text(const BigNumber& n) {
-    std::string text;
-    AppendBigNumberText(n, text);
-    return text;
-}
-
 QString repeated(const char* unit, int times) {
     return QString::fromLatin1(unit).repeated(times);
 }
@@ -57,13 +50,6 @@ TEST_P(TextToBigNumberCases, ReadsTheNumber) {
     if (text(n) == QStringLiteral("0")) {
         EXPECT_EQ(n.element[0], 0) << "zero is never negative";
     }
-    // The same number from the same text in 8-bit characters, written back in them.
-    const QByteArray bytes = QString::fromUtf8(r.typed).toLatin1();
-    BigNumber fromBytes;
-    TextToBigNumber(std::string_view(bytes.constData(), size_t(bytes.size())), fromBytes);
-    EXPECT_EQ(latin1Text(fromBytes), std::string(r.shown));
-    EXPECT_EQ(limbsOf(fromBytes), limbsOf(n));
-    EXPECT_EQ(fromBytes.element[0], n.element[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,15 +134,7 @@ TEST(BigNumberToText, WritesLowerLimbsWithFourDigits) {
     n.element[0] = 0;
     n.element[2] = 208627; // a top limb above 9999 prints all its digits
     EXPECT_EQ(text(n), QStringLiteral("2086270005"));
-    EXPECT_EQ(latin1Text(n), "2086270005");
     EXPECT_EQ(text(BigNumber()), QStringLiteral("0"));
-    EXPECT_EQ(latin1Text(BigNumber()), "0");
-    n.element[0] = -1;
-    n.element[2] = 1;
-    EXPECT_EQ(latin1Text(n), "-10005");
-    std::string line = "r=";
-    AppendBigNumberText(n, line);
-    EXPECT_EQ(line, "r=-10005") << "appended after what the text held";
 }
 
 struct Pair {

@@ -66,6 +66,11 @@ TEST_F(Calculator, OperatorsPrecedenceAndNumbers) {
         {"1E-13", "0"},
         {"123456789*1000000000", "1,23456789E+17"},
         {"1E-324+1", "1"},
+        // Comparisons are -1 when true, 0 when false; equal values meet both bounds.
+        {"2<=2", "-1"},
+        {"3>=3", "-1"},
+        {"2<2", "0"},
+        {"2>=3", "0"},
     };
     for (const Row& r : rows)
         EXPECT_EQ(shown(r.expression), QString::fromUtf8(r.shown)) << r.expression;
@@ -118,7 +123,7 @@ TEST_F(Calculator, EveryPreludeFunctionAtAKnownPoint) {
         {"CotanH(1)", "1,313035285499"},
         {"ArcCosH(1)", "0"},
         {"ArcSinH(0)", "0"},
-        {"ArcTanH(0)", "0"},
+        {"ArcTanH(0.5)", "0,549306144334"},
         {"ArcSecH(1)", "0"},
         {"ArcCotanH(2)", "0,549306144334"},
         {"ArcCoSecH(1)", "0,88137358702"},

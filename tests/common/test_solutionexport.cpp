@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(SolutionExportTest, TheMenuOffersCopySaveAndPrintWithTheirShortcuts) {
+TEST_F(SolutionExportTest, TheMenuOffersCopySavePrintAndTheZoomWithTheirShortcuts) {
     QStringList texts, shortcuts;
     for (const QAction* a : window->actions()) {
         texts << a->text();
@@ -37,12 +37,16 @@ TEST_F(SolutionExportTest, TheMenuOffersCopySaveAndPrintWithTheirShortcuts) {
                            QStringLiteral("Copier la solution (texte)"),
                            QStringLiteral("Enregistrer la solution en PDF…"),
                            QStringLiteral("Enregistrer l'image (SVG)…"),
-                           QStringLiteral("Imprimer la solution…"), QStringLiteral("Pas à pas"),
+                           QStringLiteral("Imprimer la solution…"), QStringLiteral("Agrandir"),
+                           QStringLiteral("Réduire"), QStringLiteral("Taille normale"),
+                           QStringLiteral("Aide sur cette fenêtre"), QStringLiteral("Pas à pas"),
                            QStringLiteral("Étape suivante"), QStringLiteral("Tout afficher")}));
-    EXPECT_EQ(shortcuts,
-              (QStringList{QString(), QStringLiteral("Ctrl+Shift+C"),
-                           QStringLiteral("Ctrl+Shift+S"), QString(), QStringLiteral("Ctrl+P"),
-                           QString(), QStringLiteral("F6"), QString()}));
+    EXPECT_EQ(
+        shortcuts,
+        (QStringList{QString(), QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+Shift+S"),
+                     QString(), QStringLiteral("Ctrl+P"), QStringLiteral("Ctrl++"),
+                     QStringLiteral("Ctrl+-"), QStringLiteral("Ctrl+0"), QStringLiteral("F1"),
+                     QString(), QStringLiteral("F6"), QString()}));
 }
 
 TEST_F(SolutionExportTest, TheCopyIsTheWindowAtTwiceItsSizeAndChangesNothing) {

@@ -1,3 +1,4 @@
+#include "tests/plane/pixels.h"
 #include "tests/support/windowtest.h"
 
 #include <QComboBox>
@@ -67,28 +68,7 @@ protected:
 
     // What the drawing area shows once painted afresh.
     QImage picture() { return panel()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    static int count(const QImage& image, const QColor& color) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += image.pixelColor(x, y) == color;
-        return n;
-    }
-    static std::vector<int> rowsIn(const QImage& image, int column, const QColor& color) {
-        std::vector<int> rows;
-        for (int y = 0; y < image.height(); ++y)
-            if (image.pixelColor(column, y) == color)
-                rows.push_back(y);
-        return rows;
-    }
 };
-
-std::vector<int> range(int first, int last) {
-    std::vector<int> v;
-    for (int i = first; i <= last; ++i)
-        v.push_back(i);
-    return v;
-}
 
 TEST_F(Form8Test, OpensWithItsChoicesAndCaptions) {
     for (int n = 1; n <= 8; ++n)
@@ -148,7 +128,7 @@ TEST_F(Form8Test, OpensWithItsChoicesAndCaptions) {
         EXPECT_EQ(letter(n)->geometry().bottom(), 399) << n;
     }
     EXPECT_EQ(panel()->size(), QSize(400, 400));
-    EXPECT_EQ(count(picture(), kBlack), 0);
+    EXPECT_EQ(pixelCount(picture(), kBlack), 0);
 }
 
 TEST_F(Form8Test, EnterOnTheFocusedComputeButtonPressesIt) {
@@ -259,7 +239,7 @@ TEST_F(Form8Test, EmptyBoxesChangeNothing) {
     button(1)->click();
     for (const QString& name : kAbLines + kCdLines + kCollinearityLines)
         EXPECT_TRUE(label(name)->text().isEmpty()) << name;
-    EXPECT_EQ(count(picture(), kBlack), 0);
+    EXPECT_EQ(pixelCount(picture(), kBlack), 0);
     EXPECT_TRUE(captured().messages.empty());
 }
 
@@ -304,7 +284,7 @@ TEST_P(Form8Faults, StopAtTheFaultyPoint) {
     const QStringList ab = texts(kAbLines), cd = texts(kCdLines);
     const QStringList collinearity = texts(kCollinearityLines);
     button(2)->click();
-    ASSERT_EQ(count(picture(), kBlack), 0);
+    ASSERT_EQ(pixelCount(picture(), kBlack), 0);
 
     compute(c.boxes);
     ASSERT_EQ(captured().messages.size(), 1u);
@@ -312,10 +292,10 @@ TEST_P(Form8Faults, StopAtTheFaultyPoint) {
     EXPECT_EQ(captured().messages[0].title, QStringLiteral("Mathivo"));
     if (c.abDone) {
         EXPECT_EQ(label("Label5")->text(), QStringLiteral("AB = 2,23606797749979"));
-        EXPECT_GT(count(picture(), kBlack), 0);
+        EXPECT_GT(pixelCount(picture(), kBlack), 0);
     } else {
         EXPECT_EQ(texts(kAbLines), ab);
-        EXPECT_EQ(count(picture(), kBlack), 0);
+        EXPECT_EQ(pixelCount(picture(), kBlack), 0);
     }
     EXPECT_EQ(texts(kCdLines), cd);
     EXPECT_EQ(texts(kCollinearityLines), collinearity);
@@ -456,7 +436,7 @@ TEST_F(Form8Test, SegmentIsCutAtTheEdgeOfTheArea) {
 TEST_F(Form8Test, EraseSegmentsKeepsEverythingElse) {
     yes()->click();
     compute(kExample);
-    ASSERT_GT(count(picture(), kBlack), 0);
+    ASSERT_GT(pixelCount(picture(), kBlack), 0);
     const QStringList lines = texts(kAbLines + kCdLines + kCollinearityLines);
     const QPoint a = letter(1)->pos();
     button(2)->click();
@@ -494,8 +474,8 @@ TEST_F(Form8Test, ClearEverythingLeavesTheChoicesAndEmptiesTheLetters) {
     EXPECT_EQ(label("Label19")->text(), QStringLiteral("Eppaisseur des traits"));
     EXPECT_EQ(label("Label8")->text(), QStringLiteral("Couleur de AB"));
     EXPECT_EQ(label("Label17")->text(), QStringLiteral("Couleur de DC"));
-    EXPECT_EQ(count(picture(), kViolet), 0);
-    EXPECT_EQ(count(picture(), kBlack), 0);
+    EXPECT_EQ(pixelCount(picture(), kViolet), 0);
+    EXPECT_EQ(pixelCount(picture(), kBlack), 0);
     EXPECT_EQ(widths()->currentIndex(), 5);
     EXPECT_EQ(colours(1)->currentRow(), 6);
     EXPECT_TRUE(yes()->isChecked());

@@ -1,5 +1,7 @@
 #include "plane/plot.h"
 
+#include "tests/plane/pixels.h"
+
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -45,22 +47,6 @@ TEST(Plot, GridHasLinesEverySixteenPixelsAndTwoThickAxes) {
     EXPECT_LT(shadow.red(), 255);
     EXPECT_NE(image.pixel(192, 5), blue);
     EXPECT_NE(image.pixel(192, 5), white);
-}
-
-// The rows of `column` painted in `color`.
-std::vector<int> rowsIn(const QImage& image, int column, const QColor& color) {
-    std::vector<int> rows;
-    for (int y = 0; y < image.height(); ++y)
-        if (image.pixelColor(column, y) == color)
-            rows.push_back(y);
-    return rows;
-}
-
-std::vector<int> range(int first, int last) {
-    std::vector<int> v;
-    for (int i = first; i <= last; ++i)
-        v.push_back(i);
-    return v;
 }
 
 QImage segment(QPoint from, QPoint to, const QColor& color, int width) {

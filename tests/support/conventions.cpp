@@ -10,11 +10,14 @@
 #include "common/settings.h"
 #include "common/solutiontext.h"
 #include "common/stepbystep.h"
+#include "common/zoom.h"
+#include "tests/support/accessibilityevents.h"
 #include "tests/support/capture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +33,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -209,9 +213,68 @@ TEST_P(Conventions, EveryControlHasAFrenchAccessibleName) {
             << c->objectName().toStdString() << " says nothing to a screen reader";
 }
 
-TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
+// A screen reader reads a result label as text, and hears each new text the label is given,
+// its line breaks read as blanks.
+TEST_P(Conventions, ResultLabelsReadTheirTextAndAnnounceEachNewOne) {
     ASSERT_TRUE(window);
-    for (const auto& [name, texts] : GetParam().longestTexts) {
+    AccessibilityEvents events;
+    const QString spoken = QStringLiteral("12 = 2 x 2 x 3");
+    for (QWidget* c : controlsOf(window.get())) {
+        auto* label = qobject_cast<QLabel*>(c);
+        if (!label || !isResultLabel(label))
+            continue;
+        const std::string name = label->objectName().toStdString();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        ASSERT_TRUE(face && face->textInterface()) << name;
+        const QString before = spokenText(label);
+        label->setText(QStringLiteral("\r12 = 2 x 2 x 3\r\r"));
+        const std::vector<AccessibilityEvents::TextChange> changes = events.textChangesOf(label);
+        ASSERT_EQ(changes.size(), 1u) << name;
+        EXPECT_EQ(changes[0].removed, before) << name;
+        EXPECT_EQ(changes[0].inserted, spoken) << name;
+        QAccessibleTextInterface* text = face->textInterface();
+        EXPECT_EQ(text->text(0, text->characterCount()), spoken) << name;
+        EXPECT_EQ(face->text(QAccessible::Description), spoken) << name;
+    }
+}
+
+// Whatever a computation writes into a label, a screen reader hears: every label written is a
+// result label, and the last text it announced is the one it shows.
+TEST_P(Conventions, EveryLabelAComputationWritesIsAnnounced) {
+    const WindowConventions& row = GetParam();
+    ASSERT_TRUE(window);
+    captured().silentFailuresExpected = true; // the routine runs on what was typed
+    AccessibilityEvents events;
+    std::map<QLabel*, QString> before;
+    for (QWidget* c : controlsOf(window.get()))
+        if (auto* label = qobject_cast<QLabel*>(c))
+            before[label] = label->text();
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(window.get()) || !box->isEnabled() || box->isReadOnly() ||
+            box->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("12"));
+    }
+    if (!row.defaultButton.isEmpty())
+        control<QPushButton>(window.get(), row.defaultButton)->click();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != window.get() && w->isModal() && w->isVisible())
+            w->close();
+    for (const auto& [label, text] : before) {
+        if (label->text() == text)
+            continue;
+        const std::string name = label->objectName().toStdString();
+        EXPECT_TRUE(isResultLabel(label)) << name << " is written without a result role";
+        const std::vector<AccessibilityEvents::TextChange> changes = events.textChangesOf(label);
+        ASSERT_FALSE(changes.empty()) << name << " was written silently";
+        EXPECT_EQ(changes.back().inserted, spokenText(label)) << name;
+    }
+}
+
+// Each label (or button) shows its longest texts whole in its font.
+void expectLongestTextsFit(QWidget* window, const WindowConventions& row) {
+    for (const auto& [name, texts] : row.longestTexts) {
         QWidget* c = window->findChild<QWidget*>(name);
         ASSERT_TRUE(c) << name.toStdString();
         const QFontMetrics metrics(c->font());
@@ -317,6 +380,39 @@ TEST_P(Conventions, TheTextCopyHoldsEveryVisibleLineAndTheResultInItsColour) {
     if (QLabel* result = row.resultLine.isEmpty() ? nullptr : resultLine();
         result && textColor(result) != Colors::Black) {
         EXPECT_TRUE(data->html().contains(textColor(result).name())) << data->html().toStdString();
+    }
+}
+
+TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
+    ASSERT_TRUE(window);
+    expectLongestTextsFit(window.get(), GetParam());
+}
+
+// At every step of the zoom the window is its picture at that size, every control lies inside
+// it, every label holds its longest texts, and the window offers the three zoom actions.
+TEST_P(Conventions, EveryZoomStepKeepsTheWindowWhole) {
+    const struct NormalSizeAfter {
+        ~NormalSizeAfter() { Zoom::setPercent(100); }
+    } normalSizeAfter;
+    for (int percent : Zoom::kSteps) {
+        SCOPED_TRACE(percent);
+        Zoom::setPercent(percent);
+        const std::unique_ptr<QWidget> zoomed = openWindowForTest(GetParam().className);
+        ASSERT_TRUE(zoomed);
+        const PictureLayout* layout = PictureLayout::of(zoomed.get());
+        ASSERT_TRUE(layout);
+        const QSize expected(qRound(layout->pictureSize().width() * percent / 100.0),
+                             qRound(layout->pictureSize().height() * percent / 100.0));
+        EXPECT_EQ(zoomed->size(), expected);
+        for (QWidget* c : controlsOf(zoomed.get())) {
+            const QRect place(c->mapTo(zoomed.get(), QPoint(0, 0)), c->size());
+            if (c->isVisibleTo(zoomed.get())) {
+                EXPECT_TRUE(zoomed->rect().contains(place)) << c->objectName().toStdString();
+            }
+        }
+        expectLongestTextsFit(zoomed.get(), GetParam());
+        for (const char* action : {"ZoomInAction", "ZoomOutAction", "ZoomResetAction"})
+            EXPECT_TRUE(zoomed->findChild<QAction*>(QString::fromLatin1(action))) << action;
     }
 }
 

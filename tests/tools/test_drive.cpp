@@ -73,6 +73,23 @@ TEST(Drive, TypesAnyLetterAndPastesThroughTheClipboard) {
     EXPECT_EQ(drive({"Form4", "paste", "Button1", "1"}).status, 2);
 }
 
+// A line feed types Return (the calculator's Enter computes), a tab Tab; a control character
+// that no key types is refused, nothing typed.
+TEST(Drive, TypesControlCharactersAsTheirKeys) {
+    const DriveRun entered = drive({"Form16", "type", "TextBox1", "2+3\n", "dump"});
+    ASSERT_EQ(entered.status, 0) << entered.errors.toStdString();
+    EXPECT_EQ(entered.control("TextBox1")["text"].toString(), QStringLiteral("2+3"));
+    EXPECT_EQ(entered.control("TextBox2")["text"].toString(), QStringLiteral("5"));
+    const DriveRun tabbed = drive({"Form6", "type", "TextBox1", "18\t6", "dump"});
+    ASSERT_EQ(tabbed.status, 0) << tabbed.errors.toStdString();
+    EXPECT_EQ(tabbed.control("TextBox1")["text"].toString(), QStringLiteral("18"));
+    EXPECT_EQ(tabbed.control("TextBox2")["text"].toString(), QStringLiteral("6"));
+    const DriveRun refused = drive({"Form6", "type", "TextBox1", "1\x01" "2", "dump"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.errors.contains(QStringLiteral("U+0001"))) << refused.errors.toStdString();
+    EXPECT_TRUE(refused.lines.isEmpty());
+}
+
 TEST(Drive, PrintsMessagesAndOpenedWindows) {
     const DriveRun message = drive(
         {"Form6", "set", "TextBox1", "3000000000", "set", "TextBox2", "5", "click", "Button1"});

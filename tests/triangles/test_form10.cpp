@@ -86,6 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                            {"", "", "", "", "4", "5", "2", "11"},
                            {"2", "5", "4", "11", "0,4", "0,364"},
                            kNotParallel},
+                      Case{"second_cas_tiers_a_trois_decimales",
+                           {"", "", "", "", "1", "3", "1", "4"},
+                           {"1", "3", "1", "4", "0,333", "0,25"},
+                           kNotParallel},
                       // Ratios beyond the double range: compared exactly on the numbers typed.
                       Case{"second_cas_rapports_infinis_differents",
                            {"", "", "", "", "1E300", "1E-300", "2E300", "1E-300"},

@@ -191,23 +191,58 @@ private:
         return 0;
     }
 
+    // The key that types a control character: a line feed or a carriage return is Return, a tab
+    // Tab; Qt::Key_unknown for one that no key types.
+    static Qt::Key controlKey(char16_t u) {
+        switch (u) {
+        case u'\n':
+        case u'\r':
+            return Qt::Key_Return;
+        case u'\t':
+            return Qt::Key_Tab;
+        case u'\b':
+            return Qt::Key_Backspace;
+        case 0x1B:
+            return Qt::Key_Escape;
+        case 0x7F:
+            return Qt::Key_Delete;
+        default:
+            return Qt::Key_unknown;
+        }
+    }
+
+    static bool isControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }
+
     // One key event per character, carrying that character: accents and any other letter
-    // arrive as a keyboard would send them.
+    // arrive as a keyboard would send them, control characters as their key. A control
+    // character that no key types is refused before anything is typed.
     int type(const QString& name, const QString& text) {
         auto* w = qobject_cast<QWidget*>(find(name));
         if (!w)
             return unknownControl(name);
+        for (const QChar c : text)
+            if (isControl(c.unicode()) && controlKey(c.unicode()) == Qt::Key_unknown)
+                return fail(QStringLiteral("caractère de contrôle sans touche : U+") +
+                            QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper());
         w->setFocus(Qt::OtherFocusReason);
         for (const QString& character : characters(text)) {
+            // After a Tab the keys go where the focus went, as on a keyboard.
+            QWidget* target = QApplication::focusWidget();
+            if (!target || target->window() != window_)
+                target = w;
             const char16_t u = character[0].unicode();
+            if (isControl(u)) {
+                QTest::keyClick(target, controlKey(u));
+                continue;
+            }
             if (character.size() == 1 && u < 0x80) {
-                QTest::keyClick(w, char(u));
+                QTest::keyClick(target, char(u));
                 continue;
             }
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
-            QApplication::sendEvent(w, &press);
-            QApplication::sendEvent(w, &release);
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
         }
         return 0;
     }

@@ -18,7 +18,9 @@ class QWidget;
 // whether a checkable action is checked. "pdf" writes the window's solution page, "svg" its
 // drawing, "copy" puts its picture into the clipboard and prints its size, "clipboard" prints
 // the clipboard's text and HTML ({"clipboard", "html"}).
-// Exit status: 0, or 2 for an unknown window, control or action, 1 when a file is not written.
+// "type" sends a line feed as Return and a tab as Tab; a control character no key types is
+// refused. Exit status: 0, or 2 for an unknown window, control or action or a refused
+// character, 1 when a file is not written.
 int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 // One control as a JSON line (the keys of "dump").
