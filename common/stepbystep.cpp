@@ -4,6 +4,7 @@
 #include "common/picturelayout.h"
 #include "common/settings.h"
 #include "common/solutiontext.h"
+#include "common/zoom.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -249,7 +250,8 @@ private:
         if (layout && layout->has(kPromptName))
             prompt_->move(layout->place(kPromptName).topLeft());
         else
-            prompt_->move(window_->width() - prompt_->width() - kPromptMargin, kPromptMargin);
+            prompt_->move(window_->width() - prompt_->width() - Zoom::scaled(kPromptMargin),
+                          Zoom::scaled(kPromptMargin));
         prompt_->raise();
     }
 
