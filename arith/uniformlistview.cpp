@@ -90,6 +90,11 @@ void UniformListView::doItemsLayout() {
     QAbstractItemView::doItemsLayout();
 }
 
+void UniformListView::reset() {
+    QListView::reset();
+    verticalScrollBar()->setValue(0);
+}
+
 void UniformListView::updateGeometries() {
     QScrollBar* bar = verticalScrollBar();
     const int shown = linesShown();

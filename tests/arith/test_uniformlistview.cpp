@@ -73,4 +73,13 @@ TEST_F(UniformListViewTest, LinesAppendedAreReachedAtOnce) {
     EXPECT_EQ(last.data().toString(), QStringLiteral("9"));
 }
 
+TEST_F(UniformListViewTest, AListFilledAnewShowsItsFirstLines) {
+    QTest::keyClick(&view, Qt::Key_End);
+    ASSERT_GT(view.verticalScrollBar()->value(), 0);
+    static_cast<NumberListModel*>(view.model())->replace(std::vector<int64_t>(100000, 4));
+    QApplication::processEvents();
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view.indexAt(QPoint(5, 2)).row(), 0);
+}
+
 } // namespace
