@@ -194,7 +194,7 @@ private:
     bool linesChanged() const {
         for (int i = 0; i < shown_ && i < steps_.size(); ++i)
             for (QLabel* l : steps_[i])
-                if (!l || l->text() != revealed_.value(l, l->text()))
+                if (l->text() != revealed_.value(l, l->text()))
                     return true;
         return false;
     }
