@@ -62,13 +62,8 @@ int runMathivo(QApplication& app) {
     prepareApplication();
 
     Form1 window;
-    // On a screen too small for it, the main window opens scrolled, its title bar on screen.
-    const std::unique_ptr<QWidget> frame =
-        scrolledFrameIfTooLarge(&window, availableAreaFor(&window));
-    if (frame) {
-        frame->show();
-        return app.exec();
-    }
+    // On a screen too small for it, the main window's body scrolls under its menu bar.
+    scrollBodyIfTooLarge(&window, availableAreaFor(&window));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r(QPoint(), window.frameGeometry().size());
         r.moveCenter(screen->availableGeometry().center());
