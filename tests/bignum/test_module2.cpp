@@ -191,7 +191,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Pair{"moins_12345678_et_moins_1", "-12345678", "-1", "-12345679", "-12345677",
                            "12345678", "12345678", "0"},
                       Pair{"99999999_deux_fois", "99999999", "99999999", "199999998", "0",
-                           "9999999800000001", "1", "0"}),
+                           "9999999800000001", "1", "0"},
+                      // Limbs whose sum is the base itself, below the top: in the operands'
+                      // common limbs, and where the carry runs on alone.
+                      Pair{"somme_d_une_tranche_egale_a_la_base", "15000", "5000", "20000",
+                           "10000", "75000000", "3", "0"},
+                      Pair{"retenue_egale_a_la_base", "199999999", "1", "200000000", "199999998",
+                           "199999999", "199999999", "0"},
+                      // Long divisions whose first estimate of a quotient limb is two too big
+                      // (the second limb of the divisor shows it), and one too big even so (the
+                      // divisor is added back).
+                      Pair{"estimation_deux_fois_trop_grande", "2702183576678945956683885348",
+                           "33874850088530233960", "2702183610553796045214119308",
+                           "2702183542804095868153651388",
+                           "91536063571687736687029798932118195620256018080", "79769609",
+                           "30183273809016163708"},
+                      Pair{"diviseur_rajoute", "32018640524134523037", "6082568497451109",
+                           "32024723092631974146", "32012557955637071928",
+                           "194755574183312114923178765941698033", "5263", "6082522049336370"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DivBSigned, LongQuotientsWhoseRemainderRunsOut) {
@@ -374,6 +391,17 @@ INSTANTIATE_TEST_SUITE_P(Roots, SquareRootCases,
                          ::testing::Values(Root{"2", "2", "1", "1"}, Root{"0", "0", "0", "0"},
                                            Root{"99999999", "99999999", "9999", "19998"},
                                            Root{"100000000", "100000000", "10000", "0"},
+                                           // Perfect squares past 10^16, where the root is
+                                           // worked out limb by limb.
+                                           Root{"dix_puissance_16", "10000000000000000",
+                                                "100000000", "0"},
+                                           Root{"carre_de_vingt_chiffres",
+                                                "152415787532388367501905199875019052100",
+                                                "12345678901234567890", "0"},
+                                           Root{"carre_de_quarante_fois_9",
+                                                "999999999999999999999999999999999999999800000000"
+                                                "00000000000000000000000000000001",
+                                                "9999999999999999999999999999999999999999", "0"},
                                            Root{"trente_chiffres", "123456789012345678901234567890",
                                                 "351364182882014", "298878189871694"},
                                            Root{"moins_4", "-4", "0", "0"}),
