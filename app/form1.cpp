@@ -7,6 +7,7 @@
 #include "common/controls.h"
 #include "common/help.h"
 #include "common/windowopener.h"
+#include "common/zoom.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,7 +29,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(windowFont(9));
+    // The main window keeps its size at every zoom: its menu, where the zoom is set, stays
+    // where the pupil knows it.
+    setFont(normalSizeFont(9));
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuStrip1"));
@@ -98,6 +101,9 @@ void Form1::addMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
             connect(action, &QAction::triggered, this, &Form1::AideGeneralToolStripMenuItem_Click);
             break;
         }
+        case MenuCommand::Zoom:
+            menu->addActions(Zoom::createActions(this));
+            break;
         case MenuCommand::Quit: {
             QAction* action = menu->addAction(e.caption);
             action->setObjectName(e.name);

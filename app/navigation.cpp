@@ -74,6 +74,8 @@ const std::vector<MenuEntry>& menuTree() {
                        "&Calculs sur les formes géométriques", "Form2"),
                 window("RepereToolStripMenuItem", "C&alculs dans un repère", "Form8"),
             }),
+        submenu("AffichageToolStripMenuItem", "Affic&hage",
+                {command("ZoomActions", "", MenuCommand::Zoom)}),
         submenu("AideToolStripMenuItem", "&Aide",
                 {
                     window("AProposToolStripMenuItem", "&A Propos de Mathivo", "Form15"),

@@ -7,7 +7,8 @@
 // What the main window offers, as data: the menu tree and the launcher buttons. A target is
 // the class name of the window an entry opens; the menu's other commands have their own.
 
-enum class MenuCommand { OpenWindow, Submenu, Quit, Help, Separator };
+// `Zoom` stands for the zoom's three actions, the same as in every tool window (common/zoom.h).
+enum class MenuCommand { OpenWindow, Submenu, Quit, Help, Separator, Zoom };
 
 struct MenuEntry {
     QString name;    // object name of the entry

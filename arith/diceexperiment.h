@@ -26,9 +26,22 @@ Plan plan(const QString& count);
 // non-numeric range, and on one of -0,5 or below, which leaves no face to draw (OtherError).
 int highestFace(const QString& range);
 
+// The most throws the count box takes (six digits), and the highest range a draw can reach
+// (the range + 1 is a 32-bit whole number).
+constexpr int kMostThrows = 999999;
+constexpr int kHighestRange = 2147483646;
+// The pupil's message when the count or the range passes its limit, however it is written
+// (1E7); empty when both are within them, or when either is no number at all, which the
+// experiment itself reports in its own place.
+QString limitMessage(const QString& count, const QString& range);
+
 struct Draws {
-    // The first, second and third draw of every throw, and the sum of the three.
-    std::vector<int64_t> first, second, third, sums;
+    // The first, second and third draw of every throw; a draw is at most kHighestRange.
+    std::vector<uint32_t> first, second, third;
+
+    size_t throws() const { return first.size(); }
+    // The sum of the three draws of throw i (up to three times the range: past 32 bits).
+    uint64_t sum(size_t i) const { return uint64_t(first[i]) + second[i] + third[i]; }
 };
 
 // Each face equally likely, from a generator seeded with the seed.

@@ -2,18 +2,19 @@
 
 #include "common/toolwindow.h"
 
-#include <cstdint>
-#include <vector>
-
 class QLabel;
 class QChartView;
+namespace DiceExperiment {
+struct Draws;
+}
 
 // "Répartition des sommes": the sums of the dice experiment as a bar chart of their observed
-// frequencies, under the line of their exact probabilities.
+// frequencies, under the line of their exact probabilities. At most a few hundred bars, so it
+// opens at once whatever the range.
 class DistributionWindow : public ToolWindow {
     Q_OBJECT
 public:
-    DistributionWindow(const std::vector<int64_t>& sums, int range, QWidget* parent = nullptr);
+    DistributionWindow(const DiceExperiment::Draws& draws, int range, QWidget* parent = nullptr);
 
 private:
     QChartView* ChartView1;

@@ -3,6 +3,7 @@
 #include "arith/numbercontrols.h"
 #include "arith/numberlistmodel.h"
 #include "arith/primes.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
@@ -56,7 +57,7 @@ Form14::Form14(QWidget* parent)
     Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, windowFont(12, true));
     Label1->setWordWrap(true);
     setTextColor(Label1, Colors::DarkRed);
-    Label1->setAccessibleName(QStringLiteral("Verdict"));
+    setResultRole(Label1, QStringLiteral("Verdict"));
 
     chainTabOrder({TextBox1, TextBox2, Button1, Button5, ListBox1, TextBox3, Button2});
     setDefaultButton(Button1);

@@ -1,8 +1,11 @@
 #include "arith/form18.h"
 
 #include "arith/rootsimplification.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,14 +30,22 @@ Form18::Form18(QWidget* parent)
 
     const Qt::Alignment centred = Qt::AlignCenter;
     Label6 = addLabel(this, QStringLiteral("Label6"), centred, windowFont(14));
-    Label6->setAccessibleName(QStringLiteral("Décomposition en facteurs premiers"));
+    setResultRole(Label6, QStringLiteral("Décomposition en facteurs premiers"));
     Label1 = addLabel(this, QStringLiteral("Label1"), centred, windowFont(18, true));
     setTextColor(Label1, Colors::DarkRed);
-    Label1->setAccessibleName(QStringLiteral("Racine simplifiée"));
+    setResultRole(Label1, QStringLiteral("Racine simplifiée"));
     Label2 = addLabel(this, QStringLiteral("Label2"), centred, windowFont(14));
-    Label2->setAccessibleName(QStringLiteral("Racine sans simplification"));
+    setResultRole(Label2, QStringLiteral("Racine sans simplification"));
     Label3 = addLabel(this, QStringLiteral("Label3"), centred, windowFont(14, true));
-    Label3->setAccessibleName(QStringLiteral("Valeur décimale de la racine"));
+    setResultRole(Label3, QStringLiteral("Valeur décimale de la racine"));
+
+    // "√12 = " and its value read as one line after the picture's caption; the sign before the
+    // box is the box's.
+    SolutionText::addLine(
+        this, {SolutionText::joined({Label2, Label3},
+                                    QStringLiteral("Résultat sans simplification : %1 %2"))});
+    SolutionText::leaveOut(Label4);
+    StepByStep::enable(this);
 
     chainTabOrder({TextBox1, Button1});
     setDefaultButton(Button1);
@@ -54,8 +65,10 @@ void Form18::Button1_Click() {
 
 void Form18::simplify() {
     const RootSimplification::Lines lines = RootSimplification::workOut(TextBox1->text());
-    Label1->setText(lines.simplified);
-    Label6->setText(lines.factorisation);
-    Label2->setText(lines.unsimplified);
-    Label3->setText(lines.decimalValue);
+    // All four are known before any shows; the simplified form, the result, is written last
+    // so that step by step ends with it.
+    writeWorkedLine(Label6, lines.factorisation);
+    writeWorkedLine(Label2, lines.unsimplified);
+    writeWorkedLine(Label3, lines.decimalValue);
+    writeWorkedLine(Label1, lines.simplified);
 }

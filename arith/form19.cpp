@@ -3,9 +3,11 @@
 #include "arith/diceexperiment.h"
 #include "arith/distributionwindow.h"
 #include "arith/numbercontrols.h"
-#include "arith/numberlistmodel.h"
+#include "arith/throwlistmodel.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
+#include "common/messagebox.h"
 #include "common/windowopener.h"
 
 #include <QKeyEvent>
@@ -44,25 +46,28 @@ Form19::Form19(QWidget* parent)
 
     const char* const listNames[] = {"Liste des premiers tirages", "Liste des deuxièmes tirages",
                                      "Liste des troisièmes tirages", "Liste des sommes"};
+    const ThrowListModel::Column columns[] = {
+        ThrowListModel::Column::First, ThrowListModel::Column::Second,
+        ThrowListModel::Column::Third, ThrowListModel::Column::Sum};
     for (size_t i = 0; i < lists_.size(); ++i) {
-        const NumberList list = addNumberList(this, QStringLiteral("ListBox%1").arg(i + 1),
-                                              QString::fromUtf8(listNames[i]));
-        lists_[i] = list.view;
-        models_[i] = list.numbers;
+        models_[i] = new ThrowListModel(columns[i]);
+        lists_[i] = addNumberListView(this, QStringLiteral("ListBox%1").arg(i + 1),
+                                      QString::fromUtf8(listNames[i]), models_[i]);
     }
+    draws_ = std::make_shared<const DiceExperiment::Draws>();
 
     const QFont meanFont = windowFont(13, true);
     Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, meanFont);
-    Label1->setAccessibleName(QStringLiteral("Moyenne des premiers tirages"));
+    setResultRole(Label1, QStringLiteral("Moyenne des premiers tirages"));
     Label2 = addLabel(this, QStringLiteral("Label2"), Qt::AlignCenter, meanFont);
-    Label2->setAccessibleName(QStringLiteral("Moyenne des deuxièmes tirages"));
+    setResultRole(Label2, QStringLiteral("Moyenne des deuxièmes tirages"));
     Label3 = addLabel(this, QStringLiteral("Label3"), Qt::AlignCenter, meanFont);
-    Label3->setAccessibleName(QStringLiteral("Moyenne des troisièmes tirages"));
+    setResultRole(Label3, QStringLiteral("Moyenne des troisièmes tirages"));
     ProgressBar1 = addProgressBar(this, QStringLiteral("ProgressBar1"),
                                   QStringLiteral("Avancement de l'expérience"));
     Label4 = addLabel(this, QStringLiteral("Label4"), Qt::AlignCenter, windowFont(22, true));
     setTextColor(Label4, kLightGreen);
-    Label4->setAccessibleName(QStringLiteral("Moyenne des sommes"));
+    setResultRole(Label4, QStringLiteral("Moyenne des sommes"));
 
     chainTabOrder(
         {Button1, lists_[0], TextBox1, TextBox2, lists_[1], lists_[2], lists_[3], Button2});
@@ -75,10 +80,6 @@ Form19::Form19(QWidget* parent)
     connect(this, &ToolWindow::loaded, this, &Form19::Form19_Load);
     connect(Button1, &QPushButton::clicked, this, &Form19::Button1_Click);
     connect(Button2, &QPushButton::clicked, this, &Form19::Button2_Click);
-}
-
-const std::vector<int64_t>& Form19::drawnSums() const {
-    return models_[3]->numbers();
 }
 
 void Form19::Form19_Load() {
@@ -105,29 +106,40 @@ void Form19::Button1_Click() {
 }
 
 void Form19::Button2_Click() {
-    showModal(new DistributionWindow(drawnSums(), highestFace_, this));
+    // Whatever stops the chart (memory, first of all) is told, and the experiment stays.
+    runWithDescribedError(
+        [this] { showModal(new DistributionWindow(*draws_, highestFace_, this)); },
+        QStringLiteral("La répartition des sommes n'a pas pu être affichée."), kProgramTitle);
+}
+
+void Form19::showDraws(std::shared_ptr<const DiceExperiment::Draws> draws) {
+    draws_ = std::move(draws);
+    for (ThrowListModel* model : models_)
+        model->show(draws_);
+    Button2->setEnabled(draws_->throws() > 0);
 }
 
 void Form19::experiment() {
-    for (NumberListModel* model : models_)
-        model->clear();
+    // A count or a range past its limit is refused before anything changes.
+    const QString refused = DiceExperiment::limitMessage(TextBox1->text(), TextBox2->text());
+    if (!refused.isEmpty()) {
+        showMessage(refused);
+        return;
+    }
+    showDraws(std::make_shared<const DiceExperiment::Draws>());
     const DiceExperiment::Plan plan = DiceExperiment::plan(TextBox1->text());
     setProgress(ProgressBar1, plan.progress);
     // The first throw steps the bar before it reads the range.
     ProgressBar1->setValue(plan.progress.afterSteps(1));
     const int highest = DiceExperiment::highestFace(TextBox2->text());
-    DiceExperiment::Draws draws =
-        DiceExperiment::throwDice(plan.throws, highest, DiceExperiment::clockSeed());
+    auto draws = std::make_shared<const DiceExperiment::Draws>(
+        DiceExperiment::throwDice(plan.throws, highest, DiceExperiment::clockSeed()));
     ProgressBar1->setValue(plan.progress.afterSteps(plan.throws));
-    const DiceExperiment::Means means = DiceExperiment::means(draws);
-    models_[0]->replace(std::move(draws.first));
-    models_[1]->replace(std::move(draws.second));
-    models_[2]->replace(std::move(draws.third));
-    models_[3]->replace(std::move(draws.sums));
+    const DiceExperiment::Means means = DiceExperiment::means(*draws);
+    highestFace_ = highest;
+    showDraws(std::move(draws));
     Label4->setText(means.sums);
     Label1->setText(means.first);
     Label2->setText(means.second);
     Label3->setText(means.third);
-    highestFace_ = highest;
-    Button2->setEnabled(true);
 }

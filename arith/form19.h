@@ -2,11 +2,12 @@
 
 #include "common/toolwindow.h"
 
-#include <array>
-#include <cstdint>
-#include <vector>
+#include "arith/diceexperiment.h"
 
-class NumberListModel;
+#include <array>
+#include <memory>
+
+class ThrowListModel;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -20,8 +21,8 @@ class Form19 : public ToolWindow {
 public:
     explicit Form19(QWidget* parent = nullptr);
 
-    // The sums of the last experiment, kept for whatever shows their spread.
-    const std::vector<int64_t>& drawnSums() const;
+    // The draws the lists show (none before an experiment, or after one that failed).
+    const DiceExperiment::Draws& draws() const { return *draws_; }
 
 protected:
     // The window sees every key before its controls do.
@@ -34,6 +35,8 @@ private slots:
 
 private:
     void experiment();
+    // Every list shows these draws.
+    void showDraws(std::shared_ptr<const DiceExperiment::Draws> draws);
 
     QLineEdit* TextBox1;
     QLineEdit* TextBox2;
@@ -41,7 +44,8 @@ private:
     QPushButton* Button2; // "Voir la répartition"
     int highestFace_ = 0; // of the last experiment
     std::array<QListView*, 4> lists_;
-    std::array<NumberListModel*, 4> models_;
+    std::array<ThrowListModel*, 4> models_;
+    std::shared_ptr<const DiceExperiment::Draws> draws_;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

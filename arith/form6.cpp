@@ -2,9 +2,12 @@
 
 #include "arith/gcdsteps.h"
 #include "arith/twonumbercaption.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/conversions.h"
 #include "common/errorhandling.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +33,7 @@ Form6::Form6(QWidget* parent)
                   twoNumberCaption(QStringLiteral("PGCD"), QString(), QString()), windowFont(10));
     TextBox1->setAccessibleName(QStringLiteral("Premier nombre"));
     TextBox2->setAccessibleName(QStringLiteral("Deuxième nombre"));
-    Button1->setAccessibleName(QStringLiteral("Calculer le PGCD"));
+    // The button is named by its caption, which names the two numbers as they are typed.
 
     // Step k of the brackets shows its dividend, divisor, remainder and quotient in
     // Label(4k-3) to Label(4k).
@@ -41,7 +44,7 @@ Form6::Form6(QWidget* parent)
     auto step = [&](Qt::Alignment alignment, const QString& role) {
         QLabel* label =
             addLabel(this, QStringLiteral("Label%1").arg(number++), alignment, stepFont);
-        label->setAccessibleName(QStringLiteral("Division %1 : ").arg(division) + role);
+        setResultRole(label, QStringLiteral("Division %1 : ").arg(division) + role);
         return label;
     };
     for (Step& s : steps_) {
@@ -53,7 +56,7 @@ Form6::Form6(QWidget* parent)
     }
     result_ = addLabel(this, QStringLiteral("Label33"), Qt::AlignCenter, windowFont(16, true));
     setTextColor(result_, Colors::DarkRed);
-    result_->setAccessibleName(QStringLiteral("Ligne de résultat"));
+    setResultRole(result_, QStringLiteral("Ligne de résultat"));
     hint_ = addLabel(this, QStringLiteral("Label34"), Qt::AlignCenter, windowFont(9));
     hint_->setAccessibleName(QStringLiteral("Conseil"));
     hint_->setAutoFillBackground(true);
@@ -61,6 +64,13 @@ Form6::Form6(QWidget* parent)
     p.setColor(QPalette::Window, Colors::LightYellow);
     hint_->setPalette(p);
     hint_->setText(kHint);
+    // A division reads as one line and comes as one step.
+    for (const Step& s : steps_)
+        SolutionText::addLine(
+            this, {SolutionText::joined({s.dividend, s.divisor, s.remainder, s.quotient},
+                                        QStringLiteral("%1 = %2 × %4 + %3"))});
+    SolutionText::leaveOut(hint_);
+    StepByStep::enable(this);
 
     chainTabOrder({TextBox1, TextBox2, Button1});
     setDefaultButton(Button1);
@@ -100,8 +110,8 @@ void Form6::highlight(QLabel* label) {
 }
 
 void Form6::writeResult(const QString& value) {
-    result_->setText(QStringLiteral("PGCD (") + TextBox1->text() + QStringLiteral(";") +
-                     TextBox2->text() + QStringLiteral(") = ") + value);
+    writeWorkedLine(result_, QStringLiteral("PGCD (") + TextBox1->text() + QStringLiteral(";") +
+                                 TextBox2->text() + QStringLiteral(") = ") + value);
 }
 
 void Form6::compute() {
@@ -129,7 +139,7 @@ void Form6::compute() {
         QLabel* const labels[] = {s.dividend, s.divisor, s.remainder, s.quotient};
         for (int i = 0; i < GcdSteps::kTextsPerStep; ++i) {
             QLabel* label = labels[i];
-            label->setText(w.texts[size_t(k * GcdSteps::kTextsPerStep + i)]);
+            writeWorkedLine(label, w.texts[size_t(k * GcdSteps::kTextsPerStep + i)]);
             label->setVisible(k < w.visibleSteps);
             if (k * GcdSteps::kTextsPerStep + i == w.highlighted)
                 highlight(label);

@@ -2,22 +2,26 @@
 
 #include "arith/numberlistmodel.h"
 #include "arith/progressrange.h"
+#include "arith/uniformlistview.h"
 #include "common/controls.h"
 
-#include <QListView>
 #include <QProgressBar>
 
-NumberList addNumberList(QWidget* parent, const QString& name, const QString& accessibleName) {
-    auto* view = new QListView(parent);
+QListView* addNumberListView(QWidget* parent, const QString& name, const QString& accessibleName,
+                             QAbstractItemModel* numbers) {
+    auto* view = new UniformListView(parent);
     placeControl(view, name);
-    auto* numbers = new NumberListModel(view);
+    numbers->setParent(view);
     view->setModel(numbers);
-    // Every line has the height of the first, so that no line is measured on its own.
-    view->setUniformItemSizes(true);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setFont(windowFont(11));
     view->setAccessibleName(accessibleName);
-    return {view, numbers};
+    return view;
+}
+
+NumberList addNumberList(QWidget* parent, const QString& name, const QString& accessibleName) {
+    auto* numbers = new NumberListModel;
+    return {addNumberListView(parent, name, accessibleName, numbers), numbers};
 }
 
 QProgressBar* addProgressBar(QWidget* parent, const QString& name, const QString& accessibleName) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class NumberListModel;
+class QAbstractItemModel;
 class QListView;
 class QProgressBar;
 class QWidget;
@@ -14,7 +15,11 @@ struct NumberList {
     QListView* view;
     NumberListModel* numbers;
 };
-// A list of whole numbers, one per line, centred; it lays out a million lines at once.
+// A list of whole numbers, one per line, centred, over the model given (the list takes it); it
+// shows a million lines at once.
+QListView* addNumberListView(QWidget* parent, const QString& name, const QString& accessibleName,
+                             QAbstractItemModel* numbers);
+// The same over a list of its own that the window fills.
 NumberList addNumberList(QWidget* parent, const QString& name, const QString& accessibleName);
 
 // A progress bar without text, empty until a computation sets it.

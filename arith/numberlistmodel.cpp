@@ -2,21 +2,21 @@
 
 #include "common/conversions.h"
 
-NumberListModel::NumberListModel(QObject* parent) : QAbstractListModel(parent) {}
-
-int NumberListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(numbers_.size());
+int DigitListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(count());
 }
 
-QVariant NumberListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(numbers_.size()))
+QVariant DigitListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || size_t(index.row()) >= count())
         return {};
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
-    return ToText(numbers_[size_t(index.row())]);
+    return ToText(numberAt(size_t(index.row())));
 }
+
+NumberListModel::NumberListModel(QObject* parent) : DigitListModel(parent) {}
 
 void NumberListModel::append(const std::vector<int64_t>& more) {
     if (more.empty())

@@ -5,75 +5,73 @@
 
 namespace SumDistribution {
 
-std::vector<uint64_t> theoreticalCounts(int range) {
+namespace {
+// Ways to write t as an ordered sum of three whole numbers of 0 or more, with room for
+// several: C(t + 3, 3), 0 below t = 0.
+TripleCount unboundedTriplesUpTo(int64_t t) {
+    if (t < 0)
+        return 0;
+    const TripleCount n = TripleCount(t);
+    return (n + 3) * (n + 2) * (n + 1) / 6;
+}
+} // namespace
+
+TripleCount triplesUpTo(int64_t range, int64_t sum) {
     if (range < 1)
-        return {};
-    const int64_t n = range;
-    // Two draws: the sum t (2 to 2n) comes out min(t − 1, 2n + 1 − t) ways.
-    auto pairs = [n](int64_t t) -> uint64_t {
-        if (t < 2 || t > 2 * n)
-            return 0;
-        return uint64_t(std::min(t - 1, 2 * n + 1 - t));
-    };
-    // Three draws: count(s) = pairs(s − 1) + … + pairs(s − n), a sliding window over the pairs.
-    std::vector<uint64_t> counts(size_t(3 * n - 2));
-    uint64_t window = 0;
-    for (int64_t v = 1; v <= n; ++v)
-        window += pairs(3 - v);
-    for (int64_t s = 3; s <= 3 * n; ++s) {
-        counts[size_t(s - 3)] = window;
-        window += pairs(s);
-        window -= pairs(s - n);
+        return 0;
+    // Draws of 0 to range − 1, their sum at most t; take away those where one draw passes the
+    // range (at least range), add back two, take away three: C(3, k) (−1)^k C(t − k·range + 3, 3).
+    const int64_t t = std::min(sum, highestSum(range)) - lowestSum();
+    const TripleCount n = unboundedTriplesUpTo(t);
+    const TripleCount one = unboundedTriplesUpTo(t - range);
+    const TripleCount two = unboundedTriplesUpTo(t - 2 * range);
+    const TripleCount three = unboundedTriplesUpTo(t - 3 * range);
+    return n + 3 * two - 3 * one - three;
+}
+
+TripleCount triplesBetween(int64_t range, int64_t lo, int64_t hi) {
+    if (hi < lo)
+        return 0;
+    return triplesUpTo(range, hi) - triplesUpTo(range, lo - 1);
+}
+
+Layout layoutFor(int64_t range) {
+    Layout layout;
+    if (range < 1)
+        return layout;
+    layout.range = range;
+    const int64_t sums = highestSum(range) - lowestSum() + 1;
+    layout.sumsPerBar = (sums + kMaxBars - 1) / kMaxBars;
+    layout.bars = int((sums + layout.sumsPerBar - 1) / layout.sumsPerBar);
+    return layout;
+}
+
+std::vector<Bar> bars(const Layout& layout, const std::vector<uint64_t>& seen, uint64_t throws) {
+    std::vector<Bar> out;
+    out.reserve(size_t(layout.bars));
+    const TripleCount all =
+        TripleCount(layout.range) * TripleCount(layout.range) * TripleCount(layout.range);
+    for (int i = 0; i < layout.bars; ++i) {
+        const int64_t first = lowestSum() + int64_t(i) * layout.sumsPerBar;
+        const int64_t last = std::min(highestSum(layout.range), first + layout.sumsPerBar - 1);
+        const uint64_t count = size_t(i) < seen.size() ? seen[size_t(i)] : 0;
+        const TripleCount ways = triplesBetween(layout.range, first, last);
+        out.push_back({first, last, throws ? double(count) / double(throws) : 0.0,
+                       double(ways) / double(all)});
     }
-    return counts;
+    return out;
 }
 
-std::vector<uint64_t> observedCounts(const std::vector<int64_t>& sums, int range) {
-    if (range < 1)
-        return {};
-    std::vector<uint64_t> counts(size_t(3 * range - 2));
-    for (int64_t s : sums)
-        if (s >= lowestSum() && s <= highestSum(range))
-            ++counts[size_t(s - lowestSum())];
-    return counts;
-}
-
-Gap largestGap(const std::vector<uint64_t>& observed, const std::vector<uint64_t>& theoretical,
-               uint64_t throws, int range) {
+Gap largestGap(const std::vector<Bar>& bars) {
     Gap gap;
-    if (throws == 0 || range < 1)
-        return gap;
-    const double all = std::pow(double(range), 3);
-    for (size_t i = 0; i < observed.size() && i < theoretical.size(); ++i) {
-        const double d =
-            std::abs(double(observed[i]) / double(throws) - double(theoretical[i]) / all);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const double d = std::abs(bars[i].observed - bars[i].expected);
         if (d > gap.largest) {
             gap.largest = d;
-            gap.sum = int(i) + lowestSum();
+            gap.bar = i;
         }
     }
     return gap;
-}
-
-std::vector<Bar> bars(const std::vector<uint64_t>& observed,
-                      const std::vector<uint64_t>& theoretical, uint64_t throws, int range) {
-    std::vector<Bar> out;
-    const int count = int(theoretical.size());
-    if (count == 0)
-        return out;
-    const int width = (count + kMaxBars - 1) / kMaxBars;
-    const double all = std::pow(double(range), 3);
-    for (int first = 0; first < count; first += width) {
-        const int last = std::min(count, first + width) - 1;
-        uint64_t seen = 0, ways = 0;
-        for (int i = first; i <= last; ++i) {
-            seen += i < int(observed.size()) ? observed[size_t(i)] : 0;
-            ways += theoretical[size_t(i)];
-        }
-        out.push_back({first + lowestSum(), last + lowestSum(),
-                       throws ? double(seen) / double(throws) : 0.0, double(ways) / all});
-    }
-    return out;
 }
 
 QString barLabel(const Bar& bar) {

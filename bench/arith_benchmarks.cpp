@@ -4,6 +4,7 @@
 #include "arith/diceexperiment.h"
 #include "arith/numberlistmodel.h"
 #include "arith/primes.h"
+#include "arith/throwlistmodel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,15 +29,16 @@ BENCHMARK(BM_TestATwelveDigitPrime)->Unit(benchmark::kMillisecond);
 
 void BM_ThrowDice999999Times(benchmark::State& state) {
     for (auto _ : state) {
-        NumberListModel lists[4];
+        ThrowListModel lists[] = {ThrowListModel(ThrowListModel::Column::First),
+                                  ThrowListModel(ThrowListModel::Column::Second),
+                                  ThrowListModel(ThrowListModel::Column::Third),
+                                  ThrowListModel(ThrowListModel::Column::Sum)};
         const DiceExperiment::Plan plan = DiceExperiment::plan(QStringLiteral("999999"));
-        DiceExperiment::Draws draws = DiceExperiment::throwDice(
-            plan.throws, DiceExperiment::highestFace(QStringLiteral("6")), 20261220);
-        const DiceExperiment::Means means = DiceExperiment::means(draws);
-        lists[0].replace(std::move(draws.first));
-        lists[1].replace(std::move(draws.second));
-        lists[2].replace(std::move(draws.third));
-        lists[3].replace(std::move(draws.sums));
+        auto draws = std::make_shared<const DiceExperiment::Draws>(DiceExperiment::throwDice(
+            plan.throws, DiceExperiment::highestFace(QStringLiteral("6")), 20261220));
+        const DiceExperiment::Means means = DiceExperiment::means(*draws);
+        for (ThrowListModel& list : lists)
+            list.show(draws);
         benchmark::DoNotOptimize(means.sums);
     }
 }

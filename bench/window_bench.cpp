@@ -5,6 +5,8 @@
 //       the dice experiment (999,999 throws of range 6, then its chart), the chart after
 //       999,999 throws of range 999999, the primes from 0 to 10^6; the medians in seconds, and
 //       the dice window's resident memory before and after its experiment
+//   mathivo-bench-windows chart RANGE FILE
+//       the chart that is timed, after 999,999 throws of the range, saved as a picture
 //   mathivo-bench-windows startup DRIVER EMPTY [REPEATS]
 //       process start to first painted frame: DRIVER WINDOW png FILE for every window, against
 //       EMPTY png FILE (an empty QWidget program linked with the same libraries)
@@ -68,8 +70,9 @@ double clickAndPaint(QWidget* window, const char* button) {
     return double(clock.nsecsElapsed()) * 1e-9;
 }
 
-// Seconds from the click to the painted modal window it opens; the modal is closed then.
-double clickAndPaintModal(QWidget* window, const char* button) {
+// Seconds from the click to the painted modal window it opens; the modal is closed then, its
+// picture saved first when a file is named.
+double clickAndPaintModal(QWidget* window, const char* button, const QString& picture = {}) {
     auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(button));
     QElapsedTimer clock;
     double seconds = 0;
@@ -79,6 +82,8 @@ double clickAndPaintModal(QWidget* window, const char* button) {
             return;
         modal->repaint();
         seconds = double(clock.nsecsElapsed()) * 1e-9;
+        if (!picture.isEmpty())
+            modal->grab().save(picture, "PNG");
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
     });
@@ -91,13 +96,13 @@ struct Diced {
     double experiment = 0;
     double chart = 0;
 };
-Diced dice(const QString& count, const QString& range) {
+Diced dice(const QString& count, const QString& range, const QString& picture = {}) {
     const std::unique_ptr<QWidget> form = openedWindow(QStringLiteral("Form19"));
     set(form.get(), "TextBox1", count);
     set(form.get(), "TextBox2", range);
     Diced d;
     d.experiment = clickAndPaint(form.get(), "Button1");
-    d.chart = clickAndPaintModal(form.get(), "Button2");
+    d.chart = clickAndPaintModal(form.get(), "Button2", picture);
     return d;
 }
 
@@ -179,9 +184,14 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments().mid(1);
     if (args.value(0) == QStringLiteral("actions"))
         return actions(std::max(1, args.value(1, QStringLiteral("5")).toInt()));
+    if (args.value(0) == QStringLiteral("chart") && args.size() >= 3) {
+        dice(QStringLiteral("999999"), args[1], args[2]);
+        return 0;
+    }
     if (args.value(0) == QStringLiteral("startup") && args.size() >= 3)
         return startup(args[1], args[2], std::max(1, args.value(3, QStringLiteral("5")).toInt()));
-    std::fputs("usage: mathivo-bench-windows actions [REPEATS] | startup DRIVER EMPTY [REPEATS]\n",
+    std::fputs("usage: mathivo-bench-windows actions [REPEATS] | chart RANGE FILE | startup DRIVER "
+               "EMPTY [REPEATS]\n",
                stderr);
     return 2;
 }

@@ -64,9 +64,10 @@ QString spokenKey(const CalculatorKey& key) {
 Form16::Form16(QWidget* parent)
     : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form16.svg"),
                  Frame::Frameless, parent) {
-    TextBox1 =
-        addTextBox(this, QStringLiteral("TextBox1"), kMaxScriptLength,
-                   Qt::AlignLeft | Qt::AlignVCenter, QFont(QStringLiteral("DejaVu Sans Mono"), 13));
+    QFont lineFont = windowFont(13);
+    lineFont.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kMaxScriptLength,
+                          Qt::AlignLeft | Qt::AlignVCenter, lineFont);
     TextBox1->setAccessibleName(QStringLiteral("Expression à calculer"));
     // The line takes what the interpreter reads; a paste cut to that says so once it is done.
     setTypingLimit(TextBox1, kMaxScriptLength, [this] {
@@ -89,7 +90,8 @@ Form16::Form16(QWidget* parent)
     TextBox2->installEventFilter(this);
     TextBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont resultFont(QStringLiteral("DejaVu Sans Mono"), 18);
+    QFont resultFont = windowFont(18);
+    resultFont.setFamily(QStringLiteral("DejaVu Sans Mono"));
     resultFont.setBold(true);
     TextBox2->setFont(resultFont);
     setTextColor(TextBox2, Colors::Maroon);

@@ -2,36 +2,140 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTextDocumentFragment>
+#include <utility>
 
 namespace {
 
-// A label read by its role, then by what it shows now (the description follows every
-// setText, since it is read from the label when asked).
-class LabelAccessible : public QAccessibleWidget {
+constexpr char kRoleProperty[] = "mathivoResultRole";
+
+QString roleOf(const QLabel* label) {
+    return label->property(kRoleProperty).toString();
+}
+
+// A label read as text. A result label remembers what the screen reader was last told, so
+// that a change says what it replaced.
+class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText), heard_(spokenText(label)) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override {
-        const auto* label = static_cast<const QLabel*>(widget());
+        const QLabel* l = label();
+        const QString role = roleOf(l);
         switch (t) {
         case QAccessible::Name:
-            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+            if (!role.isEmpty())
+                return role;
+            return l->accessibleName().isEmpty() ? spokenText(l) : l->accessibleName();
         case QAccessible::Description:
-            return label->accessibleDescription().isEmpty() ? label->text()
-                                                            : label->accessibleDescription();
+            if (!l->accessibleDescription().isEmpty())
+                return l->accessibleDescription();
+            return role.isEmpty() && l->accessibleName().isEmpty() ? QString() : spokenText(l);
         case QAccessible::Value:
-            return label->text();
+            return spokenText(l);
         default:
             return QAccessibleWidget::text(t);
         }
     }
+
+    // The text interface: the spoken text, read only, without selection or cursor.
+    QString text(int startOffset, int endOffset) const override {
+        return spokenText(label()).mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(spokenText(label()).size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    // Characters on the label's one line, in screen coordinates.
+    QRect characterRect(int offset) const override {
+        const QString shown = spokenText(label());
+        if (offset < 0 || offset >= shown.size())
+            return {};
+        const QFontMetrics metrics(label()->font());
+        const int left =
+            lineRect(shown, metrics).left() + metrics.horizontalAdvance(shown.left(offset));
+        const QRect box(left, lineRect(shown, metrics).top(),
+                        metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        return QRect(label()->mapToGlobal(box.topLeft()), box.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point))
+                return i;
+        return -1;
+    }
+
+    // Tells the screen reader of the label's new text, when it has one.
+    void announceNewText() {
+        const QString now = spokenText(label());
+        if (now == heard_)
+            return;
+        const QString before = std::exchange(heard_, now);
+        QAccessibleTextUpdateEvent update(widget(), 0, before, now);
+        QAccessible::updateAccessibility(&update);
+        QAccessibleEvent described(widget(), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
+
+private:
+    const QLabel* label() const { return static_cast<const QLabel*>(widget()); }
+    QRect lineRect(const QString& shown, const QFontMetrics& metrics) const {
+        return QStyle::alignedRect(label()->layoutDirection(), label()->alignment(),
+                                   QSize(metrics.horizontalAdvance(shown), metrics.height()),
+                                   label()->contentsRect());
+    }
+
+    QString heard_;
 };
 
 QAccessibleInterface* labelFactory(const QString& className, QObject* object) {
     if (className == QStringLiteral("QLabel") && object && object->isWidgetType())
         return new LabelAccessible(static_cast<QLabel*>(object));
     return nullptr;
+}
+
+// Hands an event on to the platform's bridge, past every handler installed over it.
+void toPlatform(QAccessibleEvent* event) {
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(installed);
+}
+
+// A label whose accessible name is empty reports each new text as a change of its name. For a
+// result label the name is its role, which has not changed: the bridge hears a text change
+// instead, which it passes on to the screen reader as such.
+void relayUpdate(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged) {
+        if (auto* label = qobject_cast<QLabel*>(event->object()); label && isResultLabel(label)) {
+            if (auto* face = dynamic_cast<LabelAccessible*>(event->accessibleInterface()))
+                face->announceNewText();
+            return;
+        }
+    }
+    toPlatform(event);
 }
 
 } // namespace
@@ -42,9 +146,31 @@ void installAccessibility() {
         return;
     installed = true;
     QAccessible::installFactory(labelFactory);
+    QAccessible::installUpdateHandler(relayUpdate);
+}
+
+void setResultRole(QLabel* label, const QString& role) {
+    installAccessibility();
+    label->setAccessibleName(QString());
+    label->setProperty(kRoleProperty, role);
+    // Made now, the interface starts from the text the label holds.
+    QAccessible::queryAccessibleInterface(label);
+}
+
+bool isResultLabel(const QLabel* label) {
+    return !roleOf(label).isEmpty();
 }
 
 QString spokenName(QWidget* control) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
     return face ? face->text(QAccessible::Name) : QString();
+}
+
+QString spokenText(const QLabel* label) {
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    QString text =
+        rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+    return text.replace(lineBreaks, QStringLiteral(" ")).trimmed();
 }

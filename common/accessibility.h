@@ -1,12 +1,23 @@
 #pragma once
 
+class QLabel;
 class QWidget;
 class QString;
 
-// What a screen reader says of the controls. A result label speaks its role as its name (its
-// accessible name, set where the control is declared) and its current text as its
-// description; a label without a role speaks its text. Installed once, before any window.
+// What a screen reader says of the controls. Installed once, before any window.
+//
+// A label reads what it shows through a text interface. A label without a role speaks its
+// text as its name; a result label (below) speaks its role as its name and its text as its
+// description and value, and every new text it is given is announced as a text change, from
+// the label's own text change: whatever writes the label, nothing more is needed.
 void installAccessibility();
+
+// Makes `label` a result label named by `role` (its accessible name stays empty, so that the
+// label reports each change of its text).
+void setResultRole(QLabel* label, const QString& role);
+bool isResultLabel(const QLabel* label);
 
 // The name a screen reader gives a control.
 QString spokenName(QWidget* control);
+// What a screen reader reads of a label: its text as plain text, line breaks as blanks.
+QString spokenText(const QLabel* label);

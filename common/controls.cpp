@@ -1,6 +1,8 @@
 #include "common/controls.h"
 
 #include "common/picturelayout.h"
+#include "common/stepbystep.h"
+#include "common/zoom.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -78,6 +80,10 @@ void resetTextColor(QWidget* control) {
 }
 
 QFont windowFont(double pointSize, bool bold) {
+    return normalSizeFont(Zoom::scaledPoints(pointSize), bold);
+}
+
+QFont normalSizeFont(double pointSize, bool bold) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(pointSize);
     f.setBold(bold);
@@ -123,15 +129,19 @@ constexpr double kSmallestReadablePoints = 7;
 const char* const kNormalFont = "mathivoNormalFont";
 const char* const kNormalPlace = "mathivoNormalPlace";
 
-void restoreNormalLook(QWidget* control) {
+bool restoreNormalLook(QWidget* control) {
+    bool restored = false;
     if (const QVariant font = control->property(kNormalFont); font.isValid()) {
         control->setFont(font.value<QFont>());
         control->setProperty(kNormalFont, QVariant());
+        restored = true;
     }
     if (const QVariant place = control->property(kNormalPlace); place.isValid()) {
         control->setGeometry(place.toRect());
         control->setProperty(kNormalPlace, QVariant());
+        restored = true;
     }
+    return restored;
 }
 
 // What the control's frame and margins take of its width.
@@ -155,10 +165,10 @@ void fitWhole(QWidget* control, const QString& text) {
     restoreNormalLook(control);
     const QFont normal = control->font();
     const int room = control->width() - margins(control);
+    const double smallest = Zoom::scaledPoints(kSmallestReadablePoints);
     QFont f = normal;
-    while (f.pointSizeF() > kSmallestReadablePoints &&
-           QFontMetrics(f).horizontalAdvance(text) > room)
-        f.setPointSizeF(std::max(kSmallestReadablePoints, f.pointSizeF() - 0.5));
+    while (f.pointSizeF() > smallest && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSizeF(std::max(smallest, f.pointSizeF() - 0.5));
     if (f == normal)
         return;
     control->setProperty(kNormalFont, normal);
@@ -187,6 +197,18 @@ void writeComputed(QLineEdit* box, const QString& text) {
 void writeComputed(QLabel* label, const QString& text) {
     label->setText(text);
     fitWhole(label, text);
+    StepByStep::noteWritten(label);
+}
+
+bool restoreComputedLook(QWidget* control) {
+    return restoreNormalLook(control);
+}
+
+void refitComputed(QWidget* control) {
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        fitWhole(box, box->text());
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        fitWhole(label, label->text());
 }
 
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, int limit,

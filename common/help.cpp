@@ -5,7 +5,9 @@
 #include "common/settings.h"
 #include "common/shell.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QWidget>
 #include <QUrl>
 #include <map>
 
@@ -72,4 +74,15 @@ QString contextHelpDocument(const QString& windowClass) {
 
 void showContextHelp(const QString& windowClass) {
     openHelpDocument(contextHelpDocument(windowClass));
+}
+
+QAction* installContextHelp(QWidget* window) {
+    auto* action = new QAction(kContextHelpCaption, window);
+    action->setObjectName(QStringLiteral("ContextHelpAction"));
+    action->setShortcut(Qt::Key_F1);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window,
+                     [window] { showContextHelp(window->objectName()); });
+    window->addAction(action);
+    return action;
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class QAction;
+class QWidget;
+
 inline const QString kHelpDocument = QStringLiteral("Aide/projet.html");
 inline const QString kHelpMissingMessage =
     QStringLiteral("le fichier d'aide n'est pas a sa bonne place");
@@ -27,5 +30,10 @@ QString helpPageOf(const QString& windowClass);
 // compiled help file).
 QString contextHelpDocument(const QString& windowClass);
 
-// F1 in a tool window: the help of that window.
+// The help of that window.
 void showContextHelp(const QString& windowClass);
+
+inline const QString kContextHelpCaption = QStringLiteral("Aide sur cette fenêtre");
+// A tool window's help entry "Aide sur cette fenêtre" (F1, `ContextHelpAction`), owned by the
+// window and shown in its context menu: the help of the window, by its object name.
+QAction* installContextHelp(QWidget* window);

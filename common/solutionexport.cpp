@@ -2,6 +2,8 @@
 
 #include "common/messagebox.h"
 #include "common/safewrite.h"
+#include "common/solutiontext.h"
+#include "common/zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QSvgGenerator>
 #include <algorithm>
 
 namespace SolutionExport {
@@ -26,23 +29,27 @@ namespace {
 const QString kCopy = QStringLiteral("Copier l'image de la fenêtre");
 const QString kSave = QStringLiteral("Enregistrer la solution en PDF…");
 const QString kPrint = QStringLiteral("Imprimer la solution…");
+const QString kCopyText = QStringLiteral("Copier la solution (texte)");
+const QString kSaveSvg = QStringLiteral("Enregistrer l'image (SVG)…");
 
 // A file name from the window's title, without the characters file systems refuse.
-QString suggestedName(const QWidget* window) {
+QString suggestedName(const QWidget* window, const QString& extension) {
     QString name = window->windowTitle();
     for (QChar& c : name)
         if (QStringLiteral("/\\\\:*?\"<>|").contains(c))
             c = u' ';
-    return name.simplified() + QStringLiteral(".pdf");
+    return name.simplified() + extension;
 }
 
-void saveWithDialog(QWidget* window) {
+using Writer = bool (*)(QWidget*, const QString&);
+
+void saveWithDialog(QWidget* window, const QString& caption, const QString& extension,
+                    const QString& filter, Writer write) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file =
-        QFileDialog::getSaveFileName(window, kSave, QDir(folder).filePath(suggestedName(window)),
-                                     QStringLiteral("Document PDF (*.pdf)"));
+    const QString file = QFileDialog::getSaveFileName(
+        window, caption, QDir(folder).filePath(suggestedName(window, extension)), filter);
     if (!file.isEmpty())
-        savePdf(window, file);
+        write(window, file); // a file not written says why itself
 }
 
 void printWithDialog(QWidget* window) {
@@ -58,21 +65,30 @@ void printWithDialog(QWidget* window) {
 class ContextMenu : public QObject {
 public:
     explicit ContextMenu(QWidget* window) : QObject(window), window_(window) {
-        auto* copy = new QAction(kCopy, window);
-        copy->setObjectName(QStringLiteral("CopyWindowImageAction"));
-        connect(copy, &QAction::triggered, window, [window] { copyWindowImage(window); });
-        auto* save = new QAction(kSave, window);
-        save->setObjectName(QStringLiteral("SaveSolutionPdfAction"));
-        save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-        save->setShortcutContext(Qt::WindowShortcut);
-        connect(save, &QAction::triggered, window, [window] { saveWithDialog(window); });
-        auto* print = new QAction(kPrint, window);
-        print->setObjectName(QStringLiteral("PrintSolutionAction"));
-        print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-        print->setShortcutContext(Qt::WindowShortcut);
-        connect(print, &QAction::triggered, window, [window] { printWithDialog(window); });
-        actions_ = {copy, save, print};
-        window->addActions(actions_);
+        auto add = [window](const QString& text, const char* name, const QKeySequence& key,
+                            auto run) {
+            auto* action = new QAction(text, window);
+            action->setObjectName(QString::fromLatin1(name));
+            action->setShortcut(key);
+            action->setShortcutContext(Qt::WindowShortcut);
+            connect(action, &QAction::triggered, window, [window, run] { run(window); });
+            window->addAction(action);
+        };
+        add(kCopy, "CopyWindowImageAction", {}, copyWindowImage);
+        add(kCopyText, "CopySolutionTextAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+            SolutionText::copy);
+        add(kSave, "SaveSolutionPdfAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+            [](QWidget* w) {
+                saveWithDialog(w, kSave, QStringLiteral(".pdf"),
+                               QStringLiteral("Document PDF (*.pdf)"), savePdf);
+            });
+        add(kSaveSvg, "SaveWindowSvgAction", {}, [](QWidget* w) {
+            saveWithDialog(w, kSaveSvg, QStringLiteral(".svg"), QStringLiteral("Image SVG (*.svg)"),
+                           saveSvg);
+        });
+        add(kPrint, "PrintSolutionAction", QKeySequence(Qt::CTRL | Qt::Key_P), printWithDialog);
+        const QList<QAction*> zoom = Zoom::createActions(window);
+        zoom.front()->setProperty("mathivoSeparatorBefore", true);
         window->setContextMenuPolicy(Qt::DefaultContextMenu);
         window->installEventFilter(this);
     }
@@ -81,8 +97,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::ContextMenu) {
             auto* e = static_cast<QContextMenuEvent*>(event);
+            // Every command the window has, in the order they were given to it; a group of
+            // its own begins with a line.
             QMenu menu(window_);
-            menu.addActions(actions_);
+            for (QAction* a : window_->actions()) {
+                if (a->objectName() == QStringLiteral("ContextHelpAction"))
+                    continue;
+                if (a->property("mathivoSeparatorBefore").toBool())
+                    menu.addSeparator();
+                menu.addAction(a);
+            }
+            // The window's own help entry ends the menu.
+            if (auto* help = window_->findChild<QAction*>(QStringLiteral("ContextHelpAction"),
+                                                          Qt::FindDirectChildrenOnly)) {
+                menu.addSeparator();
+                menu.addAction(help);
+            }
             menu.exec(e->globalPos());
             return true;
         }
@@ -91,18 +121,28 @@ protected:
 
 private:
     QWidget* window_;
-    QList<QAction*> actions_;
 };
+
+// The page and the picture show the window at its normal size, whatever the zoom: the window
+// is drawn through a painter scaled back by the zoom.
+QSize normalSize(const QWidget* window) {
+    return (QSizeF(window->size()) / Zoom::factor()).toSize();
+}
+
+void renderAtNormalSize(QWidget* window, QPainter& painter) {
+    painter.scale(1 / Zoom::factor(), 1 / Zoom::factor());
+    window->render(&painter, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
 
 } // namespace
 
 QImage windowImage(QWidget* window) {
-    QImage image(window->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    QImage image(normalSize(window) * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     image.fill(Qt::white);
     QPainter painter(&image);
-    window->render(&painter, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    renderAtNormalSize(window, painter);
     painter.end();
     return image;
 }
@@ -135,13 +175,13 @@ bool paintPage(QWidget* window, QPagedPaintDevice& device) {
 
     // The window below, scaled to the page's width (never enlarged past twice its size).
     const int top = dateBox.bottom() + int(4 * unit);
-    const double scale = std::min({double(page.width()) / window->width(),
-                                   double(page.bottom() - top) / window->height(),
+    const QSize normal = normalSize(window);
+    const double scale = std::min({double(page.width()) / normal.width(),
+                                   double(page.bottom() - top) / normal.height(),
                                    2.0 * device.logicalDpiX() / 96.0});
     painter.translate(page.left(), top);
     painter.scale(scale, scale);
-    window->render(&painter, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    renderAtNormalSize(window, painter);
     return painter.end();
 }
 
@@ -154,6 +194,26 @@ bool savePdf(QWidget* window, const QString& file) {
         writer.setTitle(window->windowTitle());
         writer.setCreator(QStringLiteral("Mathivo"));
         return paintPage(window, writer);
+    });
+    if (failure)
+        showMessage(notWrittenMessage(file, *failure));
+    return !failure;
+}
+
+bool saveSvg(QWidget* window, const QString& file) {
+    const auto failure = writeSafely(file, [window](QIODevice& device) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&device);
+        svg.setSize(window->size());
+        svg.setViewBox(QRect(QPoint(), window->size()));
+        svg.setTitle(window->windowTitle());
+        svg.setDescription(QStringLiteral("Mathivo"));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        window->render(&painter, QPoint(), QRegion(),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return painter.end();
     });
     if (failure)
         showMessage(notWrittenMessage(file, *failure));

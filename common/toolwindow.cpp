@@ -5,6 +5,7 @@
 #include "common/help.h"
 #include "common/picturelayout.h"
 #include "common/solutionexport.h"
+#include "common/zoom.h"
 
 #include <QAbstractButton>
 #include <QBitmap>
@@ -20,8 +21,14 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QWindow>
+#include <utility>
 
 namespace {
+QSize zoomedSize(const QSvgRenderer& picture, double factor) {
+    const QSizeF normal = picture.viewBoxF().size();
+    return QSize(qRound(normal.width() * factor), qRound(normal.height() * factor));
+}
+
 QBitmap pictureOutline(QSvgRenderer& picture, QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -34,11 +41,12 @@ QBitmap pictureOutline(QSvgRenderer& picture, QSize size) {
 
 ToolWindow::ToolWindow(const QMetaObject& windowClass, const QString& title,
                        const QString& backgroundPicture, Frame frame, QWidget* parent)
-    : QDialog(parent), frame_(frame), background_(new QSvgRenderer(backgroundPicture, this)) {
+    : QDialog(parent), frame_(frame), picture_(backgroundPicture),
+      background_(new QSvgRenderer(backgroundPicture, this)), zoom_(Zoom::factor()) {
     installAccessibility();
     setObjectName(QString::fromLatin1(windowClass.className()));
     setWindowTitle(title);
-    const QSize size = background_->viewBoxF().size().toSize();
+    const QSize size = zoomedSize(*background_, zoom_);
     setFixedSize(size);
     setFont(windowFont(9));
     QPalette p = palette();
@@ -69,6 +77,32 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, const QString& title,
     if (frame == Frame::Frameless && background_->isValid())
         setMask(pictureOutline(*background_, size));
     SolutionExport::install(this);
+    installContextHelp(this);
+    connect(&Zoom::notifier(), &Zoom::Notifier::changed, this,
+            [this](double, double to) { applyZoom(to); });
+}
+
+void ToolWindow::applyZoom(double factor) {
+    if (factor == zoom_)
+        return;
+    const double from = std::exchange(zoom_, factor);
+    const QSize size = zoomedSize(*background_, factor);
+    const QSize frameMargins = frameGeometry().size() - geometry().size();
+    setFixedSize(size);
+    PictureLayout::attach(this, picture_, size);
+    Zoom::rescaleContents(this, from, factor);
+    if (frame_ == Frame::Frameless && background_->isValid())
+        setMask(pictureOutline(*background_, size));
+    // A window of its own stays on its screen, centred, its title bar in reach; inside the
+    // scroll frame the frame follows.
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (isWindow() && isVisible() && s) {
+        const QRect available = s->availableGeometry();
+        QRect r(QPoint(), size + frameMargins);
+        r.moveCenter(available.center());
+        move(std::max(r.left(), available.left()), std::max(r.top(), available.top()));
+    }
+    update();
 }
 
 void ToolWindow::clearPlainLabels() {
@@ -137,10 +171,6 @@ void ToolWindow::showEvent(QShowEvent* event) {
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        showContextHelp(objectName());
-        return;
-    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         // Only windows with a close button of their own close on Escape.
         if (closeButton_)

@@ -43,6 +43,9 @@ protected:
     // Frameless windows: the button over the drawn close mark, also pressed by Escape.
     void setCloseButton(QAbstractButton* button);
 
+    // Draws the window anew at a zoom factor (common/zoom.h): picture, places and fonts.
+    void applyZoom(double factor);
+
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,7 +55,9 @@ protected:
 
 private:
     Frame frame_;
+    QString picture_;
     QSvgRenderer* background_;
+    double zoom_;
     bool shownOnce_ = false;
     QAbstractButton* closeButton_ = nullptr;
     bool dragging_ = false;

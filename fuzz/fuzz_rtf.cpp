@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the rich-text reader of the formula sheets. It must end quickly and
-// without harm on anything, and leave the document alone when the bytes are not rich text.
+// without harm on anything, and leave the document alone when it does not read the bytes (not
+// rich text, or a sheet whose own group never closes).
 #include "shapes/rtfreader.h"
 
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QTextDocument document;
         document.setPlainText(QStringLiteral("before"));
         const bool read = RtfReader::read(rtf, document);
-        if (read != RtfReader::isRichText(rtf))
+        if (read && !RtfReader::isRichText(rtf))
             std::abort();
         if (!read && document.toPlainText() != QStringLiteral("before"))
             std::abort();

@@ -1,8 +1,12 @@
 #include "plane/form8.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/conversions.h"
 #include "common/errorhandling.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
+#include "common/zoom.h"
 #include "plane/plot.h"
 #include "plane/plotarea.h"
 
@@ -76,7 +80,7 @@ QListWidget* addColourList(QWidget* parent, const QString& name) {
 
 void writeLines(const auto& labels, const auto& texts) {
     for (size_t i = 0; i < labels.size(); ++i)
-        labels[i]->setText(texts[i]);
+        writeWorkedLine(labels[i], texts[i]);
 }
 
 } // namespace
@@ -115,8 +119,8 @@ Form8::Form8(QWidget* parent)
             int lineNumber = 1;
             for (int number : block.lines) {
                 lines[next] = addLine(this, number);
-                lines[next++]->setAccessibleName(block.caption +
-                                                 QStringLiteral(", ligne %1").arg(lineNumber++));
+                setResultRole(lines[next++],
+                              block.caption + QStringLiteral(", ligne %1").arg(lineNumber++));
             }
             setTextColor(lines[next - 1], Colors::DarkRed);
         }
@@ -124,8 +128,7 @@ Form8::Form8(QWidget* parent)
     captions_.emplace_back(addHeading(this, kCollinearity), kCollinearity.caption);
     for (size_t i = 0; i < collinearityLines_.size(); ++i) {
         collinearityLines_[i] = addLine(this, kCollinearity.lines[i]);
-        collinearityLines_[i]->setAccessibleName(
-            QStringLiteral("Colinéarité, ligne %1").arg(i + 1));
+        setResultRole(collinearityLines_[i], QStringLiteral("Colinéarité, ligne %1").arg(i + 1));
     }
     // The conclusion, with its three products, can run over two lines.
     collinearityLines_.back()->setWordWrap(true);
@@ -141,7 +144,8 @@ Form8::Form8(QWidget* parent)
     for (size_t i = 0; i < letters_.size(); ++i) {
         // Until a point is drawn, the letters wait at the bottom left of the paper.
         letters_[i] = addLabel(Panel1, QStringLiteral("Label%1").arg(i + 1),
-                               QRect(0, plot::kAreaSize - kLetterSize, kLetterSize, kLetterSize),
+                               QRect(Panel1->placeOf(QPoint(0, plot::kAreaSize - kLetterSize)),
+                                     QSize(Zoom::scaled(kLetterSize), Zoom::scaled(kLetterSize))),
                                Qt::AlignLeft | Qt::AlignTop, windowFont(8));
         letters_[i]->setAccessibleName(QStringLiteral("Lettre du point ") +
                                        QStringLiteral("ABCD")[int(i)]);
@@ -150,9 +154,11 @@ Form8::Form8(QWidget* parent)
     // The style controls under the paper: two colour lists, then the width, the letters and
     // the erasing of the segments.
     const QFont styleFont = windowFont(kStylePointSize);
+    // The captions of the style controls are no part of the solution.
     auto caption = [&](const QString& name, const QString& text) {
-        captions_.emplace_back(addLabel(this, name, Qt::AlignLeft | Qt::AlignVCenter, styleFont),
-                               text);
+        QLabel* label = addLabel(this, name, Qt::AlignLeft | Qt::AlignVCenter, styleFont);
+        SolutionText::leaveOut(label);
+        captions_.emplace_back(label, text);
     };
     caption(QStringLiteral("Label8"), QStringLiteral("Couleur de AB"));
     ListBox1 = addColourList(this, QStringLiteral("ListBox1"));
@@ -187,6 +193,7 @@ Form8::Form8(QWidget* parent)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     setNoDefaultButton();
+    StepByStep::enable(this);
 
     connect(this, &ToolWindow::loaded, this, &Form8::Form8_Load);
     connect(Button1, &QPushButton::clicked, this, &Form8::Button1_Click);
@@ -238,8 +245,9 @@ void Form8::drawSegment(Segment segment, QPoint from, QPoint to) {
         Panel1->drawSegment(from, to,
                             plot::kSegmentColors[size_t(colours->row(chosen.first()))].color,
                             plot::lineWidthOf(ComboBox1->currentIndex()));
-    const auto place = [](QLabel* letter, QPoint pixel) {
-        letter->move(std::clamp(pixel.x(), -kFar, kFar), std::clamp(pixel.y(), -kFar, kFar));
+    const auto place = [this](QLabel* letter, QPoint pixel) {
+        letter->move(Panel1->placeOf(
+            QPoint(std::clamp(pixel.x(), -kFar, kFar), std::clamp(pixel.y(), -kFar, kFar))));
     };
     const size_t first = segment == Segment::AB ? 0 : 2;
     place(letters_[first], from);

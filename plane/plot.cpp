@@ -40,7 +40,8 @@ void paintSegment(QPainter& painter, QPoint from, QPoint to, const QColor& color
 
 void paintPlot(QPainter& painter, const QImage& segments) {
     paintGrid(painter);
-    painter.drawImage(0, 0, segments);
+    // The segments may be drawn at a zoom: their image covers the paper, pixel for pixel.
+    painter.drawImage(QRectF(0, 0, kAreaSize, kAreaSize), segments);
 }
 
 } // namespace plot

@@ -51,7 +51,7 @@ void paintGrid(QPainter& painter);
 // One segment between two pixels, `width` pixels wide and centred on the line between them,
 // its ends cut flat; only what crosses the area shows.
 void paintSegment(QPainter& painter, QPoint from, QPoint to, const QColor& color, int width);
-// The paper with the segments drawn so far laid over it.
+// The paper with the segments drawn so far laid over it (an image of the paper at any size).
 void paintPlot(QPainter& painter, const QImage& segments);
 
 } // namespace plot

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace RtfReader {
@@ -70,6 +71,15 @@ struct GroupState {
     }
 };
 
+// What the reader does to the document, kept until the whole sheet is read: a sheet that turns
+// out broken never touches the document, and a whole sheet goes in at once, laid out once.
+struct Edit {
+    enum Kind { InsertText, MergeAlignment, InsertBlock } kind;
+    QString text;
+    QTextCharFormat format;
+    Qt::Alignment alignment;
+};
+
 // A control word with its parameter, when it has one.
 struct ControlWord {
     QByteArray word;
@@ -79,9 +89,10 @@ struct ControlWord {
 
 class Reader {
 public:
-    Reader(const QByteArray& rtf, QTextDocument& document) : in_(rtf), cursor_(&document) {}
+    explicit Reader(const QByteArray& rtf) : in_(rtf) {}
 
-    void run() {
+    // The edits that build the sheet, or nothing when its group never closes.
+    std::optional<std::vector<Edit>> run() {
         while (pos_ < in_.size() && !finished_) {
             const char c = in_[pos_++];
             if (c == '{')
@@ -96,6 +107,9 @@ public:
                 text(fromCodePage1252(static_cast<unsigned char>(c)), true);
         }
         flush();
+        if (!finished_)
+            return std::nullopt;
+        return std::move(edits_);
     }
 
 private:
@@ -413,28 +427,24 @@ private:
     void flush() {
         if (run_.isEmpty())
             return;
-        cursor_.insertText(run_, runFormat_);
+        edits_.push_back({Edit::InsertText, run_, runFormat_, {}});
         run_.clear();
         applyParagraph();
     }
 
-    void applyParagraph() {
-        QTextBlockFormat block;
-        block.setAlignment(state_.alignment);
-        cursor_.mergeBlockFormat(block);
-    }
+    void applyParagraph() { edits_.push_back({Edit::MergeAlignment, {}, {}, state_.alignment}); }
 
     void paragraph() {
         if (state_.destination != Destination::Text)
             return;
         flush();
         applyParagraph();
-        cursor_.insertBlock();
+        edits_.push_back({Edit::InsertBlock, {}, {}, {}});
     }
 
     const QByteArray& in_;
     qsizetype pos_ = 0;
-    QTextCursor cursor_;
+    std::vector<Edit> edits_;
     GroupState state_;
     std::vector<GroupState> stack_;
     int depthBeyondLimit_ = 0;
@@ -461,8 +471,28 @@ bool isRichText(const QByteArray& rtf) {
 bool read(const QByteArray& rtf, QTextDocument& document) {
     if (!isRichText(rtf))
         return false;
+    const std::optional<std::vector<Edit>> edits = Reader(rtf).run();
+    if (!edits)
+        return false;
     document.clear();
-    Reader(rtf, document).run();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const Edit& edit : *edits)
+        switch (edit.kind) {
+        case Edit::InsertText:
+            cursor.insertText(edit.text, edit.format);
+            break;
+        case Edit::MergeAlignment: {
+            QTextBlockFormat block;
+            block.setAlignment(edit.alignment);
+            cursor.mergeBlockFormat(block);
+            break;
+        }
+        case Edit::InsertBlock:
+            cursor.insertBlock();
+            break;
+        }
+    cursor.endEditBlock();
     return true;
 }
 

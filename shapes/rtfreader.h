@@ -9,7 +9,8 @@ class QTextDocument;
 // \sub \nosupersub \cf, \par \line \tab, \pard \qc \ql \qr, and ignorable {\*...} destinations
 // skipped. Anything else is ignored. The document is built through a text cursor, so the
 // sheet's text stays text whatever it holds. Nesting, word and number limits make any input
-// end quickly.
+// end quickly. The whole sheet is read before the document is touched, then goes in as one
+// edit, laid out once.
 namespace RtfReader {
 
 inline constexpr int kMaxDepth = 64;
@@ -20,7 +21,8 @@ inline constexpr int kMaxParameterDigits = 10;
 bool isRichText(const QByteArray& rtf);
 
 // Replaces the document's content with the sheet. Returns false, leaving the document as it
-// was, for bytes that are not rich text.
+// was, for bytes that are not rich text and for a sheet whose own group never closes (cut
+// short or broken).
 bool read(const QByteArray& rtf, QTextDocument& document);
 
 } // namespace RtfReader

@@ -1,8 +1,11 @@
 #include "triangles/form10.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 #include "triangles/thalesconverse.h"
 #include "triangles/thalesmessages.h"
 
@@ -43,7 +46,7 @@ Form10::Form10(QWidget* parent)
         labels_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1),
                               i < 4 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
                               windowFont(i < 6 ? 10 : 11, i == 6));
-        labels_[i]->setAccessibleName(QString::fromUtf8(labelRoles[i]));
+        setResultRole(labels_[i], QString::fromUtf8(labelRoles[i]));
     }
     labels_[6]->setWordWrap(true);
     labels_[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -52,6 +55,12 @@ Form10::Form10(QWidget* parent)
         addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
                         windowFont(10));
+    // Each ratio reads with the names the picture writes before it, and comes as one step.
+    SolutionText::addLine(this, {SolutionText::joined({labels_[0], labels_[1], labels_[4]},
+                                                      QStringLiteral("AM/AB = %1/%2 = %3"))});
+    SolutionText::addLine(this, {SolutionText::joined({labels_[2], labels_[3], labels_[5]},
+                                                      QStringLiteral("AN/AC = %1/%2 = %3"))});
+    StepByStep::enable(this);
     setDefaultButton(Button1);
 
     connect(this, &ToolWindow::loaded, this, &Form10::Form10_Load);
@@ -97,7 +106,7 @@ void Form10::compute() {
     writeComputed(labels_[1], fractions->abDenominator);
     writeComputed(labels_[2], fractions->anNumerator);
     writeComputed(labels_[3], fractions->acDenominator);
-    labels_[6]->setText(fractions->parallel ? kParallel : kNotParallel);
+    writeWorkedLine(labels_[6], fractions->parallel ? kParallel : kNotParallel);
 }
 
 void Form10::Button2_Click() {

@@ -1,8 +1,10 @@
 #include "triangles/form12.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,12 +62,14 @@ Form12::Form12(QWidget* parent)
             QLabel* label = addLabel(this, QStringLiteral("Label%1").arg(10 * g + l + 1), left,
                                      windowFont(kLinePointSize));
             label->setWordWrap(true);
-            label->setAccessibleName(
-                QStringLiteral("Ligne %1 : %2").arg(l + 1).arg(kGroupRoles[size_t(g)]));
+            setResultRole(label,
+                          QStringLiteral("Ligne %1 : %2").arg(l + 1).arg(kGroupRoles[size_t(g)]));
             if (l == kLinesPerGroup - 1)
                 setTextColor(label, Colors::DarkRed);
             groups_[size_t(g)][size_t(l)] = label;
         }
+
+    StepByStep::enable(this);
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, TextBox4, TextBox5, TextBox6, Button1, Button3});
     setDefaultButton(Button1);
@@ -100,7 +104,7 @@ void Form12::compute() {
     ElementTexts typed;
     for (size_t i = 0; i < boxes_.size(); ++i)
         typed[i] = boxes_[i]->text();
-    solveGeneralTriangle(typed,
-                         {[this](const WorkedLine& l) { line(l.group, l.line)->setText(l.text); },
-                          [](const QString& text) { showMessage(text); }});
+    solveGeneralTriangle(
+        typed, {[this](const WorkedLine& l) { writeWorkedLine(line(l.group, l.line), l.text); },
+                [](const QString& text) { showMessage(text); }});
 }

@@ -1,7 +1,9 @@
 #include "triangles/form13.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/messagebox.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,17 +48,20 @@ Form13::Form13(QWidget* parent)
         const bool found = i % 3 == 2;
         QLabel* line = addLabel(this, QStringLiteral("Label%1").arg(i + 1), left,
                                 windowFont(kLinePointSize, found));
-        line->setAccessibleName(
+        setResultRole(
+            line,
             QStringLiteral("Ligne de résultat %1 de la colonne %2").arg(i % 3 + 1).arg(i / 3 + 1));
         if (found)
             setTextColor(line, Colors::DarkRed);
         lines_[size_t(i)] = line;
     }
     Label7 = addLabel(this, QStringLiteral("Label7"), Qt::AlignCenter, windowFont(12, true));
-    Label7->setAccessibleName(QStringLiteral("Troisième angle"));
+    setResultRole(Label7, QStringLiteral("Troisième angle"));
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, TextBox4, TextBox5, Button1, Button3});
     setDefaultButton(Button1);
+
+    StepByStep::enable(this);
 
     connect(this, &ToolWindow::loaded, this, &Form13::Form13_Load);
     connect(Button1, &QPushButton::clicked, this, &Form13::Button1_Click);
@@ -82,10 +87,10 @@ void Form13::Button1_Click() {
         return;
     }
     if (w.thirdAngle)
-        Label7->setText(*w.thirdAngle);
+        writeWorkedLine(Label7, *w.thirdAngle);
     if (w.lines)
         for (size_t i = 0; i < lines_.size(); ++i)
-            lines_[i]->setText((*w.lines)[i]);
+            writeWorkedLine(lines_[i], (*w.lines)[i]);
 }
 
 void Form13::Button3_Click() {

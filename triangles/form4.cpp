@@ -1,8 +1,11 @@
 #include "triangles/form4.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,13 +43,18 @@ Form4::Form4(QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         lines_[size_t(i)] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), left,
                                      windowFont(kLinePointSize, i == 3));
-        lines_[size_t(i)]->setAccessibleName(QStringLiteral("Ligne de calcul %1").arg(i + 1));
+        setResultRole(lines_[size_t(i)], QStringLiteral("Ligne de calcul %1").arg(i + 1));
     }
     setTextColor(lines_[3], Colors::DarkRed);
     // Right of the picture's sentence "D'après le théorème de pythagore :".
     Label9 = addLabel(this, QStringLiteral("Label9"), left, windowFont(kLinePointSize, true));
-    Label9->setAccessibleName(QStringLiteral("Résultat"));
+    setResultRole(Label9, QStringLiteral("Résultat"));
     setTextColor(Label9, Colors::DarkRed);
+
+    SolutionText::addLine(
+        this,
+        {SolutionText::joined({Label9}, QStringLiteral("D'après le théorème de pythagore : %1"))});
+    StepByStep::enable(this);
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});
     setDefaultButton(Button1);
@@ -90,12 +98,13 @@ void Form4::compute() {
     workOutTheorem(
         {TextBox1->text(), TextBox2->text(), TextBox3->text()},
         {.zero = [this](Side side, const QString& zero) { box(side)->setText(zero); },
-         .line = [this](int line, const QString& text) { lines_[size_t(line - 1)]->setText(text); },
+         .line = [this](int line,
+                        const QString& text) { writeWorkedLine(lines_[size_t(line - 1)], text); },
          .found =
              [this](Side side, const QString& value) {
                  writeComputed(box(side), value);
                  setTextColor(box(side), Colors::Red);
              },
-         .result = [this](const QString& text) { Label9->setText(text); },
+         .result = [this](const QString& text) { writeWorkedLine(Label9, text); },
          .message = [](const QString& text) { showMessage(text); }});
 }

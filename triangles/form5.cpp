@@ -1,8 +1,11 @@
 #include "triangles/form5.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 #include "triangles/thalesmessages.h"
 
 #include <QLabel>
@@ -63,19 +66,25 @@ Form5::Form5(QWidget* parent)
     for (size_t i = 0; i < kLengthCount; ++i) {
         cells_[i] =
             addLabel(this, QStringLiteral("Label%1").arg(i + 1), Qt::AlignCenter, windowFont(9));
-        cells_[i]->setAccessibleName((i % 2 ? QStringLiteral("Dénominateur de la fraction %1")
-                                            : QStringLiteral("Numérateur de la fraction %1"))
-                                         .arg(i / 2 + 1));
+        setResultRole(cells_[i], (i % 2 ? QStringLiteral("Dénominateur de la fraction %1")
+                                        : QStringLiteral("Numérateur de la fraction %1"))
+                                     .arg(i / 2 + 1));
     }
     for (size_t i = 0; i < resultLines_.size(); ++i) {
         resultLines_[i] = addLabel(this, QStringLiteral("Label%1").arg(12 + i),
                                    Qt::AlignLeft | Qt::AlignVCenter, windowFont(10));
-        resultLines_[i]->setAccessibleName(QStringLiteral("Ligne de résultat %1").arg(i + 1));
+        setResultRole(resultLines_[i], QStringLiteral("Ligne de résultat %1").arg(i + 1));
     }
     Button1 =
         addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
     Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer les cases"),
                         windowFont(10));
+    // The proportion after "Donc :" reads as its three fractions.
+    SolutionText::addLine(this,
+                          {SolutionText::fraction(cells_[0], cells_[1]),
+                           SolutionText::fraction(cells_[2], cells_[3], QStringLiteral("=")),
+                           SolutionText::fraction(cells_[4], cells_[5], QStringLiteral("="))});
+    StepByStep::enable(this);
     setDefaultButton(Button1);
 
     // Tab goes through the first figure's boxes, then the second's, then the buttons.
@@ -131,7 +140,7 @@ void Form5::compute() {
         given[i] = box(figure, Length(i))->text();
 
     applyThalesRules(given, figure, [this, figure](const ThalesWrite& w) {
-        resultLines_[size_t(w.line - 1)]->setText(w.text);
+        writeWorkedLine(resultLines_[size_t(w.line - 1)], w.text);
         if (w.box) {
             QLineEdit* target = box(figure, *w.box);
             writeComputed(target, w.value);

@@ -1,8 +1,10 @@
 #include "triangles/form9.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
+#include "common/stepbystep.h"
 #include "triangles/pythagorasconverse.h"
 
 #include <QLabel>
@@ -41,21 +43,23 @@ Form9::Form9(QWidget* parent)
     Label2 = addLabel(this, QStringLiteral("Label2"), left, rowFont);
     Label9 = addLabel(this, QStringLiteral("Label9"), left, rowFont);
     Label3 = addLabel(this, QStringLiteral("Label3"), left, rowFont);
-    Label1->setAccessibleName(QStringLiteral("Carré de AB"));
-    Label2->setAccessibleName(QStringLiteral("Carré de AC"));
-    Label9->setAccessibleName(QStringLiteral("Somme des carrés de AB et de AC"));
-    Label3->setAccessibleName(QStringLiteral("Carré de BC"));
+    setResultRole(Label1, QStringLiteral("Carré de AB"));
+    setResultRole(Label2, QStringLiteral("Carré de AC"));
+    setResultRole(Label9, QStringLiteral("Somme des carrés de AB et de AC"));
+    setResultRole(Label3, QStringLiteral("Carré de BC"));
     setTextColor(Label9, Colors::Purple);
     setTextColor(Label3, Colors::Purple);
     Label4 = addLabel(this, QStringLiteral("Label4"), left, windowFont(14, true));
-    Label4->setAccessibleName(QStringLiteral("Comparaison"));
+    setResultRole(Label4, QStringLiteral("Comparaison"));
     setTextColor(Label4, Colors::DarkRed);
     Label5 = addLabel(this, QStringLiteral("Label5"), Qt::AlignLeft | Qt::AlignTop, windowFont(12));
-    Label5->setAccessibleName(QStringLiteral("Conclusion"));
+    setResultRole(Label5, QStringLiteral("Conclusion"));
     Label5->setWordWrap(true);
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});
     setDefaultButton(Button1);
+
+    StepByStep::enable(this);
 
     connect(this, &ToolWindow::loaded, this, &Form9::Form9_Load);
     connect(Button1, &QPushButton::clicked, this, &Form9::Button1_Click);
@@ -84,7 +88,8 @@ void Form9::compute() {
         return;
     }
     QLabel* const lines[] = {Label1, Label2, Label3, Label9, Label4, Label5};
-    workOutConverse(
-        TextBox1->text(), TextBox2->text(), TextBox3->text(),
-        [&lines](ConverseLine line, const QString& text) { lines[int(line)]->setText(text); });
+    workOutConverse(TextBox1->text(), TextBox2->text(), TextBox3->text(),
+                    [&lines](ConverseLine line, const QString& text) {
+                        writeWorkedLine(lines[int(line)], text);
+                    });
 }

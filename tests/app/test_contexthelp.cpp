@@ -1,17 +1,24 @@
 // F1 opens the help of the window in hand: a tool window's own page of the help, which leads
 // back home; the home page from the main window and from the windows the home page explains.
+// A tool window's help entry in its context menu does the same.
 #include "tests/support/capture.h"
 
 #include "app/windowcatalogue.h"
 #include "common/datafolder.h"
 #include "common/help.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,7 +100,37 @@ TEST_F(ContextHelp, F1OpensTheWindowsOwnPageWhichLeadsHome) {
         if (QString::fromUtf8(row.page) != QStringLiteral("projet.html")) {
             EXPECT_TRUE(html.contains(QStringLiteral("href=\"projet.html\""))) << name;
         }
+        if (name == "Form1")
+            continue; // its help entry is the menu's "A&ide Général"
+        // The tool window's help entry opens the same page.
+        auto* entry = window->findChild<QAction*>(QStringLiteral("ContextHelpAction"));
+        ASSERT_TRUE(entry) << name;
+        EXPECT_EQ(entry->text(), QStringLiteral("Aide sur cette fenêtre")) << name;
+        EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_F1)) << name;
+        entry->trigger();
+        ASSERT_EQ(captured().shell.size(), 2u) << name;
+        EXPECT_EQ(captured().shell[1], captured().shell[0]) << name;
     }
+}
+
+// A right click on a tool window's body shows its help entry last in its menu.
+TEST_F(ContextHelp, TheHelpEntryEndsTheWindowsContextMenu) {
+    const std::unique_ptr<QWidget> window = openWindowForTest(QStringLiteral("Form12"));
+    ASSERT_TRUE(window);
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* a : menu->actions())
+                entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            menu->close();
+        }
+    });
+    const QPoint inside(10, window->height() - 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window->mapToGlobal(inside));
+    QApplication::sendEvent(window.get(), &event);
+    ASSERT_GE(entries.size(), 2) << entries.join(u'|').toStdString();
+    EXPECT_EQ(entries.mid(entries.size() - 2),
+              (QStringList{QStringLiteral("-"), QStringLiteral("Aide sur cette fenêtre")}));
 }
 
 // The chart of the dice's sums opens from the dice window and shares its page.

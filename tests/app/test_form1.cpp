@@ -20,6 +20,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -101,6 +102,10 @@ TEST_F(Form1Test, MenuTree) {
         "    &Quelconque",
         "  &Calculs sur les formes géométriques",
         "  C&alculs dans un repère",
+        "Affic&hage",
+        "  Agrandir [Ctrl++]",
+        "  Réduire [Ctrl+-]",
+        "  Taille normale [Ctrl+0]",
         "&Aide",
         "  &A Propos de Mathivo",
         "  -",
@@ -248,9 +253,10 @@ TEST_F(Form1Test, EveryMenuEntryOpensItsWindow) {
         EXPECT_EQ(captured().opened, QStringList{QString::fromUtf8(target)}) << captions.join(u'/');
         EXPECT_TRUE(captured().messages.empty()) << captions.join(u'/');
     }
-    // Beside these, the menu's only leaves are "&Quitter" and "A&ide Général".
+    // Beside these, the menu's only leaves are "&Quitter", "A&ide Général" and the zoom's three
+    // actions (tests/common/test_zoom.cpp).
     EXPECT_EQ(leafCount(static_cast<QMainWindow*>(window.get())->menuBar()->actions()),
-              int(std::size(kMenuEntries)) + 2);
+              int(std::size(kMenuEntries)) + 5);
 }
 
 TEST_F(Form1Test, SpaceAndEnterPressAFocusedLauncherHiddenOrNot) {
@@ -357,7 +363,11 @@ TEST_F(HelpTest, F1InAToolWindowOpensTheConfiguredDocument) {
         {"", QStringLiteral("Aide/projet.html")}, // no setting: the HTML help
         {"Aide/projet.chm", QStringLiteral("Aide/projet.chm")},
         {"Aide/manquant.html", QString()}, // missing: the help message
+        {"Aide/tube.html", QString()},     // a pipe reads as missing
+        {"Aide", QString()},               // so does a folder
     };
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("Aide/tube.html"))), 0600),
+              0);
     for (const auto& [setting, opened] : settings) {
         captured().clear();
         configureHelp(setting);

@@ -1,5 +1,8 @@
 #include "tests/support/windowtest.h"
 
+#include "common/accessibility.h"
+
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -260,5 +263,21 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ',', '_');
         return name;
     });
+
+// The copies of a, b, c and d are named by their row; a factor line is read without the line
+// breaks that frame it.
+TEST_F(Form11Test, AScreenReaderNamesTheCopiesByTheirRowAndReadsFactorLinesFlat) {
+    EXPECT_EQ(spokenName(label(1)), QStringLiteral("Somme : numérateur de la première fraction"));
+    EXPECT_EQ(spokenName(label(8)),
+              QStringLiteral("Différence : dénominateur de la deuxième fraction"));
+    EXPECT_EQ(spokenName(label(11)),
+              QStringLiteral("Produit : numérateur de la deuxième fraction"));
+    EXPECT_EQ(spokenName(label(16)),
+              QStringLiteral("Quotient : dénominateur de la deuxième fraction"));
+    operate("6", "5", "10", "7");
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(label(QStringLiteral("P1")));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(QAccessible::Description), QStringLiteral("2x2x3x5"));
+}
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/windowtest.h"
 
 #include "arith/distributionwindow.h"
+#include "arith/form19.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -158,7 +159,7 @@ TEST_F(Form19Test, TheDistributionOpensOnceAnExperimentHasRunAndCountsTheListedS
     EXPECT_EQ(captured().opened, QStringList{QStringLiteral("DistributionWindow")});
 
     // The chart's bars are the frequencies of the sums the fourth list shows.
-    DistributionWindow chart(list(4), 4);
+    DistributionWindow chart(static_cast<Form19*>(window.get())->draws(), 4);
     const auto* bars = qobject_cast<QBarSeries*>(
         chart.findChild<QChartView*>(QStringLiteral("ChartView1"))->chart()->series().front());
     const QBarSet* set = bars->barSets().front();
@@ -168,6 +169,55 @@ TEST_F(Form19Test, TheDistributionOpensOnceAnExperimentHasRunAndCountsTheListedS
         const double count = double(std::count(shown.begin(), shown.end(), sum));
         EXPECT_DOUBLE_EQ(set->at(sum - 3), count / 500) << sum;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Form19Test, ACountPastSixDigitsOrARangePastThirtyTwoBitsIsRefusedBeforeTheListsChange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1E7", "6"}, {"1E9", "6"}, {"1000000", "6"}, {"10", "2147483647"}, {"10", "1E10"}};
+    for (const auto& [count, range] : cases) {
+        experiment(QStringLiteral("5"), QStringLiteral("6"));
+        captured().clear();
+        experiment(QString::fromUtf8(count), QString::fromUtf8(range));
+        ASSERT_EQ(captured().messages.size(), 1u) << count << " " << range;
+        const QString limit = QString::fromUtf8(range) == QStringLiteral("6")
+                                  ? QStringLiteral("999999")
+                                  : QStringLiteral("2147483646");
+        EXPECT_TRUE(captured().messages[0].text.contains(limit)) << count << " " << range;
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(list(n).size(), 5u) << count << " " << range << " " << n;
+        EXPECT_FALSE(label(4)->text().isEmpty()) << count; // the means of the five throws stay
+    }
+}
+
+TEST_F(Form19Test, TheChartOpensAtTheLargestRanges) {
+    for (const char* range : {"2E9", "2147483646"}) {
+        captured().clear();
+        experiment(QStringLiteral("10"), QString::fromUtf8(range));
+        ASSERT_EQ(list(4).size(), 10u) << range;
+        button(2)->click();
+        EXPECT_EQ(captured().opened, QStringList{QStringLiteral("DistributionWindow")}) << range;
+        EXPECT_TRUE(captured().messages.empty()) << range;
+    }
+}
+
+TEST_F(Form19Test, TheWholeExperimentIsListedToItsLastThrow) {
+    experiment(QStringLiteral("999999"), QStringLiteral("6"));
+    auto* sums = control<QListView>(window.get(), QStringLiteral("ListBox4"));
+    const QAbstractItemModel* model = sums->model();
+    ASSERT_EQ(model->rowCount(), 999999);
+    const QModelIndex last = model->index(999998, 0);
+    sums->scrollTo(last);
+    QApplication::processEvents();
+    EXPECT_TRUE(sums->viewport()->rect().contains(sums->visualRect(last).center()));
+    EXPECT_EQ(sums->indexAt(sums->visualRect(last).center()), last);
+    const DiceExperiment::Draws& draws = static_cast<Form19*>(window.get())->draws();
+    EXPECT_EQ(last.data().toString(), QString::number(draws.sum(999998)));
+    const auto* bar = control<QProgressBar>(window.get(), QStringLiteral("ProgressBar1"));
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "tests/support/windowtest.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
+#include "tests/support/accessibilityevents.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -136,7 +138,9 @@ TEST_F(Form6Test, StepsShowEachDivision) {
         const char* second;
         QStringList expected;
     } rows[] = {
-        {"1071", "462", {"1071", "462", "147", "2", "462", "147", "21", "3", "147", "21", "0", "7"}},
+        {"1071",
+         "462",
+         {"1071", "462", "147", "2", "462", "147", "21", "3", "147", "21", "0", "7"}},
         {"23", "4", {"23", "4", "3", "5", "4", "3", "1", "1", "3", "1", "0", "3"}},
         {"12", "18", {"18", "12", "6", "1", "12", "6", "0", "2"}},
     };
@@ -239,6 +243,22 @@ TEST_F(Form6Test, NoTwoValuesMeetAndAllLieInsideTheWindow) {
             }
         }
     }
+}
+
+// A screen reader names the button by the caption a pupil reads, and hears the result line
+// when the computation writes it.
+TEST_F(Form6Test, AScreenReaderHearsTheResultLine) {
+    AccessibilityEvents events;
+    box(1)->setText(QStringLiteral("89"));
+    box(2)->setText(QStringLiteral("55"));
+    EXPECT_EQ(spokenName(button()), QStringLiteral("Calculer le PGCD de 89 et de 55"));
+    button()->click();
+    QLabel* result = label(33);
+    EXPECT_EQ(spokenName(result), QStringLiteral("Ligne de résultat"));
+    const std::vector<AccessibilityEvents::TextChange> changes = events.textChangesOf(result);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().inserted, QStringLiteral("PGCD (89;55) = 1"));
+    EXPECT_FALSE(events.textChangesOf(label(dividendOf(1))).empty());
 }
 
 } // namespace

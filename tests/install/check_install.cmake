@@ -1,5 +1,6 @@
 # Installs the build into a temporary prefix and checks the installed tree: the binary, the
-# program's own files under share/mathivo, the desktop entry and the icons. Then the driver,
+# program's own files under share/mathivo, the desktop entry, the AppStream metadata, the icons,
+# and what Debian wants of a package (copyright, compressed changelog and manual page). Then the driver,
 # laid beside the installed binary and started from another folder, must find those files
 # there: the calculator computes with factoriel.txt and F1 opens the installed help.
 #   cmake -DBUILD_DIR=... -DDRIVER=... -P check_install.cmake
@@ -21,7 +22,12 @@ set(expected
   share/mathivo/Aide/projet.html
   share/mathivo/Aide/style.css
   share/mathivo/Aide/remarques.html
-  share/applications/mathivo.desktop
+  share/applications/example.mathivo.Mathivo.desktop
+  share/metainfo/example.mathivo.Mathivo.metainfo.xml
+  share/doc/mathivo/copyright
+  share/doc/mathivo/changelog.gz
+  share/man/man1/mathivo.1.gz
+  share/man/fr/man1/mathivo.1.gz
   share/icons/hicolor/scalable/apps/mathivo.svg)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/mathivo.png)
@@ -38,11 +44,45 @@ if(EXISTS ${prefix}/share/mathivo/Aide/projet.chm)
   message(FATAL_ERROR "the compiled help is installed")
 endif()
 
-file(READ ${prefix}/share/applications/mathivo.desktop entry)
+file(READ ${prefix}/share/applications/example.mathivo.Mathivo.desktop entry)
 foreach(line "Exec=mathivo" "Icon=mathivo" "Categories=Education;Math;" "Type=Application")
   string(FIND "${entry}" "\n${line}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the desktop entry lacks ${line}")
+  endif()
+endforeach()
+
+# The copyright file is machine-readable; the metadata names the desktop entry beside it and
+# speaks French.
+file(READ ${prefix}/share/doc/mathivo/copyright copyright)
+if(NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
+  message(FATAL_ERROR "the copyright file is not machine-readable")
+endif()
+file(READ ${prefix}/share/metainfo/example.mathivo.Mathivo.metainfo.xml metainfo)
+foreach(piece "<id>example.mathivo.Mathivo</id>"
+              "<launchable type=\"desktop-id\">example.mathivo.Mathivo.desktop</launchable>"
+              "<category>Education</category>" "<category>Math</category>"
+              "<summary>Les mathématiques du collège et du lycée, expliquées pas à pas</summary>")
+  string(FIND "${metainfo}" "${piece}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the AppStream metadata lacks ${piece}")
+  endif()
+endforeach()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net
+                          ${prefix}/share/metainfo/example.mathivo.Mathivo.metainfo.xml
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "appstreamcli refuses the metadata:\n${out}")
+  endif()
+endif()
+# Compressed as Debian wants: gzip at its best, without the file's name or time (the header's
+# flags byte and time stamp are zero, its extra flags say maximum compression).
+foreach(f share/doc/mathivo/changelog.gz share/man/man1/mathivo.1.gz share/man/fr/man1/mathivo.1.gz)
+  file(READ ${prefix}/${f} header LIMIT 10 HEX)
+  if(NOT header MATCHES "^1f8b0800000000000203$")
+    message(FATAL_ERROR "${f} is not compressed with gzip -9n: ${header}")
   endif()
 endforeach()
 

@@ -364,6 +364,11 @@ TEST_F(Form2Test, AMalformedContainerLeavesTheSheetAsItWas) {
               SheetContainer::packed({{QStringLiteral("2ellipse"), "not rich text"}}));
     select(1, kEllipse);
     EXPECT_EQ(sheetHeading(), QStringLiteral("Le cercle"));
+    writeFile(containerPath(),
+              SheetContainer::packed({{QStringLiteral("1cercle"), "{\\rtf1 {{{{{{{{{{"}}));
+    select(1, kEllipse);
+    select(1, 0);
+    EXPECT_EQ(sheetHeading(), QStringLiteral("Le cercle"));
 }
 
 // A device or a pipe in the container's place is no container: the selection ends at once.

@@ -4,10 +4,13 @@
 
 #include "tests/support/printers.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextFragment>
 #include <gtest/gtest.h>
 
@@ -96,10 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
              "{\\*\\generator Riched20 10.0;}{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}Texte}",
              "Texte"},
         Text{"mots_inconnus_ignores", "{\\rtf1\\viewkind4\\sa200\\sl276\\slmult1 Aire}", "Aire"},
-        Text{"groupe_jamais_ferme", "{\\rtf1 a{\\b b{\\i c", "abc"},
         Text{"fermetures_en_trop", "{\\rtf1 a}}} b}", "a"},
-        Text{"fin_sur_une_barre", "{\\rtf1 a\\", "a"},
-        Text{"hexadecimal_incomplet", "{\\rtf1 a\\'e", "ae"},
+        Text{"hexadecimal_incomplet", "{\\rtf1 a\\'e}", "ae"},
         Text{"hexadecimal_invalide", "{\\rtf1 a\\'zz}", "azz"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -132,12 +133,45 @@ TEST(RtfReader, ParagraphAlignment) {
                                        "Droite=" + QString::number(int(Qt::AlignRight))}));
 }
 
-TEST(RtfReader, ANonRichTextLeavesTheDocumentAsItWas) {
-    QTextDocument document;
-    document.setPlainText(QStringLiteral("avant"));
-    for (const char* bytes : {"", "texte", " {\\rtf1 x}", "{\\rt x}"})
-        EXPECT_FALSE(RtfReader::read(bytes, document)) << bytes;
-    EXPECT_EQ(document.toPlainText(), QStringLiteral("avant"));
+// Not rich text, or a sheet whose own group never closes (cut short, broken): the document
+// keeps what it showed.
+TEST(RtfReader, ANonRichTextOrABrokenSheetLeavesTheDocumentAsItWas) {
+    QTextEdit box;
+    box.setPlainText(QStringLiteral("avant"));
+    for (const char* bytes :
+         {"", "texte", " {\\rtf1 x}", "{\\rt x}", "{\\rtf1 {{{{{{{{{{", "{\\rtf1 a{\\b b{\\i c",
+          "{\\rtf1 a\\", "{\\rtf1 a\\'e", "{\\rtf1 a}}} b"})
+        EXPECT_EQ(RtfReader::read(bytes, *box.document()), QByteArray(bytes) == "{\\rtf1 a}}} b")
+            << bytes;
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("a"));
+    EXPECT_FALSE(RtfReader::read("{\\rtf1 {{{{{{{{{{", *box.document()));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("a"));
+}
+
+// Long sheets go into a shown box at once: inserted run by run, each insertion laid the whole
+// paragraph out again and these took minutes.
+TEST(RtfReader, LongSheetsShowInOneGo) {
+    QTextEdit box;
+    box.resize(400, 300);
+    box.show();
+    const struct {
+        const char* name;
+        QByteArray word;
+        int count;
+        int characters;
+    } rows[] = {
+        {"runs", "\\b0 x", 20000, 20000},
+        {"tabs", "\\tab", 40000, 40000},
+        {"paragraphs", "\\par", 100000, 100000},
+    };
+    for (const auto& row : rows) {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; i < row.count; ++i)
+            rtf += row.word;
+        ASSERT_TRUE(RtfReader::read(rtf + '}', *box.document())) << row.name;
+        QApplication::processEvents();
+        EXPECT_EQ(box.document()->characterCount() - 1, row.characters) << row.name;
+    }
 }
 
 struct Limit {
@@ -178,6 +212,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RtfReader, HugeSizesAreBoundedAndFormatsStayWithinTheirGroup) {
     EXPECT_EQ(readFragments("{\\rtf1{\\fs999999999 a}{\\fs1 b}{\\b c}d}"),
               (QStringList{"a[144]", "b[1]", "c[b]", "d"}));
+}
+
+TEST(RtfReader, EverySheetOfTheDataFolderReads) {
+    const QDir sheets(QStringLiteral(MATHIVO_DATA_DIR "/formules"));
+    const QStringList names = sheets.entryList({QStringLiteral("*.rtf")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    QTextEdit box;
+    box.show();
+    for (const QString& name : names) {
+        if (name == QStringLiteral("Formules.rtf"))
+            continue;
+        QFile file(sheets.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(RtfReader::read(file.readAll(), *box.document())) << name.toStdString();
+        EXPECT_FALSE(box.toPlainText().trimmed().isEmpty()) << name.toStdString();
+    }
 }
 
 TEST(RtfReader, TheTestSheetsReadWhole) {

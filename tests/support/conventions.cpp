@@ -7,17 +7,25 @@
 #include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/picturelayout.h"
+#include "common/settings.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
+#include "common/zoom.h"
+#include "tests/support/accessibilityevents.h"
 #include "tests/support/capture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,6 +33,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -45,7 +54,8 @@ bool isControl(const QWidget* w) {
 QList<QWidget*> controlsOf(QWidget* window) {
     QList<QWidget*> found;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) ||
+            w->objectName() == StepByStep::kPromptName) // placed by the shared code
             continue;
         QWidget* parent = w->parentWidget();
         const bool ownedByWindow =
@@ -60,8 +70,36 @@ QList<QWidget*> controlsOf(QWidget* window) {
 class Conventions : public ::testing::TestWithParam<WindowConventions> {
 protected:
     void SetUp() override { window = openWindowForTest(GetParam().className); }
+    void TearDown() override { rememberUserChoice(StepByStep::kSettingKey, false); }
+
+    QAction* action(const char* name) {
+        return window->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    void computeExample() {
+        const WindowConventions& row = GetParam();
+        for (const auto& [name, text] : row.workedExample)
+            control<QLineEdit>(window.get(), name)->setText(text);
+        control<QPushButton>(window.get(), row.computeButton)->click();
+    }
+    QLabel* resultLine() { return control<QLabel>(window.get(), GetParam().resultLine); }
+
     std::unique_ptr<QWidget> window;
 };
+
+// A label's text as it reads on one line.
+QString onOneLine(const QLabel* label) {
+    QString text = label->text();
+    text.replace(u'\r', u' ').replace(u'\n', u' ');
+    return text.trimmed();
+}
+
+// A label shown with every label read with it (a caption with its value, a fraction).
+bool shownWhole(QLabel* label, const QWidget* window) {
+    for (const QLabel* l : SolutionText::pieceOf(label))
+        if (!l->isVisibleTo(window) || onOneLine(l).isEmpty())
+            return false;
+    return true;
+}
 
 TEST_P(Conventions, TitleAndFrame) {
     const WindowConventions& row = GetParam();
@@ -175,9 +213,68 @@ TEST_P(Conventions, EveryControlHasAFrenchAccessibleName) {
             << c->objectName().toStdString() << " says nothing to a screen reader";
 }
 
-TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
+// A screen reader reads a result label as text, and hears each new text the label is given,
+// its line breaks read as blanks.
+TEST_P(Conventions, ResultLabelsReadTheirTextAndAnnounceEachNewOne) {
     ASSERT_TRUE(window);
-    for (const auto& [name, texts] : GetParam().longestTexts) {
+    AccessibilityEvents events;
+    const QString spoken = QStringLiteral("12 = 2 x 2 x 3");
+    for (QWidget* c : controlsOf(window.get())) {
+        auto* label = qobject_cast<QLabel*>(c);
+        if (!label || !isResultLabel(label))
+            continue;
+        const std::string name = label->objectName().toStdString();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        ASSERT_TRUE(face && face->textInterface()) << name;
+        const QString before = spokenText(label);
+        label->setText(QStringLiteral("\r12 = 2 x 2 x 3\r\r"));
+        const std::vector<AccessibilityEvents::TextChange> changes = events.textChangesOf(label);
+        ASSERT_EQ(changes.size(), 1u) << name;
+        EXPECT_EQ(changes[0].removed, before) << name;
+        EXPECT_EQ(changes[0].inserted, spoken) << name;
+        QAccessibleTextInterface* text = face->textInterface();
+        EXPECT_EQ(text->text(0, text->characterCount()), spoken) << name;
+        EXPECT_EQ(face->text(QAccessible::Description), spoken) << name;
+    }
+}
+
+// Whatever a computation writes into a label, a screen reader hears: every label written is a
+// result label, and the last text it announced is the one it shows.
+TEST_P(Conventions, EveryLabelAComputationWritesIsAnnounced) {
+    const WindowConventions& row = GetParam();
+    ASSERT_TRUE(window);
+    captured().silentFailuresExpected = true; // the routine runs on what was typed
+    AccessibilityEvents events;
+    std::map<QLabel*, QString> before;
+    for (QWidget* c : controlsOf(window.get()))
+        if (auto* label = qobject_cast<QLabel*>(c))
+            before[label] = label->text();
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(window.get()) || !box->isEnabled() || box->isReadOnly() ||
+            box->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("12"));
+    }
+    if (!row.defaultButton.isEmpty())
+        control<QPushButton>(window.get(), row.defaultButton)->click();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != window.get() && w->isModal() && w->isVisible())
+            w->close();
+    for (const auto& [label, text] : before) {
+        if (label->text() == text)
+            continue;
+        const std::string name = label->objectName().toStdString();
+        EXPECT_TRUE(isResultLabel(label)) << name << " is written without a result role";
+        const std::vector<AccessibilityEvents::TextChange> changes = events.textChangesOf(label);
+        ASSERT_FALSE(changes.empty()) << name << " was written silently";
+        EXPECT_EQ(changes.back().inserted, spokenText(label)) << name;
+    }
+}
+
+// Each label (or button) shows its longest texts whole in its font.
+void expectLongestTextsFit(QWidget* window, const WindowConventions& row) {
+    for (const auto& [name, texts] : row.longestTexts) {
         QWidget* c = window->findChild<QWidget*>(name);
         ASSERT_TRUE(c) << name.toStdString();
         const QFontMetrics metrics(c->font());
@@ -196,6 +293,126 @@ TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
             EXPECT_LE(needed.width(), c->width() - margin) << what;
             EXPECT_LE(needed.height(), c->height()) << what;
         }
+    }
+}
+
+TEST_P(Conventions, TheSolutionCommandsAreInTheMenuAndTheStepsWhereLinesAreWorked) {
+    ASSERT_TRUE(window);
+    QAction* copyText = action("CopySolutionTextAction");
+    ASSERT_TRUE(copyText);
+    EXPECT_EQ(copyText->text(), QStringLiteral("Copier la solution (texte)"));
+    EXPECT_EQ(copyText->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    ASSERT_TRUE(action("SaveWindowSvgAction"));
+    EXPECT_EQ(action("SaveWindowSvgAction")->text(), QStringLiteral("Enregistrer l'image (SVG)…"));
+    const bool worked = !GetParam().resultLine.isEmpty();
+    for (const char* name : {"StepByStepAction", "NextStepAction", "ShowAllStepsAction"})
+        EXPECT_EQ(bool(action(name)), worked) << name;
+    if (!worked)
+        return;
+    EXPECT_TRUE(action("StepByStepAction")->isCheckable());
+    EXPECT_FALSE(action("StepByStepAction")->isChecked()) << "off until the pupil turns it on";
+    EXPECT_EQ(action("NextStepAction")->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_FALSE(action("NextStepAction")->isEnabled()) << "no step before a computation";
+    // Each key reaches one command.
+    QStringList keys;
+    for (const QAction* a : window->actions())
+        if (!a->shortcut().isEmpty()) {
+            EXPECT_FALSE(keys.contains(a->shortcut().toString()))
+                << a->shortcut().toString().toStdString();
+            keys << a->shortcut().toString();
+        }
+}
+
+TEST_P(Conventions, StepByStepShowsTheLinesOneByOneAndEndsWithTheResult) {
+    const WindowConventions& row = GetParam();
+    if (row.resultLine.isEmpty())
+        GTEST_SKIP() << "no worked lines";
+    ASSERT_TRUE(window);
+    computeExample();
+    ASSERT_TRUE(resultLine());
+    const QString result = resultLine()->text();
+    ASSERT_FALSE(result.isEmpty());
+    const QStringList whole = SolutionText::lines(window.get());
+
+    // A fresh window with the steps on: the same computation, revealed step by step.
+    window = openWindowForTest(row.className);
+    action("StepByStepAction")->trigger();
+    computeExample();
+    EXPECT_TRUE(resultLine()->text().isEmpty()) << "the result waits for its step";
+    QLabel* prompt = control<QLabel>(window.get(), StepByStep::kPromptName);
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(prompt->isVisibleTo(window.get()));
+    qsizetype shown = SolutionText::plainText(window.get()).size();
+    EXPECT_LT(shown, whole.join(u'\n').size() + 1);
+    int steps = 0;
+    while (action("NextStepAction")->isEnabled() && steps < 100) {
+        EXPECT_TRUE(resultLine()->text().isEmpty()) << "step " << steps;
+        action("NextStepAction")->trigger();
+        const qsizetype now = SolutionText::plainText(window.get()).size();
+        EXPECT_GE(now, shown) << "a step hides nothing";
+        shown = now;
+        ++steps;
+    }
+    EXPECT_GE(steps, 1);
+    EXPECT_EQ(resultLine()->text(), result) << "the last step is the result";
+    EXPECT_FALSE(prompt->isVisibleTo(window.get()));
+    EXPECT_EQ(SolutionText::lines(window.get()), whole);
+}
+
+TEST_P(Conventions, TheTextCopyHoldsEveryVisibleLineAndTheResultInItsColour) {
+    const WindowConventions& row = GetParam();
+    ASSERT_TRUE(window);
+    if (!row.workedExample.empty())
+        computeExample();
+    action("CopySolutionTextAction")->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    const QString text = data->text();
+    EXPECT_TRUE(text.startsWith(window->windowTitle() + u'\n')) << text.toStdString();
+    for (const QLabel* label : window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (shownWhole(const_cast<QLabel*>(label), window.get()) &&
+            !SolutionText::isLeftOut(label)) {
+            EXPECT_TRUE(text.contains(onOneLine(label)))
+                << label->objectName().toStdString() << ": " << onOneLine(label).toStdString()
+                << "\n"
+                << text.toStdString();
+        }
+    if (QLabel* result = row.resultLine.isEmpty() ? nullptr : resultLine();
+        result && textColor(result) != Colors::Black) {
+        EXPECT_TRUE(data->html().contains(textColor(result).name())) << data->html().toStdString();
+    }
+}
+
+TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
+    ASSERT_TRUE(window);
+    expectLongestTextsFit(window.get(), GetParam());
+}
+
+// At every step of the zoom the window is its picture at that size, every control lies inside
+// it, every label holds its longest texts, and the window offers the three zoom actions.
+TEST_P(Conventions, EveryZoomStepKeepsTheWindowWhole) {
+    const struct NormalSizeAfter {
+        ~NormalSizeAfter() { Zoom::setPercent(100); }
+    } normalSizeAfter;
+    for (int percent : Zoom::kSteps) {
+        SCOPED_TRACE(percent);
+        Zoom::setPercent(percent);
+        const std::unique_ptr<QWidget> zoomed = openWindowForTest(GetParam().className);
+        ASSERT_TRUE(zoomed);
+        const PictureLayout* layout = PictureLayout::of(zoomed.get());
+        ASSERT_TRUE(layout);
+        const QSize expected(qRound(layout->pictureSize().width() * percent / 100.0),
+                             qRound(layout->pictureSize().height() * percent / 100.0));
+        EXPECT_EQ(zoomed->size(), expected);
+        for (QWidget* c : controlsOf(zoomed.get())) {
+            const QRect place(c->mapTo(zoomed.get(), QPoint(0, 0)), c->size());
+            if (c->isVisibleTo(zoomed.get())) {
+                EXPECT_TRUE(zoomed->rect().contains(place)) << c->objectName().toStdString();
+            }
+        }
+        expectLongestTextsFit(zoomed.get(), GetParam());
+        for (const char* action : {"ZoomInAction", "ZoomOutAction", "ZoomResetAction"})
+            EXPECT_TRUE(zoomed->findChild<QAction*>(QString::fromLatin1(action))) << action;
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -55,14 +56,16 @@ bool isReportedControl(const QObject* o) {
 }
 
 QString describeAction(const QAction* a) {
-    return JsonLine()
-        .add(QStringLiteral("name"), a->objectName())
+    JsonLine line;
+    line.add(QStringLiteral("name"), a->objectName())
         .add(QStringLiteral("class"), "QAction")
         .add(QStringLiteral("text"), a->text())
         .add(QStringLiteral("visible"), a->isVisible())
         .add(QStringLiteral("enabled"), a->isEnabled())
-        .add(QStringLiteral("shortcut"), a->shortcut().toString())
-        .text();
+        .add(QStringLiteral("shortcut"), a->shortcut().toString());
+    if (a->isCheckable())
+        line.add(QStringLiteral("checked"), a->isChecked());
+    return line.text();
 }
 
 // Turns the captured messages, opened windows and desktop requests into output lines for the
@@ -138,8 +141,12 @@ public:
                 status = png(a);
             else if (action == QStringLiteral("pdf") && next(a))
                 status = pdf(a);
+            else if (action == QStringLiteral("svg") && next(a))
+                status = svg(a);
             else if (action == QStringLiteral("copy"))
                 copy();
+            else if (action == QStringLiteral("clipboard"))
+                clipboard();
             else
                 status = fail(QStringLiteral("action inconnue ou incomplète : ") + action);
             QApplication::processEvents();
@@ -184,23 +191,58 @@ private:
         return 0;
     }
 
+    // The key that types a control character: a line feed or a carriage return is Return, a tab
+    // Tab; Qt::Key_unknown for one that no key types.
+    static Qt::Key controlKey(char16_t u) {
+        switch (u) {
+        case u'\n':
+        case u'\r':
+            return Qt::Key_Return;
+        case u'\t':
+            return Qt::Key_Tab;
+        case u'\b':
+            return Qt::Key_Backspace;
+        case 0x1B:
+            return Qt::Key_Escape;
+        case 0x7F:
+            return Qt::Key_Delete;
+        default:
+            return Qt::Key_unknown;
+        }
+    }
+
+    static bool isControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }
+
     // One key event per character, carrying that character: accents and any other letter
-    // arrive as a keyboard would send them.
+    // arrive as a keyboard would send them, control characters as their key. A control
+    // character that no key types is refused before anything is typed.
     int type(const QString& name, const QString& text) {
         auto* w = qobject_cast<QWidget*>(find(name));
         if (!w)
             return unknownControl(name);
+        for (const QChar c : text)
+            if (isControl(c.unicode()) && controlKey(c.unicode()) == Qt::Key_unknown)
+                return fail(QStringLiteral("caractère de contrôle sans touche : U+") +
+                            QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper());
         w->setFocus(Qt::OtherFocusReason);
         for (const QString& character : characters(text)) {
+            // After a Tab the keys go where the focus went, as on a keyboard.
+            QWidget* target = QApplication::focusWidget();
+            if (!target || target->window() != window_)
+                target = w;
             const char16_t u = character[0].unicode();
+            if (isControl(u)) {
+                QTest::keyClick(target, controlKey(u));
+                continue;
+            }
             if (character.size() == 1 && u < 0x80) {
-                QTest::keyClick(w, char(u));
+                QTest::keyClick(target, char(u));
                 continue;
             }
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
-            QApplication::sendEvent(w, &press);
-            QApplication::sendEvent(w, &release);
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
         }
         return 0;
     }
@@ -298,6 +340,24 @@ private:
         return 0;
     }
 
+    // The drawing "Enregistrer l'image (SVG)…" writes, without its dialog.
+    int svg(const QString& file) {
+        if (!SolutionExport::saveSvg(window_, file))
+            return fail(QStringLiteral("image non écrite : ") + file, 1);
+        return 0;
+    }
+
+    // The clipboard's text and HTML, as "Copier la solution (texte)" leaves them.
+    void clipboard() {
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        out_ << JsonLine()
+                    .add(QStringLiteral("clipboard"), data ? data->text() : QString())
+                    .add(QStringLiteral("html"), data ? data->html() : QString())
+                    .text()
+             << '\n';
+        out_.flush();
+    }
+
     // What "Copier l'image de la fenêtre" puts into the clipboard: its size is printed.
     void copy() {
         SolutionExport::copyWindowImage(window_);
@@ -360,8 +420,10 @@ QString describeControl(const QWidget* w, const QWidget* window) {
 int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.isEmpty()) {
         err << "usage: mathivo-drive WINDOW [set NAME TEXT | type NAME TEXT | paste NAME TEXT | "
-               "click NAME | key KEY | select NAME INDEX | dump | png FILE | pdf FILE | copy] "
-               "...\n";
+               "click NAME | key KEY | select NAME INDEX | dump | png FILE | pdf FILE | svg FILE | "
+               "copy | clipboard] ...\n"
+               "  click NAME also triggers an action: StepByStepAction, NextStepAction, "
+               "ShowAllStepsAction, CopySolutionTextAction…\n";
         return kUsageError;
     }
     prepareApplication();

@@ -1,0 +1,55 @@
+#include "tests/support/accessibilityevents.h"
+
+#include "common/accessibility.h"
+
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+AccessibilityEvents* listening = nullptr;
+QAccessible::UpdateHandler below = nullptr;
+
+// The headless platform has no screen reader to switch accessibility on.
+void setActive(bool active) {
+    if (QPlatformAccessibility* bridge =
+            QGuiApplicationPrivate::platformIntegration()->accessibility())
+        bridge->setActive(active);
+}
+
+} // namespace
+
+void AccessibilityEvents::note(QAccessibleEvent* event) {
+    if (listening && event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        listening->textChanges_.push_back(
+            {event->object(), update->textRemoved(), update->textInserted()});
+    }
+    if (below)
+        below(event);
+}
+
+AccessibilityEvents::AccessibilityEvents() {
+    installAccessibility();
+    listening = this;
+    below = QAccessible::installUpdateHandler(note);
+    setActive(true);
+}
+
+AccessibilityEvents::~AccessibilityEvents() {
+    setActive(false);
+    QAccessible::installUpdateHandler(below);
+    below = nullptr;
+    listening = nullptr;
+}
+
+std::vector<AccessibilityEvents::TextChange>
+AccessibilityEvents::textChangesOf(const QObject* object) const {
+    std::vector<TextChange> of;
+    for (const TextChange& change : textChanges_)
+        if (change.object == object)
+            of.push_back(change);
+    return of;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+class QAccessibleEvent;
+
+// What a screen reader would be told while one of these lives: accessibility is switched on
+// as when a screen reader listens, and every event reaching the bridge is noted, then handed
+// on as usual.
+class AccessibilityEvents {
+public:
+    struct TextChange {
+        QPointer<QObject> object;
+        QString removed, inserted;
+    };
+
+    AccessibilityEvents();
+    ~AccessibilityEvents();
+    AccessibilityEvents(const AccessibilityEvents&) = delete;
+    AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
+
+    const std::vector<TextChange>& textChanges() const { return textChanges_; }
+    // The text changes told of one control, in order.
+    std::vector<TextChange> textChangesOf(const QObject* object) const;
+    void clear() { textChanges_.clear(); }
+
+private:
+    static void note(QAccessibleEvent* event);
+
+    std::vector<TextChange> textChanges_;
+};
