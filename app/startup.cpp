@@ -47,6 +47,8 @@ bool installToolkitTranslation() {
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Mathivo"));
+    // The desktop entry's name: a Wayland desktop finds the icon and the menu entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.mathivo.Mathivo"));
     if (QStyleFactory::keys().contains(QStringLiteral("Fusion")))
         QApplication::setStyle(QStringLiteral("Fusion"));
     installToolkitTranslation();

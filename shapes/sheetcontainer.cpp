@@ -1,12 +1,12 @@
 #include "shapes/sheetcontainer.h"
 
 #include "common/datafileread.h"
+#include "common/safewrite.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace SheetContainer {
 
@@ -161,11 +161,10 @@ bool packFolder(const QString& folder, const QString& container) {
     }
     if (sheets.empty())
         return false;
-    QSaveFile out(container);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(packed(sheets));
-    return out.commit();
+    const QByteArray content = packed(sheets);
+    return !writeSafely(container, [&content](QIODevice& out) {
+        return out.write(content) == content.size();
+    });
 }
 
 } // namespace SheetContainer
