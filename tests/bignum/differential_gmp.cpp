@@ -266,6 +266,19 @@ TEST_P(AgainstGmp, PowersUpToTheCapacity) {
     }
 }
 
+// Short bases are taken several at a time (2^18 at once): every count of them, a whole number
+// of groups or not, and bases that need one or two limbs or fill a group alone.
+TEST_P(AgainstGmp, PowersOfShortBases) {
+    BigNumber c;
+    for (const char* base : {"2", "-3", "7", "10", "99", "632", "400000", "999999999999"})
+        for (int32_t exponent = 2; exponent <= 100; ++exponent) {
+            Gmp gb(QString::fromLatin1(base)), expected;
+            mpz_pow_ui(*expected, *gb, uint32_t(exponent));
+            PowerB(parsed(QString::fromLatin1(base)), exponent, c);
+            EXPECT_EQ(BigNumberToText(c), expected.text()) << base << " ^ " << exponent;
+        }
+}
+
 TEST_P(AgainstGmp, Factorials) {
     Gmp expected;
     BigNumber c;

@@ -84,7 +84,10 @@ TEST(Drive, TypesControlCharactersAsTheirKeys) {
     ASSERT_EQ(tabbed.status, 0) << tabbed.errors.toStdString();
     EXPECT_EQ(tabbed.control("TextBox1")["text"].toString(), QStringLiteral("18"));
     EXPECT_EQ(tabbed.control("TextBox2")["text"].toString(), QStringLiteral("6"));
-    const DriveRun refused = drive({"Form6", "type", "TextBox1", "1\x01" "2", "dump"});
+    const DriveRun refused = drive({"Form6", "type", "TextBox1",
+                                    "1\x01"
+                                    "2",
+                                    "dump"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_TRUE(refused.errors.contains(QStringLiteral("U+0001"))) << refused.errors.toStdString();
     EXPECT_TRUE(refused.lines.isEmpty());
