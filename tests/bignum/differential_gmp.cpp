@@ -190,6 +190,15 @@ TEST_P(AgainstGmp, EveryOperationOnRandomOperands) {
             EXPECT_EQ(BigNumberToText(d), QStringLiteral("0"));
         }
 
+        // A square gives its root back exactly: random operands are practically never squares.
+        if (x.length <= 10000) {
+            BigNumber square, root, rest;
+            MultBSigned(x, x, square);
+            SqrtB(square, root, rest);
+            EXPECT_EQ(BigNumberToText(root), a.startsWith(u'-') ? a.mid(1) : a) << "root of a^2";
+            EXPECT_EQ(BigNumberToText(rest), QStringLiteral("0")) << "remainder of a^2";
+        }
+
         Gmp root, rest, magnitude;
         mpz_abs(*magnitude, *ga);
         SqrtB(x, c, d);
