@@ -3,6 +3,7 @@
 # (copyright, changelog, manual pages, AppStream metadata, desktop entry), a stripped binary, and,
 # where lintian is installed, no error or warning from it.
 #   cmake -DBUILD_DIR=... -P check_package.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/require.cmake)
 set(out ${BUILD_DIR}/package-check)
 file(REMOVE_RECURSE ${out})
 execute_process(COMMAND cpack -G DEB -B ${out} --config ${BUILD_DIR}/CPackConfig.cmake
@@ -13,28 +14,20 @@ if(NOT status EQUAL 0 OR NOT deb)
 endif()
 
 execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends)
-foreach(needed "libc6 " "libqt6widgets6 " "libqt6svg6 " "libqt6printsupport6 " "libqt6charts6 "
-               "qt6-translations-l10n" "fonts-dejavu-core")
-  string(FIND "${depends}" "${needed}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the package does not depend on ${needed}: ${depends}")
-  endif()
-endforeach()
+require_pieces("${depends}" "the package's dependency list" "libc6 " "libqt6widgets6 "
+               "libqt6svg6 " "libqt6printsupport6 " "libqt6charts6 " "qt6-translations-l10n"
+               "fonts-dejavu-core")
 
 execute_process(COMMAND dpkg-deb -c ${deb} OUTPUT_VARIABLE contents)
-foreach(f ./usr/bin/mathivo
-          ./usr/share/doc/mathivo/copyright
-          ./usr/share/doc/mathivo/changelog.gz
-          ./usr/share/man/man1/mathivo.1.gz
-          ./usr/share/man/fr/man1/mathivo.1.gz
-          ./usr/share/metainfo/example.mathivo.Mathivo.metainfo.xml
-          ./usr/share/applications/example.mathivo.Mathivo.desktop
-          ./usr/share/mathivo/Aide/projet.html)
-  string(FIND "${contents}" " ${f}\n" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the package lacks ${f}")
-  endif()
-endforeach()
+require_pieces("${contents}" "the package"
+  " ./usr/bin/mathivo\n"
+  " ./usr/share/doc/mathivo/copyright\n"
+  " ./usr/share/doc/mathivo/changelog.gz\n"
+  " ./usr/share/man/man1/mathivo.1.gz\n"
+  " ./usr/share/man/fr/man1/mathivo.1.gz\n"
+  " ./usr/share/metainfo/example.mathivo.Mathivo.metainfo.xml\n"
+  " ./usr/share/applications/example.mathivo.Mathivo.desktop\n"
+  " ./usr/share/mathivo/Aide/projet.html\n")
 
 find_program(LINTIAN lintian)
 if(LINTIAN)
