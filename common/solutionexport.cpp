@@ -204,15 +204,14 @@ bool saveSvg(QWidget* window, const QString& file) {
     const auto failure = writeSafely(file, [window](QIODevice& device) {
         QSvgGenerator svg;
         svg.setOutputDevice(&device);
-        svg.setSize(window->size());
-        svg.setViewBox(QRect(QPoint(), window->size()));
+        svg.setSize(normalSize(window));
+        svg.setViewBox(QRect(QPoint(), normalSize(window)));
         svg.setTitle(window->windowTitle());
         svg.setDescription(QStringLiteral("Mathivo"));
         QPainter painter;
         if (!painter.begin(&svg))
             return false;
-        window->render(&painter, QPoint(), QRegion(),
-                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        renderAtNormalSize(window, painter);
         return painter.end();
     });
     if (failure)

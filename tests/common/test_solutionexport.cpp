@@ -1,6 +1,7 @@
 #include "tests/support/windowtest.h"
 
 #include "common/solutionexport.h"
+#include "common/zoom.h"
 #include "tests/support/filesizelimit.h"
 #include "tools/mathivo-drive/driver.h"
 
@@ -100,6 +101,15 @@ TEST_F(SolutionExportTest, TheSvgIsTheWindowDrawnWithItsTextsAsText) {
         text.contains(QStringLiteral("<title>Le PGCD avec l&apos;algorithme d&apos;euclide")) ||
         text.contains(QStringLiteral("<title>Le PGCD avec l'algorithme d'euclide")));
     EXPECT_EQ(label(33)->text(), QStringLiteral("PGCD (1071;462) = 21")) << "nothing changes";
+
+    // Zoomed in, the drawing is the same.
+    svg.close();
+    Zoom::setPercent(150);
+    ASSERT_TRUE(SolutionExport::saveSvg(window.get(), file));
+    Zoom::setPercent(100);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(svg.readAll()).contains(QStringLiteral("viewBox=\"0 0 1300 600\"")));
 }
 
 TEST_F(SolutionExportTest, AFullDiskKeepsTheEarlierPdf) {
