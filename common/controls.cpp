@@ -1,6 +1,7 @@
 #include "common/controls.h"
 
 #include "common/picturelayout.h"
+#include "common/stepbystep.h"
 #include "common/zoom.h"
 
 #include <QAbstractButton>
@@ -79,12 +80,8 @@ void resetTextColor(QWidget* control) {
 }
 
 QFont windowFont(double pointSize, bool bold) {
-    return normalSizeFont(Zoom::scaledPoints(pointSize), bold);
-}
-
-QFont normalSizeFont(double pointSize, bool bold) {
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(pointSize);
+    f.setPointSizeF(Zoom::scaledPoints(pointSize));
     f.setBold(bold);
     return f;
 }
@@ -196,6 +193,7 @@ void writeComputed(QLineEdit* box, const QString& text) {
 void writeComputed(QLabel* label, const QString& text) {
     label->setText(text);
     fitWhole(label, text);
+    StepByStep::noteWritten(label);
 }
 
 bool restoreComputedLook(QWidget* control) {

@@ -30,10 +30,8 @@ void setTextColor(QWidget* control, const QColor& color);
 // What clear buttons do to a box a computation painted red.
 void resetTextColor(QWidget* control);
 
-// The font of the tool windows, at the zoom in force (common/zoom.h).
+// The font of the windows, at the zoom in force (common/zoom.h).
 QFont windowFont(double pointSize, bool bold = false);
-// The same font at the normal size, for what never zooms (the main window).
-QFont normalSizeFont(double pointSize, bool bold = false);
 
 // A plain label or text box is exactly that class, not a kind derived from it.
 bool isPlainLabel(const QWidget* control);
@@ -47,7 +45,8 @@ int typingLimit(const QLineEdit* box);
 // Writes a computed value into a box or a label, whole: where it does not fit, the control's
 // font shrinks (down to a readable size) until it does, and past that the control widens about
 // its centre. A box takes its normal look back at its next change (typing, clearing, another
-// value); a label at its next computed value.
+// value); a label at its next computed value. A label's value is a worked line
+// (common/stepbystep.h).
 void writeComputed(QLineEdit* box, const QString& text);
 void writeComputed(QLabel* label, const QString& text);
 // Around a zoom: a computed value's shrunk font and widened place give way to the control's

@@ -1,5 +1,8 @@
 #include "common/messagebox.h"
 
+#include "common/stepbystep.h"
+#include "common/zoom.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -17,6 +20,8 @@ MessageSink setMessageSink(MessageSink s) {
 }
 
 void showMessage(const QString& text, const QString& title, MessageIcon icon) {
+    // The message shows at once; the lines written before it wait for their steps.
+    StepByStep::holdWrittenLines();
     const Message m{text, title.isEmpty() ? kProgramTitle : title, icon};
     if (sink()) {
         sink()(m);
@@ -25,5 +30,10 @@ void showMessage(const QString& text, const QString& title, MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
                                                      : QMessageBox::NoIcon,
                     m.title, m.text, QMessageBox::Ok, QApplication::activeWindow());
+    // A message is read at the zoom of the windows.
+    if (QFont font = box.font(); font.pointSizeF() > 0) {
+        font.setPointSizeF(Zoom::scaledPoints(font.pointSizeF()));
+        box.setFont(font);
+    }
     box.exec();
 }
