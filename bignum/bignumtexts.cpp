@@ -83,16 +83,16 @@ WithRemainder quotient(const QString& a, const QString& b) {
 }
 
 std::optional<QString> power(const QString& a, const QString& exponent) {
-    const BigNumber x = parsed(a);
+    // The power is made in the number it raises, which is read first: one number, not two.
+    BigNumber x = parsed(a);
     const QString e = withoutBlanksAround(exponent);
     if (!IsItBigNumber(e))
         return QStringLiteral("0");
     const std::optional<int32_t> count = typedCount(e);
     if (!count)
         return std::nullopt;
-    BigNumber c;
-    PowerB(x, *count, c);
-    return BigNumberToText(c);
+    PowerB(x, *count, x);
+    return BigNumberToText(x);
 }
 
 std::optional<QString> factorial(const QString& a) {

@@ -14,11 +14,21 @@ constexpr size_t kFftThreshold = 48;
 
 // Schoolbook product into out (na + nb limbs). A 64-bit column holds 1.8e11 products of two
 // limbs, so the carries wait until the end.
+// The columns of the short products, which most calls are, lie on the stack: no allocation
+// for each of the many small squares of a power.
 void schoolbook(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
-    std::vector<uint64_t> acc(na + nb, 0);
+    constexpr size_t kStackColumns = 2 * kFftThreshold;
+    uint64_t stackColumns[kStackColumns];
+    std::vector<uint64_t> heapColumns;
+    uint64_t* acc = stackColumns;
+    if (na + nb > kStackColumns) {
+        heapColumns.resize(na + nb);
+        acc = heapColumns.data();
+    }
+    std::fill(acc, acc + na + nb, 0);
     for (size_t i = 0; i < nb; ++i) {
         const uint64_t bi = b[i];
-        uint64_t* column = acc.data() + i;
+        uint64_t* column = acc + i;
         for (size_t j = 0; j < na; ++j)
             column[j] += uint64_t(a[j]) * bi;
     }
@@ -238,10 +248,16 @@ void squareInto(const Limbs& a, Limbs& out) {
     out.resize(2 * a.size());
     if (a.empty())
         return;
-    if (a.size() < kFftThreshold ||
-        !fftMultiply(a.data(), a.size(), a.data(), a.size(), out.data()))
-        schoolbook(a.data(), a.size(), a.data(), a.size(), out.data());
-    trim(out);
+    out.resize(squareAt(a.data(), a.size(), out.data()));
+}
+
+size_t squareAt(const Limb* a, size_t n, Limb* out) {
+    if (n < kFftThreshold || !fftMultiply(a, n, a, n, out))
+        schoolbook(a, n, a, n, out);
+    size_t length = 2 * n;
+    while (length > 0 && out[length - 1] == 0)
+        --length;
+    return length;
 }
 
 double log10Of(double x) {

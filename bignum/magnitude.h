@@ -68,6 +68,9 @@ size_t multiplyAt(const Limbs& a, const Limbs& b, Limb* out);
 Limbs square(const Limbs& a);
 // The square into out, which keeps its storage from one call to the next; out is not a.
 void squareInto(const Limbs& a, Limbs& out);
+// The square of the n >= 1 limbs at a, written at out (room for 2n limbs, apart from a);
+// returns its length without zero limbs on top.
+size_t squareAt(const Limb* a, size_t n, Limb* out);
 
 // Products needed only modulo kBase^L - 1, where a result known to be near some value is
 // recovered from its residue at about half the cost of the whole product. L comes from

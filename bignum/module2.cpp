@@ -238,6 +238,29 @@ Limbs powerWithin(const Limbs& base, uint32_t exponent, size_t room, size_t expe
     return p;
 }
 
+// g^q for q >= 2 and g up to kNarrowFactor, g its limbs, written at out, which has room for
+// it; returns its length. The squares take turns between out and one number with room for
+// `halfRoom` limbs (the square root of the power, and a little more), ordered so that the
+// last square lands in out: the power is made where it will be kept.
+size_t shortPowerAt(const Limbs& g, uint64_t gValue, uint32_t q, size_t halfRoom,
+                    Magnitude::Limb* out) {
+    int bit = 31;
+    while (!(q >> bit & 1))
+        --bit;
+    Limbs other(halfRoom);
+    Magnitude::Limb* from = bit % 2 ? other.data() : out;
+    Magnitude::Limb* to = bit % 2 ? out : other.data();
+    std::copy(g.begin(), g.end(), from);
+    size_t length = g.size();
+    while (--bit >= 0) {
+        length = Magnitude::squareAt(from, length, to);
+        if (q >> bit & 1)
+            length = Magnitude::multiplySmallAt(to, length, gValue);
+        std::swap(from, to);
+    }
+    return length;
+}
+
 } // namespace
 
 BigNumber::BigNumber() : element(new int32_t[size_t(kCapacityLimbs) + 1]) {
@@ -514,12 +537,9 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
         uint64_t rest = 1;
         for (uint32_t i = 0; i < r; ++i)
             rest *= factor;
-        const Limbs groupLimbs = perGroup == 1 ? base : limbsOfSmall(group);
-        const Limbs half = powerWithin(groupLimbs, q >> 1, room, expected / 2 + base.size() + 2);
         auto* out = reinterpret_cast<Magnitude::Limb*>(c.element.get() + 1);
-        size_t length = Magnitude::multiplyAt(half, half, out);
-        if (q & 1)
-            length = Magnitude::multiplySmallAt(out, length, group);
+        size_t length =
+            shortPowerAt(limbsOfSmall(group), group, q, size_t(digitsAtMost / 8.0) + 16, out);
         if (rest > 1)
             length = Magnitude::multiplySmallAt(out, length, rest);
         c.length = int32_t(length);
