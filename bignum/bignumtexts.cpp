@@ -1,6 +1,7 @@
 #include "bignum/bignumtexts.h"
 
 #include "bignum/digitstrings.h"
+#include "bignum/fftmultiply.h"
 #include "bignum/module2.h"
 #include "common/conversions.h"
 
@@ -13,6 +14,12 @@ using namespace Module2;
 namespace {
 
 constexpr double kLargestWholeTyped = 32767;
+
+// The text of a computed number, written in the memory the computation's work arrays held.
+QString shown(const BigNumber& c) {
+    Magnitude::releaseProducts();
+    return BigNumberToText(c);
+}
 
 BigNumber parsed(const QString& text) {
     BigNumber n;
@@ -58,28 +65,28 @@ QString sum(const QString& a, const QString& b) {
     const BigNumber x = parsed(a), y = parsed(b);
     BigNumber c;
     AddBSigned(x, y, c);
-    return BigNumberToText(c);
+    return shown(c);
 }
 
 QString difference(const QString& a, const QString& b) {
     const BigNumber x = parsed(a), y = parsed(b);
     BigNumber c;
     MinusBSigned(x, y, c);
-    return BigNumberToText(c);
+    return shown(c);
 }
 
 QString product(const QString& a, const QString& b) {
     const BigNumber x = parsed(a), y = parsed(b);
     BigNumber c;
     MultBSigned(x, y, c);
-    return BigNumberToText(c);
+    return shown(c);
 }
 
 WithRemainder quotient(const QString& a, const QString& b) {
     const BigNumber x = parsed(a), y = parsed(b);
     BigNumber c, d;
     DivBSigned(x, y, c, d);
-    return {BigNumberToText(c), BigNumberToText(d)};
+    return {shown(c), shown(d)};
 }
 
 std::optional<QString> power(const QString& a, const QString& exponent) {
@@ -92,7 +99,7 @@ std::optional<QString> power(const QString& a, const QString& exponent) {
     if (!count)
         return std::nullopt;
     PowerB(x, *count, x);
-    return BigNumberToText(x);
+    return shown(x);
 }
 
 std::optional<QString> factorial(const QString& a) {
@@ -104,14 +111,14 @@ std::optional<QString> factorial(const QString& a) {
         return std::nullopt;
     BigNumber c;
     Factorial(*count, c);
-    return BigNumberToText(c);
+    return shown(c);
 }
 
 WithRemainder squareRoot(const QString& a) {
     const BigNumber x = parsed(a);
     BigNumber c, d;
     SqrtB(x, c, d);
-    return {BigNumberToText(c), BigNumberToText(d)};
+    return {shown(c), shown(d)};
 }
 
 QString remainder(const QString& a, const QString& b) {

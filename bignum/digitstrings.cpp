@@ -1,6 +1,7 @@
 #include "bignum/digitstrings.h"
 
 #include "bignum/bignumerrors.h"
+#include "bignum/fftmultiply.h"
 #include "bignum/magnitude.h"
 #include "common/errors.h"
 #include "common/excerpt.h"
@@ -145,7 +146,10 @@ QString StrMod(const QString& sA, const QString& sB) {
         throw TypeMismatchError(notDigitsDescription(excerpt(sB)));
     if (paddedLength(qsizetype(a.size())) > kCounterLimit)
         throw OverflowError(kSubtractionTooLong);
-    return textOf(Magnitude::remainder(Magnitude::fromDigits(a), Magnitude::fromDigits(b)));
+    const Magnitude::Limbs r =
+        Magnitude::remainder(Magnitude::fromDigits(a), Magnitude::fromDigits(b));
+    Magnitude::releaseProducts(); // the text takes the memory the division worked in
+    return textOf(r);
 }
 
 QString BooleanOperation(const QString& sA, const QString& sB, const QString& Operator) {

@@ -285,6 +285,11 @@ struct WorkArrays {
         }
         return data.get();
     }
+
+    void release() {
+        data.reset();
+        size = 0;
+    }
 };
 
 WorkArrays& workArrays() {
@@ -961,6 +966,10 @@ void reserveProducts(size_t limbs, bool squaresOnly) {
     const size_t M = std::max<size_t>(8, powerOfTwoAtLeast((4 * limbs + 4) / 5)) / 2;
     ensureRoots(2 * M); // the spectra are split with the roots of level 2M
     workArrays().atLeast((squaresOnly ? 2 : 4) * M);
+}
+
+void releaseProducts() {
+    workArrays().release();
 }
 
 bool fftMultiply(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {

@@ -23,6 +23,9 @@ bool fftMultiplyModulo(const Limb* a, size_t na, const Limb* b, size_t nb, size_
 // Makes room at once for products of up to that many limbs, for a computation that knows the
 // size it is heading for: one set of tables and work arrays instead of one per size met.
 void reserveProducts(size_t limbs, bool squaresOnly);
+// Gives the work arrays back once a computation is done, so that what comes next, its result's
+// text first, takes the memory they held instead of fresh pages.
+void releaseProducts();
 
 // The builds of the transforms' loops: for AVX-512, for AVX2, and for any processor. The best
 // one the processor runs is used (the plain one in a build for the sanitizers); tests make each

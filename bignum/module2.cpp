@@ -194,19 +194,12 @@ void writeNormalText(const BigNumber& c, char16_t* end) {
         *--out = u'-';
 }
 
-// The value of a number of three limbs at most, and the limbs of such a value.
+// The value of a number of three limbs at most.
 uint64_t valueOf(const Limbs& x) {
     uint64_t v = 0;
     for (size_t i = x.size(); i-- > 0;)
         v = v * Magnitude::kBase + x[i];
     return v;
-}
-
-Limbs limbsOfSmall(uint64_t v) {
-    Limbs x;
-    for (; v; v /= Magnitude::kBase)
-        x.push_back(Magnitude::Limb(v % Magnitude::kBase));
-    return x;
 }
 
 // The power's magnitude, or a capacity failure when it needs more than `room` limbs. Every
@@ -238,24 +231,26 @@ Limbs powerWithin(const Limbs& base, uint32_t exponent, size_t room, size_t expe
     return p;
 }
 
-// g^q for q >= 2 and g up to kNarrowFactor, g its limbs, written at out, which has room for
-// it; returns its length. The squares take turns between out and one number with room for
+// g^q for q >= 2 and g from 2 to kNarrowFactor, written at out, which has room for it;
+// returns its length. The squares take turns between out and one number with room for
 // `halfRoom` limbs (the square root of the power, and a little more), ordered so that the
-// last square lands in out: the power is made where it will be kept.
-size_t shortPowerAt(const Limbs& g, uint64_t gValue, uint32_t q, size_t halfRoom,
-                    Magnitude::Limb* out) {
+// last square lands in out: the power is made where it will be kept. Nothing else is
+// allocated meanwhile, so that the work arrays and that number, given back together, leave
+// one stretch of memory for the text that follows.
+size_t shortPowerAt(uint64_t g, uint32_t q, size_t halfRoom, Magnitude::Limb* out) {
     int bit = 31;
     while (!(q >> bit & 1))
         --bit;
     Limbs other(halfRoom);
     Magnitude::Limb* from = bit % 2 ? other.data() : out;
     Magnitude::Limb* to = bit % 2 ? out : other.data();
-    std::copy(g.begin(), g.end(), from);
-    size_t length = g.size();
+    size_t length = 0;
+    for (uint64_t v = g; v; v /= Magnitude::kBase)
+        from[length++] = Magnitude::Limb(v % Magnitude::kBase);
     while (--bit >= 0) {
         length = Magnitude::squareAt(from, length, to);
         if (q >> bit & 1)
-            length = Magnitude::multiplySmallAt(to, length, gValue);
+            length = Magnitude::multiplySmallAt(to, length, g);
         std::swap(from, to);
     }
     return length;
@@ -538,8 +533,7 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
         for (uint32_t i = 0; i < r; ++i)
             rest *= factor;
         auto* out = reinterpret_cast<Magnitude::Limb*>(c.element.get() + 1);
-        size_t length =
-            shortPowerAt(limbsOfSmall(group), group, q, size_t(digitsAtMost / 8.0) + 16, out);
+        size_t length = shortPowerAt(group, q, size_t(digitsAtMost / 8.0) + 16, out);
         if (rest > 1)
             length = Magnitude::multiplySmallAt(out, length, rest);
         c.length = int32_t(length);
