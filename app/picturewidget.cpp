@@ -5,7 +5,7 @@
 #include <QSvgRenderer>
 
 PictureWidget::PictureWidget(const QString& picture, QWidget* parent)
-    : QWidget(parent), renderer_(new QSvgRenderer(picture, this)) {
+    : QWidget(parent), renderer_(new QSvgRenderer(picture, this)), shown_(renderer_) {
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -15,7 +15,7 @@ PictureWidget::PictureWidget(const QString& picture, QWidget* parent)
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    renderer_->render(&painter, QRectF(rect()));
+    shown_.paint(painter, rect(), palette().brush(backgroundRole()));
 }
 
 QIcon programIcon() {
