@@ -47,6 +47,8 @@ bool installToolkitTranslation() {
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Mathivo"));
+    // The desktop entry's name: a Wayland desktop finds the icon and the menu entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.mathivo.Mathivo"));
     if (QStyleFactory::keys().contains(QStringLiteral("Fusion")))
         QApplication::setStyle(QStringLiteral("Fusion"));
     installToolkitTranslation();
@@ -60,13 +62,8 @@ int runMathivo(QApplication& app) {
     prepareApplication();
 
     Form1 window;
-    // On a screen too small for it, the main window opens scrolled, its title bar on screen.
-    const std::unique_ptr<QWidget> frame =
-        scrolledFrameIfTooLarge(&window, availableAreaFor(&window));
-    if (frame) {
-        frame->show();
-        return app.exec();
-    }
+    // On a screen too small for it, the main window's body scrolls under its menu bar.
+    scrollBodyIfTooLarge(&window, availableAreaFor(&window));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r(QPoint(), window.frameGeometry().size());
         r.moveCenter(screen->availableGeometry().center());

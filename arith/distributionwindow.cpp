@@ -6,6 +6,7 @@
 #include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/conversions.h"
+#include "common/zoom.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -13,6 +14,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
 #include <QValueAxis>
@@ -20,6 +22,20 @@
 
 namespace {
 const QString kTitle = QStringLiteral("Répartition des sommes");
+
+void scaleChartTexts(QChart& chart, double ratio) {
+    if (ratio == 1)
+        return;
+    const auto scaled = [ratio](QFont font) {
+        font.setPointSizeF(font.pointSizeF() * ratio);
+        return font;
+    };
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(scaled(axis->labelsFont()));
+        axis->setTitleFont(scaled(axis->titleFont()));
+    }
+    chart.legend()->setFont(scaled(chart.legend()->font()));
+}
 // Up to this many sums, each bar is named under it; beyond, a graduated axis of sums.
 constexpr int64_t kNamedBars = 24;
 
@@ -98,11 +114,16 @@ DistributionWindow::DistributionWindow(const DiceExperiment::Draws& draws, int r
     sumAxis->setRange(firstEdge, firstEdge + double(layout.sumsPerBar) *
                                                  double(std::max<size_t>(1, shown.size())));
     chart->addAxis(sumAxis, Qt::AlignBottom);
+    // The chart's own texts follow the zoom, as the window's do.
+    scaleChartTexts(*chart, Zoom::factor());
+    connect(&Zoom::notifier(), &Zoom::Notifier::changed, this,
+            [chart](double from, double to) { scaleChartTexts(*chart, to / from); });
     const int64_t sums = highestSum(range) - lowestSum() + 1;
     const bool namedBars = sums <= kNamedBars;
     if (!namedBars)
         // The plot is the view less the frequency axis and the margins.
-        ChartAxes::graduateWholeNumbers(sumAxis, chart->locale(), ChartView1->width() - 110);
+        ChartAxes::graduateWholeNumbers(sumAxis, chart->locale(),
+                                        ChartView1->width() - Zoom::scaled(110));
     (namedBars ? static_cast<QAbstractAxis*>(categoryAxis) : sumAxis)
         ->setTitleText(QStringLiteral("Somme des trois tirages"));
     (namedBars ? static_cast<QAbstractAxis*>(sumAxis) : categoryAxis)->setVisible(false);

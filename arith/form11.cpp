@@ -3,6 +3,8 @@
 #include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +104,9 @@ Form11::Form11(QWidget* parent)
     Button2 = addButton(this, QStringLiteral("Button2"),
                         QStringLiteral("Simplifier cette fraction"), windowFont(11));
 
+    declareRows();
+    StepByStep::enable(this);
+
     chainTabOrder({TextBox1, TextBox2, TextBox4, TextBox3, Button1, TextBox6, TextBox5, Button2});
     setDefaultButton(Button1);
 
@@ -115,9 +120,36 @@ void Form11::Form11_Load() {
     clearPlainTextBoxes();
 }
 
+// Each row reads as its fractions with the picture's signs between them, a fraction coming
+// as one step.
+void Form11::declareRows() {
+    using SolutionText::fraction;
+    const QString equals = QStringLiteral("=");
+    // The row's first cell and the sign before each of its fractions.
+    auto row = [&](const auto& copies, const QString& sign, Cell first, const QStringList& signs) {
+        QList<SolutionText::Piece> pieces{fraction(copies[0], copies[1]),
+                                          fraction(copies[2], copies[3], sign)};
+        size_t k = size_t(first);
+        for (const QString& before : signs) {
+            pieces << fraction(cells_[k], cells_[k + 1], before);
+            k += 2;
+        }
+        SolutionText::addLine(this, pieces);
+    };
+    const QString plus = QStringLiteral("+"), minus = QStringLiteral("-");
+    row(copies_[0], plus, Cell::S1, {equals, plus, equals, equals});
+    row(copies_[1], minus, Cell::D1, {equals, minus, equals, equals});
+    row(copies_[2], QStringLiteral("×"), Cell::P1, {equals, equals});
+    row(copies_[3], QStringLiteral("÷"), Cell::Q1, {equals, equals, equals});
+    const size_t r = size_t(Cell::R1);
+    SolutionText::addLine(this, {fraction(cells_[r], cells_[r + 1]),
+                                 fraction(cells_[r + 2], cells_[r + 3], equals),
+                                 fraction(cells_[r + 4], cells_[r + 5], equals)});
+}
+
 Fractions::Writer Form11::writer() {
     return {
-        [this](Cell cell, const QString& text) { cells_[size_t(cell)]->setText(text); },
+        [this](Cell cell, const QString& text) { writeWorkedLine(cells_[size_t(cell)], text); },
         [this](Cell cell, bool visible) { cells_[size_t(cell)]->setVisible(visible); },
     };
 }

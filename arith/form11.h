@@ -22,6 +22,7 @@ private slots:
     void Button2_Click();
 
 private:
+    void declareRows();
     Fractions::Writer writer();
 
     QLineEdit* TextBox1; // a

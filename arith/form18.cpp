@@ -4,6 +4,8 @@
 #include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,14 @@ Form18::Form18(QWidget* parent)
     Label3 = addLabel(this, QStringLiteral("Label3"), centred, windowFont(14, true));
     setResultRole(Label3, QStringLiteral("Valeur décimale de la racine"));
 
+    // "√12 = " and its value read as one line after the picture's caption; the sign before the
+    // box is the box's.
+    SolutionText::addLine(
+        this, {SolutionText::joined({Label2, Label3},
+                                    QStringLiteral("Résultat sans simplification : %1 %2"))});
+    SolutionText::leaveOut(Label4);
+    StepByStep::enable(this);
+
     chainTabOrder({TextBox1, Button1});
     setDefaultButton(Button1);
 
@@ -55,8 +65,10 @@ void Form18::Button1_Click() {
 
 void Form18::simplify() {
     const RootSimplification::Lines lines = RootSimplification::workOut(TextBox1->text());
-    Label1->setText(lines.simplified);
-    Label6->setText(lines.factorisation);
-    Label2->setText(lines.unsimplified);
-    Label3->setText(lines.decimalValue);
+    // All four are known before any shows; the simplified form, the result, is written last
+    // so that step by step ends with it.
+    writeWorkedLine(Label6, lines.factorisation);
+    writeWorkedLine(Label2, lines.unsimplified);
+    writeWorkedLine(Label3, lines.decimalValue);
+    writeWorkedLine(Label1, lines.simplified);
 }

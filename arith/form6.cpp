@@ -6,6 +6,8 @@
 #include "common/controls.h"
 #include "common/conversions.h"
 #include "common/errorhandling.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +64,13 @@ Form6::Form6(QWidget* parent)
     p.setColor(QPalette::Window, Colors::LightYellow);
     hint_->setPalette(p);
     hint_->setText(kHint);
+    // A division reads as one line and comes as one step.
+    for (const Step& s : steps_)
+        SolutionText::addLine(
+            this, {SolutionText::joined({s.dividend, s.divisor, s.remainder, s.quotient},
+                                        QStringLiteral("%1 = %2 × %4 + %3"))});
+    SolutionText::leaveOut(hint_);
+    StepByStep::enable(this);
 
     chainTabOrder({TextBox1, TextBox2, Button1});
     setDefaultButton(Button1);
@@ -101,8 +110,8 @@ void Form6::highlight(QLabel* label) {
 }
 
 void Form6::writeResult(const QString& value) {
-    result_->setText(QStringLiteral("PGCD (") + TextBox1->text() + QStringLiteral(";") +
-                     TextBox2->text() + QStringLiteral(") = ") + value);
+    writeWorkedLine(result_, QStringLiteral("PGCD (") + TextBox1->text() + QStringLiteral(";") +
+                                 TextBox2->text() + QStringLiteral(") = ") + value);
 }
 
 void Form6::compute() {
@@ -130,7 +139,7 @@ void Form6::compute() {
         QLabel* const labels[] = {s.dividend, s.divisor, s.remainder, s.quotient};
         for (int i = 0; i < GcdSteps::kTextsPerStep; ++i) {
             QLabel* label = labels[i];
-            label->setText(w.texts[size_t(k * GcdSteps::kTextsPerStep + i)]);
+            writeWorkedLine(label, w.texts[size_t(k * GcdSteps::kTextsPerStep + i)]);
             label->setVisible(k < w.visibleSteps);
             if (k * GcdSteps::kTextsPerStep + i == w.highlighted)
                 highlight(label);

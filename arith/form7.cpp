@@ -4,6 +4,8 @@
 #include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/errorhandling.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,12 @@ Form7::Form7(QWidget* parent)
             setTextColor(labels_[i], Colors::DarkRed);
     }
 
+    using SolutionText::fraction, SolutionText::label;
+    SolutionText::addLine(this, {label(labels_[0]), fraction(labels_[1], labels_[2])});
+    SolutionText::addLine(this,
+                          {label(labels_[3]), fraction(labels_[4], labels_[5]), label(labels_[6])});
+    StepByStep::enable(this);
+
     chainTabOrder({TextBox1, TextBox2, Button1});
     setDefaultButton(Button1);
 
@@ -71,7 +79,7 @@ void Form7::Button1_Click() {
     runWithFixedMessages([this] {
         const LcmSteps::Writer writer{
             [this](LcmSteps::Text text, const QString& value) {
-                labels_[size_t(text)]->setText(value);
+                writeWorkedLine(labels_[size_t(text)], value);
             },
             [this](const QString& first, const QString& second) {
                 writeComputed(TextBox1, first);

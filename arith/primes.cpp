@@ -2,9 +2,9 @@
 
 #include "common/conversions.h"
 #include "common/errors.h"
+#include "common/safewrite.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <cmath>
 
 namespace Primes {
@@ -88,15 +88,10 @@ QByteArray listFileContent(const std::vector<int64_t>& numbers) {
 }
 
 bool saveListFile(const QString& folder, const std::vector<int64_t>& numbers) {
-    QSaveFile file(QDir(folder).filePath(kListFileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray content = listFileContent(numbers);
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return !writeSafely(QDir(folder).filePath(kListFileName), [&content](QIODevice& file) {
+        return file.write(content) == content.size();
+    });
 }
 
 QString savedMessage(const QString& folder) {

@@ -11,7 +11,6 @@ namespace {
 // Below this many limbs in the shorter operand the schoolbook product wins.
 constexpr size_t kFftThreshold = 48;
 // Up to this factor a limb times it plus a carry below it stays below 2^32.
-constexpr uint64_t kNarrowFactor = 400000;
 
 // Schoolbook product into out (na + nb limbs). A 64-bit column holds 1.8e11 products of two
 // limbs, so the carries wait until the end.

@@ -47,6 +47,8 @@ Limbs shiftedDown(const Limbs& a, size_t limbs);
 // The lowest `limbs` limbs of a.
 Limbs lowPart(const Limbs& a, size_t limbs);
 
+// Factors up to this are multiplied in steps of 32 bits, the cheapest.
+inline constexpr uint64_t kNarrowFactor = 400000;
 // m below 10^14.
 Limbs multiplySmall(const Limbs& a, uint64_t m);
 void multiplySmallInPlace(Limbs& a, uint64_t m);

@@ -194,8 +194,7 @@ void writeNormalText(const BigNumber& c, char16_t* end) {
         *--out = u'-';
 }
 
-// The power's magnitude, or a capacity failure when it needs more than `room` limbs. Every
-// power met on the way divides the result, so it may stop at the first one too long.
+// The value of a number of three limbs at most, and the limbs of such a value.
 uint64_t valueOf(const Limbs& x) {
     uint64_t v = 0;
     for (size_t i = x.size(); i-- > 0;)
@@ -203,6 +202,15 @@ uint64_t valueOf(const Limbs& x) {
     return v;
 }
 
+Limbs limbsOfSmall(uint64_t v) {
+    Limbs x;
+    for (; v; v /= Magnitude::kBase)
+        x.push_back(Magnitude::Limb(v % Magnitude::kBase));
+    return x;
+}
+
+// The power's magnitude, or a capacity failure when it needs more than `room` limbs. Every
+// power met on the way divides the result, so it may stop at the first one too long.
 Limbs powerWithin(const Limbs& base, uint32_t exponent, size_t room, size_t expected) {
     const bool small = base.size() <= 3;
     const uint64_t baseValue = small ? valueOf(base) : 0;
@@ -489,13 +497,32 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
     // than exponent log10(a + 1) + 1.
     const double digitsAtMost = double(exponent) * Magnitude::log10Of(double(factor) + 1.0) + 1.0;
     if (small && exponent >= 3 && digitsAtMost / 4.0 + 8.0 <= double(room)) {
-        const uint32_t k = uint32_t(exponent - 1);
-        const Limbs half = powerWithin(base, k >> 1, room, expected / 2 + base.size() + 2);
+        // A short base is taken several times at once, g = a^perGroup up to the largest factor
+        // multiplied in 32-bit steps: a^exponent = (g^(q div 2))^2 g^(q mod 2) a^r, with fewer
+        // passes of a small factor than one per bit of the exponent.
+        uint64_t group = factor;
+        uint32_t perGroup = 1;
+        while (group * factor <= Magnitude::kNarrowFactor) {
+            group *= factor;
+            ++perGroup;
+        }
+        if (uint32_t(exponent) < 2 * perGroup) { // a few factors only: one at a time
+            group = factor;
+            perGroup = 1;
+        }
+        const uint32_t q = uint32_t(exponent) / perGroup, r = uint32_t(exponent) % perGroup;
+        uint64_t rest = 1;
+        for (uint32_t i = 0; i < r; ++i)
+            rest *= factor;
+        const Limbs groupLimbs = perGroup == 1 ? base : limbsOfSmall(group);
+        const Limbs half = powerWithin(groupLimbs, q >> 1, room, expected / 2 + base.size() + 2);
         auto* out = reinterpret_cast<Magnitude::Limb*>(c.element.get() + 1);
         size_t length = Magnitude::multiplyAt(half, half, out);
-        if (k & 1)
-            length = Magnitude::multiplySmallAt(out, length, factor);
-        c.length = int32_t(Magnitude::multiplySmallAt(out, length, factor));
+        if (q & 1)
+            length = Magnitude::multiplySmallAt(out, length, group);
+        if (rest > 1)
+            length = Magnitude::multiplySmallAt(out, length, rest);
+        c.length = int32_t(length);
         c.element[0] = negative ? -1 : 0;
         return;
     }

@@ -6,7 +6,6 @@
 #include "common/datafolder.h"
 #include "common/errors.h"
 
-
 namespace {
 // factoriel.txt is a short file of definitions; anything far larger is not ours.
 constexpr qint64 kMaxFactorialFileSize = 64 * 1024;
@@ -83,9 +82,8 @@ void addDefinitions(ScriptEngine& engine, const QString& definitions) {
     try {
         engine.addCode(definitions);
     } catch (const MathError& e) {
-        throw MathError(e.kind(),
-                        QStringLiteral("Le fichier %1 de Mathivo est incorrect :\r\n%2")
-                            .arg(kFactorialFile, e.description()));
+        throw MathError(e.kind(), QStringLiteral("Le fichier %1 de Mathivo est incorrect :\r\n%2")
+                                      .arg(kFactorialFile, e.description()));
     }
 }
 

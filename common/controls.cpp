@@ -1,6 +1,7 @@
 #include "common/controls.h"
 
 #include "common/picturelayout.h"
+#include "common/stepbystep.h"
 #include "common/zoom.h"
 
 #include <QAbstractButton>
@@ -196,6 +197,7 @@ void writeComputed(QLineEdit* box, const QString& text) {
 void writeComputed(QLabel* label, const QString& text) {
     label->setText(text);
     fitWhole(label, text);
+    StepByStep::noteWritten(label);
 }
 
 bool restoreComputedLook(QWidget* control) {

@@ -34,12 +34,12 @@ DataFileBytes problem(DataFileProblem p) {
 DataFileBytes readDataFile(const QString& path, qint64 limit) {
     // Opening a pipe without a writer would wait for one: O_NONBLOCK returns at once, and the
     // kind of file is then checked on what was opened, not on a name that may change meanwhile.
-    const Descriptor file(::open(QFile::encodeName(path).constData(),
-                                 O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const Descriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0)
         return problem(errno == ENOENT || errno == ENOTDIR ? DataFileProblem::Missing
                                                            : DataFileProblem::Unreadable);
-    struct stat info{};
+    struct stat info {};
     if (::fstat(file.get(), &info) != 0)
         return problem(DataFileProblem::Unreadable);
     if (!S_ISREG(info.st_mode))

@@ -1,5 +1,7 @@
 #include "common/messagebox.h"
 
+#include "common/stepbystep.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -17,6 +19,8 @@ MessageSink setMessageSink(MessageSink s) {
 }
 
 void showMessage(const QString& text, const QString& title, MessageIcon icon) {
+    // The message shows at once; the lines written before it wait for their steps.
+    StepByStep::holdWrittenLines();
     const Message m{text, title.isEmpty() ? kProgramTitle : title, icon};
     if (sink()) {
         sink()(m);

@@ -1,11 +1,18 @@
 #include "common/screenfit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,10 +25,23 @@ QSize frameAround(const QWidget* window) {
     return frameless ? QSize() : QSize(border, title + border);
 }
 
+// What a control shows, to tell which controls a computation wrote.
+QString shownText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    if (const auto* text = qobject_cast<const QTextEdit*>(control))
+        return text->toPlainText();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return text->toPlainText();
+    return QString();
+}
+
 class ScrolledFrame : public QDialog {
 public:
     ScrolledFrame(QWidget* window, const QRect& available)
-        : window_(window), flags_(window->windowFlags()) {
+        : window_(window), flags_(window->windowFlags()), available_(available) {
         setWindowTitle(window->windowTitle());
         setWindowIcon(window->windowIcon());
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -29,28 +49,31 @@ public:
         area_ = new QScrollArea(this);
         area_->setWidgetResizable(false);
         area_->setFrameShape(QFrame::NoFrame);
+        // The keyboard belongs to the window inside: its first box has the cursor, Escape and
+        // Enter do what they do without the frame.
+        area_->setFocusPolicy(Qt::NoFocus);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(area_);
         window->setWindowFlags(Qt::Widget);
         area_->setWidget(window);
         window->show();
-
-        // As much of the window as the area holds, the scroll bars included.
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        const QSize room = available.size() - frameAround(this);
-        resize(std::min(room.width(), window->width() + bar + 2),
-               std::min(room.height(), window->height() + bar + 2));
-        const QSize outer = size() + frameAround(this);
-        move(available.left() + std::max(0, (available.width() - outer.width()) / 2),
-             available.top() + std::max(0, (available.height() - outer.height()) / 2));
+        fitAround();
+        // The window drawn at another zoom: the frame follows.
+        window->installEventFilter(this);
         if (auto* dialog = qobject_cast<QDialog*>(window))
             connect(dialog, &QDialog::finished, this, &QDialog::done);
+        // A computation scrolls what it wrote into view.
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            connect(button, &QAbstractButton::pressed, this, &ScrolledFrame::rememberTexts);
+            connect(button, &QAbstractButton::clicked, this, &ScrolledFrame::showWhatChanged);
+        }
     }
 
     ~ScrolledFrame() override {
         // The window goes back to its owner as a window of its own.
         if (area_->widget() == window_) {
+            window_->removeEventFilter(this);
             area_->takeWidget();
             window_->hide();
             window_->setParent(nullptr);
@@ -69,20 +92,87 @@ protected:
         QDialog::keyPressEvent(event);
     }
 
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Resize)
+            fitAround();
+        return QDialog::eventFilter(watched, event);
+    }
+
 private:
+    // As much of the window as the area holds, the scroll bars included, in the middle of it.
+    void fitAround() {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QSize room = available_.size() - frameAround(this);
+        resize(std::min(room.width(), window_->width() + bar + 2),
+               std::min(room.height(), window_->height() + bar + 2));
+        const QSize outer = size() + frameAround(this);
+        move(available_.left() + std::max(0, (available_.width() - outer.width()) / 2),
+             available_.top() + std::max(0, (available_.height() - outer.height()) / 2));
+    }
+
+    void rememberTexts() {
+        before_.clear();
+        for (QWidget* control : window_->findChildren<QWidget*>())
+            before_.insert(control, shownText(control));
+    }
+
+    // The lowest control whose text the computation changed: the result comes last.
+    void showWhatChanged() {
+        QWidget* lowest = nullptr;
+        int bottom = -1;
+        for (QWidget* control : window_->findChildren<QWidget*>()) {
+            const auto it = before_.constFind(control);
+            if (it == before_.constEnd() || *it == shownText(control) ||
+                !control->isVisibleTo(window_))
+                continue;
+            const int b = control->mapTo(window_, QPoint(0, control->height())).y();
+            if (b > bottom) {
+                bottom = b;
+                lowest = control;
+            }
+        }
+        before_.clear();
+        if (lowest)
+            area_->ensureWidgetVisible(lowest, 8, 8);
+    }
+
     QWidget* window_;
     Qt::WindowFlags flags_;
+    QRect available_;
     QScrollArea* area_ = nullptr;
+    QHash<QWidget*, QString> before_;
 };
 
 } // namespace
 
-std::unique_ptr<QWidget> scrolledFrameIfTooLarge(QWidget* window, const QRect& available) {
+bool fitsIn(const QWidget* window, const QRect& available) {
     const QSize outer = window->size() + frameAround(window);
-    if (available.isEmpty() ||
-        (outer.width() <= available.width() && outer.height() <= available.height()))
+    return available.isEmpty() ||
+           (outer.width() <= available.width() && outer.height() <= available.height());
+}
+
+std::unique_ptr<QWidget> scrolledFrameIfTooLarge(QWidget* window, const QRect& available) {
+    if (fitsIn(window, available))
         return nullptr;
     return std::make_unique<ScrolledFrame>(window, available);
+}
+
+bool scrollBodyIfTooLarge(QMainWindow* window, const QRect& available) {
+    if (fitsIn(window, available))
+        return false;
+    const QSize chrome = window->size() - window->centralWidget()->size();
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("BodyScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(window->takeCentralWidget());
+    window->setCentralWidget(area);
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize room = available.size() - frameAround(window);
+    const QSize whole = area->widget()->size() + chrome + QSize(bar + 2, bar + 2);
+    window->setFixedSize(std::min(room.width(), whole.width()),
+                         std::min(room.height(), whole.height()));
+    return true;
 }
 
 QRect availableAreaFor(const QWidget* window) {

@@ -2,6 +2,7 @@
 
 #include "common/messagebox.h"
 #include "common/safewrite.h"
+#include "common/solutiontext.h"
 #include "common/zoom.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QSvgGenerator>
 #include <algorithm>
 
 namespace SolutionExport {
@@ -27,23 +29,27 @@ namespace {
 const QString kCopy = QStringLiteral("Copier l'image de la fenêtre");
 const QString kSave = QStringLiteral("Enregistrer la solution en PDF…");
 const QString kPrint = QStringLiteral("Imprimer la solution…");
+const QString kCopyText = QStringLiteral("Copier la solution (texte)");
+const QString kSaveSvg = QStringLiteral("Enregistrer l'image (SVG)…");
 
 // A file name from the window's title, without the characters file systems refuse.
-QString suggestedName(const QWidget* window) {
+QString suggestedName(const QWidget* window, const QString& extension) {
     QString name = window->windowTitle();
     for (QChar& c : name)
         if (QStringLiteral("/\\\\:*?\"<>|").contains(c))
             c = u' ';
-    return name.simplified() + QStringLiteral(".pdf");
+    return name.simplified() + extension;
 }
 
-void saveWithDialog(QWidget* window) {
+using Writer = bool (*)(QWidget*, const QString&);
+
+void saveWithDialog(QWidget* window, const QString& caption, const QString& extension,
+                    const QString& filter, Writer write) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file =
-        QFileDialog::getSaveFileName(window, kSave, QDir(folder).filePath(suggestedName(window)),
-                                     QStringLiteral("Document PDF (*.pdf)"));
+    const QString file = QFileDialog::getSaveFileName(
+        window, caption, QDir(folder).filePath(suggestedName(window, extension)), filter);
     if (!file.isEmpty())
-        savePdf(window, file);
+        write(window, file); // a file not written says why itself
 }
 
 void printWithDialog(QWidget* window) {
@@ -59,24 +65,30 @@ void printWithDialog(QWidget* window) {
 class ContextMenu : public QObject {
 public:
     explicit ContextMenu(QWidget* window) : QObject(window), window_(window) {
-        auto* copy = new QAction(kCopy, window);
-        copy->setObjectName(QStringLiteral("CopyWindowImageAction"));
-        connect(copy, &QAction::triggered, window, [window] { copyWindowImage(window); });
-        auto* save = new QAction(kSave, window);
-        save->setObjectName(QStringLiteral("SaveSolutionPdfAction"));
-        save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-        save->setShortcutContext(Qt::WindowShortcut);
-        connect(save, &QAction::triggered, window, [window] { saveWithDialog(window); });
-        auto* print = new QAction(kPrint, window);
-        print->setObjectName(QStringLiteral("PrintSolutionAction"));
-        print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-        print->setShortcutContext(Qt::WindowShortcut);
-        connect(print, &QAction::triggered, window, [window] { printWithDialog(window); });
-        actions_ = {copy, save, print};
-        window->addActions(actions_);
-        auto* zoomSeparator = new QAction(window);
-        zoomSeparator->setSeparator(true);
-        actions_ << zoomSeparator << Zoom::createActions(window);
+        auto add = [window](const QString& text, const char* name, const QKeySequence& key,
+                            auto run) {
+            auto* action = new QAction(text, window);
+            action->setObjectName(QString::fromLatin1(name));
+            action->setShortcut(key);
+            action->setShortcutContext(Qt::WindowShortcut);
+            connect(action, &QAction::triggered, window, [window, run] { run(window); });
+            window->addAction(action);
+        };
+        add(kCopy, "CopyWindowImageAction", {}, copyWindowImage);
+        add(kCopyText, "CopySolutionTextAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+            SolutionText::copy);
+        add(kSave, "SaveSolutionPdfAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+            [](QWidget* w) {
+                saveWithDialog(w, kSave, QStringLiteral(".pdf"),
+                               QStringLiteral("Document PDF (*.pdf)"), savePdf);
+            });
+        add(kSaveSvg, "SaveWindowSvgAction", {}, [](QWidget* w) {
+            saveWithDialog(w, kSaveSvg, QStringLiteral(".svg"), QStringLiteral("Image SVG (*.svg)"),
+                           saveSvg);
+        });
+        add(kPrint, "PrintSolutionAction", QKeySequence(Qt::CTRL | Qt::Key_P), printWithDialog);
+        const QList<QAction*> zoom = Zoom::createActions(window);
+        zoom.front()->setProperty("mathivoSeparatorBefore", true);
         window->setContextMenuPolicy(Qt::DefaultContextMenu);
         window->installEventFilter(this);
     }
@@ -85,8 +97,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::ContextMenu) {
             auto* e = static_cast<QContextMenuEvent*>(event);
+            // Every command the window has, in the order they were given to it; a group of
+            // its own begins with a line.
             QMenu menu(window_);
-            menu.addActions(actions_);
+            for (QAction* a : window_->actions()) {
+                if (a->objectName() == QStringLiteral("ContextHelpAction"))
+                    continue;
+                if (a->property("mathivoSeparatorBefore").toBool())
+                    menu.addSeparator();
+                menu.addAction(a);
+            }
             // The window's own help entry ends the menu.
             if (auto* help = window_->findChild<QAction*>(QStringLiteral("ContextHelpAction"),
                                                           Qt::FindDirectChildrenOnly)) {
@@ -101,7 +121,6 @@ protected:
 
 private:
     QWidget* window_;
-    QList<QAction*> actions_;
 };
 
 // The page and the picture show the window at its normal size, whatever the zoom: the window
@@ -175,6 +194,25 @@ bool savePdf(QWidget* window, const QString& file) {
         writer.setTitle(window->windowTitle());
         writer.setCreator(QStringLiteral("Mathivo"));
         return paintPage(window, writer);
+    });
+    if (failure)
+        showMessage(notWrittenMessage(file, *failure));
+    return !failure;
+}
+
+bool saveSvg(QWidget* window, const QString& file) {
+    const auto failure = writeSafely(file, [window](QIODevice& device) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&device);
+        svg.setSize(normalSize(window));
+        svg.setViewBox(QRect(QPoint(), normalSize(window)));
+        svg.setTitle(window->windowTitle());
+        svg.setDescription(QStringLiteral("Mathivo"));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        renderAtNormalSize(window, painter);
+        return painter.end();
     });
     if (failure)
         showMessage(notWrittenMessage(file, *failure));

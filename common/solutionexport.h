@@ -21,10 +21,15 @@ bool paintPage(QWidget* window, QPagedPaintDevice& device);
 // Replaces the file only once the whole document is written; otherwise the old file stays and
 // a message says why. False when the file was not written.
 bool savePdf(QWidget* window, const QString& file);
+// The window as a vector drawing, its texts kept as text, written the same safe way (the file
+// that was there stays unless the whole drawing is written).
+bool saveSvg(QWidget* window, const QString& file);
 
-// The window's context menu and shortcuts: "Copier l'image de la fenêtre", "Enregistrer la
-// solution en PDF…" (Ctrl+Shift+S), "Imprimer la solution…" (Ctrl+P), then the zoom's
-// "Agrandir", "Réduire" and "Taille normale" (common/zoom.h).
+// The window's context menu and shortcuts: "Copier l'image de la fenêtre", "Copier la solution
+// (texte)" (Ctrl+Shift+C, common/solutiontext.h), "Enregistrer la solution en PDF…"
+// (Ctrl+Shift+S), "Enregistrer l'image (SVG)…", "Imprimer la solution…" (Ctrl+P), then the zoom's
+// "Agrandir", "Réduire" and "Taille normale" (common/zoom.h). The menu shows every action the
+// window holds, so the commands added later (step by step) join it; the help entry ends it.
 void install(QWidget* window);
 
 } // namespace SolutionExport

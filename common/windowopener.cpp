@@ -1,6 +1,7 @@
 #include "common/windowopener.h"
 
 #include "common/screenfit.h"
+#include "common/zoom.h"
 
 #include <QDialog>
 #include <memory>
@@ -48,9 +49,24 @@ bool openWindow(const QString& className, QWidget* parent) {
     auto* dialog = qobject_cast<QDialog*>(window.get());
     if (!dialog)
         return true;
-    if (const auto frame = scrolledFrameIfTooLarge(dialog, availableAreaFor(dialog)))
-        static_cast<QDialog*>(frame.get())->exec();
-    else
+    // A window that a zoom makes larger than the screen goes on in the scroll frame, as it
+    // would have opened at that zoom; what the pupil typed stays.
+    for (bool outgrown = true; outgrown;) {
+        outgrown = false;
+        const auto frame = scrolledFrameIfTooLarge(dialog, availableAreaFor(dialog));
+        if (frame) {
+            static_cast<QDialog*>(frame.get())->exec();
+            break;
+        }
+        const QMetaObject::Connection zoomed =
+            QObject::connect(&Zoom::notifier(), &Zoom::Notifier::changed, dialog, [&] {
+                if (!fitsIn(dialog, availableAreaFor(dialog))) {
+                    outgrown = true;
+                    dialog->hide(); // ends its modal run
+                }
+            });
         dialog->exec();
+        QObject::disconnect(zoomed);
+    }
     return true;
 }

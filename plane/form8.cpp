@@ -4,6 +4,8 @@
 #include "common/controls.h"
 #include "common/conversions.h"
 #include "common/errorhandling.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 #include "common/zoom.h"
 #include "plane/plot.h"
 #include "plane/plotarea.h"
@@ -78,7 +80,7 @@ QListWidget* addColourList(QWidget* parent, const QString& name) {
 
 void writeLines(const auto& labels, const auto& texts) {
     for (size_t i = 0; i < labels.size(); ++i)
-        labels[i]->setText(texts[i]);
+        writeWorkedLine(labels[i], texts[i]);
 }
 
 } // namespace
@@ -152,9 +154,11 @@ Form8::Form8(QWidget* parent)
     // The style controls under the paper: two colour lists, then the width, the letters and
     // the erasing of the segments.
     const QFont styleFont = windowFont(kStylePointSize);
+    // The captions of the style controls are no part of the solution.
     auto caption = [&](const QString& name, const QString& text) {
-        captions_.emplace_back(addLabel(this, name, Qt::AlignLeft | Qt::AlignVCenter, styleFont),
-                               text);
+        QLabel* label = addLabel(this, name, Qt::AlignLeft | Qt::AlignVCenter, styleFont);
+        SolutionText::leaveOut(label);
+        captions_.emplace_back(label, text);
     };
     caption(QStringLiteral("Label8"), QStringLiteral("Couleur de AB"));
     ListBox1 = addColourList(this, QStringLiteral("ListBox1"));
@@ -189,6 +193,7 @@ Form8::Form8(QWidget* parent)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     setNoDefaultButton();
+    StepByStep::enable(this);
 
     connect(this, &ToolWindow::loaded, this, &Form8::Form8_Load);
     connect(Button1, &QPushButton::clicked, this, &Form8::Button1_Click);

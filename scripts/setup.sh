@@ -9,11 +9,11 @@ MATHIVO_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-charts-
                   fonts-dejavu-core xdg-utils)
 # What only the tests, the differential checks and the benchmarks need.
 # pdftotext reads back the solution pages; appstreamcli checks the installed metadata; Qt's
-# private headers switch accessibility on for the tests of what a screen reader hears.
+# private headers switch accessibility on for the tests of what a screen reader hears;
+# dpkg-shlibdeps (dpkg-dev) finds the libraries the Debian package depends on, and lintian
+# checks that package.
 MATHIVO_TEST_PACKAGES=(libgtest-dev libgmp-dev libbenchmark-dev poppler-utils appstream
-                       qt6-base-private-dev)
-# What making the Debian package needs: dpkg-shlibdeps finds the libraries it depends on.
-MATHIVO_PACKAGE_PACKAGES=(dpkg-dev)
+                       qt6-base-private-dev dpkg-dev lintian)
 
 # mathivo_install [PACKAGE...]: the packages above and these, quietly; one line says what was
 # installed, and the package manager's own words are shown only when it fails.

@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/datafolder.h"
 #include "common/errorhandling.h"
+#include "common/solutiontext.h"
 #include "common/zoom.h"
 #include "shapes/rtfreader.h"
 #include "shapes/shapepicture.h"
@@ -98,11 +99,19 @@ Form2::Form2(QWidget* parent)
         caption->setAccessibleName(QStringLiteral("Légende du résultat %1").arg(k + 1));
         captions_[size_t(k)] = caption;
         results_[size_t(k)] = result;
+        SolutionText::addLine(this,
+                              {SolutionText::joined({caption, result}, QStringLiteral("%1 %2"))});
     }
+    // The solution names the boxes by their roles; the headings of the lists are no part of it.
+    for (QLabel* heading : {Label19, Label21, Label18})
+        SolutionText::leaveOut(heading);
+    for (QLabel* caption : inputCaptions_)
+        SolutionText::leaveOut(caption);
 
     Label17 =
         addLabel(this, QStringLiteral("Label17"), Qt::AlignLeft | Qt::AlignVCenter, headingFont);
     Label17->setText(QStringLiteral("Les formules :"));
+    SolutionText::leaveOut(Label17);
     RichTextBox1 = new QTextEdit(this);
     placeControl(RichTextBox1, QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);

@@ -432,9 +432,7 @@ private:
         applyParagraph();
     }
 
-    void applyParagraph() {
-        edits_.push_back({Edit::MergeAlignment, {}, {}, state_.alignment});
-    }
+    void applyParagraph() { edits_.push_back({Edit::MergeAlignment, {}, {}, state_.alignment}); }
 
     void paragraph() {
         if (state_.destination != Destination::Text)

@@ -1,12 +1,12 @@
 #include "shapes/sheetcontainer.h"
 
 #include "common/datafileread.h"
+#include "common/safewrite.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace SheetContainer {
 
@@ -129,7 +129,8 @@ std::optional<QString> ContainerFile::findSheet(const QString& path, const QStri
         bytes_.reset();
         return std::nullopt;
     }
-    if (path_.isEmpty() || path != path_ || file.size() != size_ || file.lastModified() != modified_) {
+    if (path_.isEmpty() || path != path_ || file.size() != size_ ||
+        file.lastModified() != modified_) {
         path_ = path;
         size_ = file.size();
         modified_ = file.lastModified();
@@ -160,11 +161,10 @@ bool packFolder(const QString& folder, const QString& container) {
     }
     if (sheets.empty())
         return false;
-    QSaveFile out(container);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(packed(sheets));
-    return out.commit();
+    const QByteArray content = packed(sheets);
+    return !writeSafely(container, [&content](QIODevice& out) {
+        return out.write(content) == content.size();
+    });
 }
 
 } // namespace SheetContainer

@@ -4,6 +4,8 @@
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 #include "triangles/thalesconverse.h"
 #include "triangles/thalesmessages.h"
 
@@ -53,6 +55,12 @@ Form10::Form10(QWidget* parent)
         addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
                         windowFont(10));
+    // Each ratio reads with the names the picture writes before it, and comes as one step.
+    SolutionText::addLine(this, {SolutionText::joined({labels_[0], labels_[1], labels_[4]},
+                                                      QStringLiteral("AM/AB = %1/%2 = %3"))});
+    SolutionText::addLine(this, {SolutionText::joined({labels_[2], labels_[3], labels_[5]},
+                                                      QStringLiteral("AN/AC = %1/%2 = %3"))});
+    StepByStep::enable(this);
     setDefaultButton(Button1);
 
     connect(this, &ToolWindow::loaded, this, &Form10::Form10_Load);
@@ -98,7 +106,7 @@ void Form10::compute() {
     writeComputed(labels_[1], fractions->abDenominator);
     writeComputed(labels_[2], fractions->anNumerator);
     writeComputed(labels_[3], fractions->acDenominator);
-    labels_[6]->setText(fractions->parallel ? kParallel : kNotParallel);
+    writeWorkedLine(labels_[6], fractions->parallel ? kParallel : kNotParallel);
 }
 
 void Form10::Button2_Click() {

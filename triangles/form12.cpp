@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,8 @@ Form12::Form12(QWidget* parent)
             groups_[size_t(g)][size_t(l)] = label;
         }
 
+    StepByStep::enable(this);
+
     chainTabOrder({TextBox1, TextBox2, TextBox3, TextBox4, TextBox5, TextBox6, Button1, Button3});
     setDefaultButton(Button1);
 
@@ -101,7 +104,7 @@ void Form12::compute() {
     ElementTexts typed;
     for (size_t i = 0; i < boxes_.size(); ++i)
         typed[i] = boxes_[i]->text();
-    solveGeneralTriangle(typed,
-                         {[this](const WorkedLine& l) { line(l.group, l.line)->setText(l.text); },
-                          [](const QString& text) { showMessage(text); }});
+    solveGeneralTriangle(
+        typed, {[this](const WorkedLine& l) { writeWorkedLine(line(l.group, l.line), l.text); },
+                [](const QString& text) { showMessage(text); }});
 }

@@ -3,6 +3,7 @@
 #include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/messagebox.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,8 @@ Form13::Form13(QWidget* parent)
     chainTabOrder({TextBox1, TextBox2, TextBox3, TextBox4, TextBox5, Button1, Button3});
     setDefaultButton(Button1);
 
+    StepByStep::enable(this);
+
     connect(this, &ToolWindow::loaded, this, &Form13::Form13_Load);
     connect(Button1, &QPushButton::clicked, this, &Form13::Button1_Click);
     connect(Button3, &QPushButton::clicked, this, &Form13::Button3_Click);
@@ -84,10 +87,10 @@ void Form13::Button1_Click() {
         return;
     }
     if (w.thirdAngle)
-        Label7->setText(*w.thirdAngle);
+        writeWorkedLine(Label7, *w.thirdAngle);
     if (w.lines)
         for (size_t i = 0; i < lines_.size(); ++i)
-            lines_[i]->setText((*w.lines)[i]);
+            writeWorkedLine(lines_[i], (*w.lines)[i]);
 }
 
 void Form13::Button3_Click() {

@@ -4,6 +4,8 @@
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,11 @@ Form4::Form4(QWidget* parent)
     setResultRole(Label9, QStringLiteral("Résultat"));
     setTextColor(Label9, Colors::DarkRed);
 
+    SolutionText::addLine(
+        this,
+        {SolutionText::joined({Label9}, QStringLiteral("D'après le théorème de pythagore : %1"))});
+    StepByStep::enable(this);
+
     chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});
     setDefaultButton(Button1);
 
@@ -91,12 +98,13 @@ void Form4::compute() {
     workOutTheorem(
         {TextBox1->text(), TextBox2->text(), TextBox3->text()},
         {.zero = [this](Side side, const QString& zero) { box(side)->setText(zero); },
-         .line = [this](int line, const QString& text) { lines_[size_t(line - 1)]->setText(text); },
+         .line = [this](int line,
+                        const QString& text) { writeWorkedLine(lines_[size_t(line - 1)], text); },
          .found =
              [this](Side side, const QString& value) {
                  writeComputed(box(side), value);
                  setTextColor(box(side), Colors::Red);
              },
-         .result = [this](const QString& text) { Label9->setText(text); },
+         .result = [this](const QString& text) { writeWorkedLine(Label9, text); },
          .message = [](const QString& text) { showMessage(text); }});
 }

@@ -4,6 +4,8 @@
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 #include "triangles/thalesmessages.h"
 
 #include <QLabel>
@@ -77,6 +79,12 @@ Form5::Form5(QWidget* parent)
         addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
     Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer les cases"),
                         windowFont(10));
+    // The proportion after "Donc :" reads as its three fractions.
+    SolutionText::addLine(this,
+                          {SolutionText::fraction(cells_[0], cells_[1]),
+                           SolutionText::fraction(cells_[2], cells_[3], QStringLiteral("=")),
+                           SolutionText::fraction(cells_[4], cells_[5], QStringLiteral("="))});
+    StepByStep::enable(this);
     setDefaultButton(Button1);
 
     // Tab goes through the first figure's boxes, then the second's, then the buttons.
@@ -132,7 +140,7 @@ void Form5::compute() {
         given[i] = box(figure, Length(i))->text();
 
     applyThalesRules(given, figure, [this, figure](const ThalesWrite& w) {
-        resultLines_[size_t(w.line - 1)]->setText(w.text);
+        writeWorkedLine(resultLines_[size_t(w.line - 1)], w.text);
         if (w.box) {
             QLineEdit* target = box(figure, *w.box);
             writeComputed(target, w.value);

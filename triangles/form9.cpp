@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/errorhandling.h"
 #include "common/messagebox.h"
+#include "common/stepbystep.h"
 #include "triangles/pythagorasconverse.h"
 
 #include <QLabel>
@@ -58,6 +59,8 @@ Form9::Form9(QWidget* parent)
     chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});
     setDefaultButton(Button1);
 
+    StepByStep::enable(this);
+
     connect(this, &ToolWindow::loaded, this, &Form9::Form9_Load);
     connect(Button1, &QPushButton::clicked, this, &Form9::Button1_Click);
     connect(Button2, &QPushButton::clicked, this, &Form9::Button2_Click);
@@ -85,7 +88,8 @@ void Form9::compute() {
         return;
     }
     QLabel* const lines[] = {Label1, Label2, Label3, Label9, Label4, Label5};
-    workOutConverse(
-        TextBox1->text(), TextBox2->text(), TextBox3->text(),
-        [&lines](ConverseLine line, const QString& text) { lines[int(line)]->setText(text); });
+    workOutConverse(TextBox1->text(), TextBox2->text(), TextBox3->text(),
+                    [&lines](ConverseLine line, const QString& text) {
+                        writeWorkedLine(lines[int(line)], text);
+                    });
 }

@@ -1,6 +1,7 @@
 #include "arith/primes.h"
 
 #include "common/errors.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/printers.h"
 
 #include <QDir>
@@ -226,6 +227,26 @@ TEST(ListFile, AFolderThatCannotTakeItLeavesNoFile) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("NombresPremiers.txt")));
     EXPECT_FALSE(Primes::saveListFile(folder.path(), {2, 3}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
+}
+
+// A disk that fills up during the write keeps the earlier list and says it was not saved.
+TEST(ListFile, AFullDiskKeepsTheEarlierList) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("NombresPremiers.txt"));
+    ASSERT_TRUE(Primes::saveListFile(folder.path(), {2, 3}));
+    for (const std::vector<int64_t>& numbers :
+         {std::vector<int64_t>{5, 7, 11, 13, 17, 19, 23}, Primes::primesBetween(0, 100000)}) {
+        bool saved = true;
+        {
+            const FileSizeLimit disk(16);
+            saved = Primes::saveListFile(folder.path(), numbers);
+        }
+        EXPECT_FALSE(saved) << numbers.size() << " nombres";
+        EXPECT_EQ(readAll(path), QByteArray("2\r\n3\r\n")) << numbers.size() << " nombres";
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("NombresPremiers.txt")});
+    }
 }
 
 TEST(ListFile, MessagesNameTheFolder) {

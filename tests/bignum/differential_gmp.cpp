@@ -190,6 +190,15 @@ TEST_P(AgainstGmp, EveryOperationOnRandomOperands) {
             EXPECT_EQ(BigNumberToText(d), QStringLiteral("0"));
         }
 
+        // A square gives its root back exactly: random operands are practically never squares.
+        if (x.length <= 10000) {
+            BigNumber square, root, rest;
+            MultBSigned(x, x, square);
+            SqrtB(square, root, rest);
+            EXPECT_EQ(BigNumberToText(root), a.startsWith(u'-') ? a.mid(1) : a) << "root of a^2";
+            EXPECT_EQ(BigNumberToText(rest), QStringLiteral("0")) << "remainder of a^2";
+        }
+
         Gmp root, rest, magnitude;
         mpz_abs(*magnitude, *ga);
         SqrtB(x, c, d);
@@ -264,6 +273,19 @@ TEST_P(AgainstGmp, PowersUpToTheCapacity) {
             EXPECT_EQ(BigNumberToText(c), expected.text());
         }
     }
+}
+
+// Short bases are taken several at a time (2^18 at once): every count of them, a whole number
+// of groups or not, and bases that need one or two limbs or fill a group alone.
+TEST_P(AgainstGmp, PowersOfShortBases) {
+    BigNumber c;
+    for (const char* base : {"2", "-3", "7", "10", "99", "632", "400000", "999999999999"})
+        for (int32_t exponent = 2; exponent <= 100; ++exponent) {
+            Gmp gb(QString::fromLatin1(base)), expected;
+            mpz_pow_ui(*expected, *gb, uint32_t(exponent));
+            PowerB(parsed(QString::fromLatin1(base)), exponent, c);
+            EXPECT_EQ(BigNumberToText(c), expected.text()) << base << " ^ " << exponent;
+        }
 }
 
 TEST_P(AgainstGmp, Factorials) {

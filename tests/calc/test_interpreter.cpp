@@ -249,8 +249,7 @@ TEST_F(Calculator, DefinitionsThatAreNoRegularFileReadAsMissing) {
         const char* kind;
         std::function<bool()> make;
     } rows[] = {
-        {"symlink to /dev/zero",
-         [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {"symlink to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
         {"pipe without writer",
          [&] { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
         {"folder", [&] { return QDir(folder.path()).mkdir(QStringLiteral("factoriel.txt")); }},
@@ -329,6 +328,30 @@ TEST(ScriptEngine, DefinitionsStatementsAndLimits) {
     EXPECT_TRUE(description("Rec(1)").contains(QStringLiteral("Dépassement de la pile")));
     EXPECT_TRUE(description("Boucle(1)").contains(QStringLiteral("Calcul trop long")));
     EXPECT_TRUE(description("Carre(1, 2)").contains(QStringLiteral("Nombre d'arguments")));
+}
+
+// Blocks nest up to the limit, and not one more.
+TEST(ScriptEngine, BlocksNestUpToTheLimit) {
+    auto nestedIfs = [](int levels) {
+        QString code = QStringLiteral("Function F()\nF = 1\n");
+        for (int i = 0; i < levels; ++i)
+            code += QStringLiteral("If 1 Then\n");
+        code += QStringLiteral("Dim x\n");
+        for (int i = 0; i < levels; ++i)
+            code += QStringLiteral("End If\n");
+        return code + QStringLiteral("End Function\n");
+    };
+    // 199 blocks and the innermost statement: 200 statements inside each other.
+    ScriptEngine engine;
+    engine.addCode(nestedIfs(199));
+    EXPECT_EQ(engine.eval(QStringLiteral("F()")), 1);
+    try {
+        ScriptEngine deeper;
+        deeper.addCode(nestedIfs(200));
+        ADD_FAILURE() << "200 blocks were read";
+    } catch (const MathError& error) {
+        EXPECT_TRUE(error.description().contains(QStringLiteral("trop imbriquée")));
+    }
 }
 
 TEST(ScriptEngine, BadDefinitionsAreRejectedWithTheirPlace) {

@@ -41,8 +41,7 @@ TEST(Excerpt, InvisibleCharactersShowTheirCode) {
     for (const auto& row : rows)
         EXPECT_EQ(excerpt(row.text), row.shown) << row.name;
     // Each counts as one character of the forty.
-    EXPECT_EQ(excerpt(QString(41, QChar(0x200B))),
-              QStringLiteral("<U+200B>").repeated(40) + u'…');
+    EXPECT_EQ(excerpt(QString(41, QChar(0x200B))), QStringLiteral("<U+200B>").repeated(40) + u'…');
 }
 
 TEST(Excerpt, TheNumberMessageShowsWhyThePastedTextIsNoNumber) {

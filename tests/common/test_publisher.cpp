@@ -50,13 +50,12 @@ TEST(Publisher, AddressesPastTheirLengthLimitGiveTheExamples) {
     const QString longestSite = site + QString(kMaxWebSiteLength - site.size(), u'p');
     EXPECT_EQ(acceptedAddresses(longestContact, longestSite).contact, longestContact);
     EXPECT_EQ(acceptedAddresses(longestContact, longestSite).webSite, longestSite);
-    const PublisherAddresses past =
-        acceptedAddresses(u'a' + longestContact, longestSite + u'p');
+    const PublisherAddresses past = acceptedAddresses(u'a' + longestContact, longestSite + u'p');
     EXPECT_EQ(past.contact, kDefaultContact);
     EXPECT_EQ(past.webSite, kDefaultWebSite);
     // Five megabytes of address are refused at once, not matched.
-    const PublisherAddresses huge = acceptedAddresses(QString(5'000'000, u'a') + mailbox,
-                                                      site + QString(5'000'000, u'p'));
+    const PublisherAddresses huge =
+        acceptedAddresses(QString(5'000'000, u'a') + mailbox, site + QString(5'000'000, u'p'));
     EXPECT_EQ(huge.contact, kDefaultContact);
     EXPECT_EQ(huge.webSite, kDefaultWebSite);
 }

@@ -30,8 +30,9 @@ protected:
     }
     // Nothing but the target is left in the folder.
     QStringList leftovers() const {
-        QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                          QDir::Hidden | QDir::System);
+        QStringList names =
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         names.removeAll(QStringLiteral("solution.pdf"));
         return names;
     }

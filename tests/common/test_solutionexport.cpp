@@ -1,6 +1,7 @@
 #include "tests/support/windowtest.h"
 
 #include "common/solutionexport.h"
+#include "common/zoom.h"
 #include "tests/support/filesizelimit.h"
 #include "tools/mathivo-drive/driver.h"
 
@@ -34,14 +35,19 @@ TEST_F(SolutionExportTest, TheMenuOffersCopySavePrintAndTheZoomWithTheirShortcut
     }
     EXPECT_EQ(texts,
               (QStringList{QStringLiteral("Copier l'image de la fenêtre"),
+                           QStringLiteral("Copier la solution (texte)"),
                            QStringLiteral("Enregistrer la solution en PDF…"),
+                           QStringLiteral("Enregistrer l'image (SVG)…"),
                            QStringLiteral("Imprimer la solution…"), QStringLiteral("Agrandir"),
                            QStringLiteral("Réduire"), QStringLiteral("Taille normale"),
-                           QStringLiteral("Aide sur cette fenêtre")}));
-    EXPECT_EQ(shortcuts, (QStringList{QString(), QStringLiteral("Ctrl+Shift+S"),
-                                      QStringLiteral("Ctrl+P"), QStringLiteral("Ctrl++"),
-                                      QStringLiteral("Ctrl+-"), QStringLiteral("Ctrl+0"),
-                                      QStringLiteral("F1")}));
+                           QStringLiteral("Aide sur cette fenêtre"), QStringLiteral("Pas à pas"),
+                           QStringLiteral("Étape suivante"), QStringLiteral("Tout afficher")}));
+    EXPECT_EQ(
+        shortcuts,
+        (QStringList{QString(), QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+Shift+S"),
+                     QString(), QStringLiteral("Ctrl+P"), QStringLiteral("Ctrl++"),
+                     QStringLiteral("Ctrl+-"), QStringLiteral("Ctrl+0"), QStringLiteral("F1"),
+                     QString(), QStringLiteral("F6"), QString()}));
 }
 
 TEST_F(SolutionExportTest, TheCopyIsTheWindowAtTwiceItsSizeAndChangesNothing) {
@@ -75,6 +81,35 @@ TEST_F(SolutionExportTest, AFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(messages(), QStringList{QStringLiteral(
                               "Le fichier /nonexistent/folder/x.pdf n'a pas pu être écrit : le "
                               "dossier /nonexistent/folder n'existe pas.")});
+    EXPECT_FALSE(
+        SolutionExport::saveSvg(window.get(), QStringLiteral("/nonexistent/folder/x.svg")));
+    EXPECT_EQ(messages().size(), 2);
+}
+
+TEST_F(SolutionExportTest, TheSvgIsTheWindowDrawnWithItsTextsAsText) {
+    computeGcd();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pgcd.svg"));
+    ASSERT_TRUE(SolutionExport::saveSvg(window.get(), file));
+    QFile svg(file);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svg.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<svg"))) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("viewBox=\"0 0 1300 600\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("PGCD (1071;462) = 21")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("<title>Le PGCD avec l&apos;algorithme d&apos;euclide")) ||
+        text.contains(QStringLiteral("<title>Le PGCD avec l'algorithme d'euclide")));
+    EXPECT_EQ(label(33)->text(), QStringLiteral("PGCD (1071;462) = 21")) << "nothing changes";
+
+    // Zoomed in, the drawing is the same.
+    svg.close();
+    Zoom::setPercent(150);
+    ASSERT_TRUE(SolutionExport::saveSvg(window.get(), file));
+    Zoom::setPercent(100);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(svg.readAll()).contains(QStringLiteral("viewBox=\"0 0 1300 600\"")));
 }
 
 TEST_F(SolutionExportTest, AFullDiskKeepsTheEarlierPdf) {

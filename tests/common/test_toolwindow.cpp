@@ -1,5 +1,7 @@
 #include "tests/support/capture.h"
 
+#include "app/windowcatalogue.h"
+
 #include "common/controls.h"
 #include "common/screenfit.h"
 #include "common/toolwindow.h"
@@ -12,11 +14,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -243,7 +249,7 @@ TEST(ComputedValues, ShowWholeInANarrowControlAndThenGoBack) {
 const QRect kSmallScreen(0, 0, 911, 480);
 
 TEST(ScreenFit, AWindowTooLargeOpensScrolledAtItsSizeWithItsTitleBarOnScreen) {
-    for (const char* name : {"Form6", "Form16", "Form1"}) {
+    for (const char* name : {"Form6", "Form16", "Form12"}) {
         SCOPED_TRACE(name);
         const auto window = openWindowForTest(QString::fromUtf8(name));
         const QSize normal = window->size();
@@ -267,6 +273,111 @@ TEST(ScreenFit, AWindowTooLargeOpensScrolledAtItsSizeWithItsTitleBarOnScreen) {
                 << control->objectName().toStdString();
         }
     }
+}
+
+// A window about to open in its frame on the small screen, never shown on its own.
+struct Framed {
+    explicit Framed(const char* name)
+        : window(createWindow(QString::fromLatin1(name))),
+          frame(scrolledFrameIfTooLarge(window.get(), kSmallScreen)) {
+        if (!frame)
+            return;
+        frame->show();
+        frame->activateWindow();
+        (void)QTest::qWaitForWindowActive(frame.get(), 1000);
+        QApplication::processEvents();
+    }
+    ~Framed() {
+        frame.reset(); // before the window it holds
+    }
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<QWidget> frame;
+};
+
+void typeIntoFocus(const QString& keys) {
+    for (const QChar c : keys) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        if (c == u'\t')
+            QTest::keyClick(focus, Qt::Key_Tab);
+        else
+            QTest::keyClicks(focus, QString(c));
+    }
+}
+
+// What the pupil types right after the window opens reaches it as it does without the frame.
+TEST(ScreenFit, TheWindowInsideTheFrameKeepsTheKeyboard) {
+    for (const char* name : {"Form12", "Form6", "Form11"}) {
+        SCOPED_TRACE(name);
+        const auto alone = openWindowForTest(QString::fromLatin1(name));
+        const QString first = QApplication::focusWidget()->objectName();
+        typeIntoFocus(QStringLiteral("3\t4"));
+        const QString second = QApplication::focusWidget()->objectName();
+        alone->close();
+
+        const Framed framed(name);
+        ASSERT_TRUE(framed.frame);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), first);
+        EXPECT_EQ(QApplication::focusWidget()->window(), framed.frame.get());
+        typeIntoFocus(QStringLiteral("3\t4"));
+        EXPECT_EQ(control<QLineEdit>(framed.window.get(), first)->text(), QStringLiteral("3"));
+        EXPECT_EQ(control<QLineEdit>(framed.window.get(), second)->text(), QStringLiteral("4"));
+    }
+}
+
+TEST(ScreenFit, EscapeInTheFrameDoesWhatItDoesWithoutIt) {
+    const Framed fixed("Form6");
+    ASSERT_TRUE(fixed.frame);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(fixed.frame->isVisible());
+
+    const Framed frameless("Form16"); // closes on Escape, as without the frame
+    ASSERT_TRUE(frameless.frame);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(frameless.frame->isVisible());
+}
+
+TEST(ScreenFit, AComputationScrollsItsResultIntoView) {
+    const Framed framed("Form12");
+    ASSERT_TRUE(framed.frame);
+    auto* area = framed.frame->findChild<QScrollArea*>();
+    ASSERT_TRUE(area);
+    typeIntoFocus(QStringLiteral("3\t4\t5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The last line written, in the result colour: the angle ACB at the foot of the window.
+    QLabel* result = nullptr;
+    for (QLabel* label : framed.window->findChildren<QLabel*>())
+        if (!label->text().isEmpty() && label->isVisibleTo(framed.window.get()) &&
+            (!result || label->mapTo(framed.window.get(), QPoint(0, label->height())).y() >
+                            result->mapTo(framed.window.get(), QPoint(0, result->height())).y()))
+            result = label;
+    ASSERT_TRUE(result);
+    ASSERT_GT(result->mapTo(framed.window.get(), QPoint()).y(), kSmallScreen.height());
+    const QRect shown(result->mapTo(area->viewport(), QPoint(0, 0)), result->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(shown)) << result->objectName().toStdString();
+}
+
+// At a scale factor of 1.5 the main window's menu bar stays on screen: only the body scrolls.
+TEST(ScreenFit, TheMainWindowKeepsItsMenuBarOnScreen) {
+    const auto window = openWindowForTest(QStringLiteral("Form1"));
+    auto* main = qobject_cast<QMainWindow*>(window.get());
+    ASSERT_TRUE(main);
+    QWidget* body = main->centralWidget();
+    const QSize bodySize = body->size();
+    ASSERT_TRUE(scrollBodyIfTooLarge(main, kSmallScreen));
+    EXPECT_LE(main->width(), kSmallScreen.width());
+    EXPECT_LE(main->height(), kSmallScreen.height());
+    auto* area = qobject_cast<QScrollArea*>(main->centralWidget());
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->widget(), body);
+    EXPECT_EQ(body->size(), bodySize);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    EXPECT_EQ(main->menuBar()->geometry().top(), 0);
+    EXPECT_TRUE(main->menuBar()->isVisible());
+    EXPECT_TRUE(main->statusBar()->isVisible());
+    EXPECT_LE(main->statusBar()->geometry().bottom(), main->height());
+    EXPECT_FALSE(scrollBodyIfTooLarge(main, QRect(0, 0, 1920, 1040)));
 }
 
 TEST(ScreenFit, ClosingTheWindowClosesItsFrameAndAWindowThatFitsIsUnchanged) {

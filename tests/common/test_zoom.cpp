@@ -1,5 +1,7 @@
 #include "tests/support/capture.h"
 
+#include "arith/diceexperiment.h"
+#include "arith/distributionwindow.h"
 #include "common/picturelayout.h"
 #include "common/settings.h"
 #include "common/solutionexport.h"
@@ -7,8 +9,11 @@
 #include "plane/plotarea.h"
 
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -289,6 +294,26 @@ TEST_F(ZoomTest, ThePlaneIsDrawnAnewAtTheZoomWithItsSegmentsAndLetters) {
     panel->eraseSegments();
     Zoom::setPercent(100);
     EXPECT_EQ(panel->segments().size(), QSize(400, 400));
+}
+
+TEST_F(ZoomTest, TheChartsTextsFollowTheZoom) {
+    auto sizes = [](QWidget& window) {
+        const QChart* chart = window.findChild<QChartView*>()->chart();
+        std::vector<double> points{chart->legend()->font().pointSizeF()};
+        for (const QAbstractAxis* axis : chart->axes())
+            points.push_back(axis->labelsFont().pointSizeF());
+        return points;
+    };
+    const DiceExperiment::Draws draws{{1, 4, 6}, {2, 3, 6}, {5, 3, 6}};
+    DistributionWindow normal(draws, 6);
+    const std::vector<double> normalSizes = sizes(normal);
+    Zoom::setPercent(175);
+    DistributionWindow opened(draws, 6);
+    for (const std::vector<double>& zoomed : {sizes(normal), sizes(opened)}) {
+        ASSERT_EQ(zoomed.size(), normalSizes.size());
+        for (size_t i = 0; i < zoomed.size(); ++i)
+            EXPECT_NEAR(zoomed[i], normalSizes[i] * 1.75, 0.01);
+    }
 }
 
 TEST_F(ZoomTest, TheFormulaSheetIsWrittenAtTheZoom) {

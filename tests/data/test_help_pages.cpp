@@ -51,6 +51,7 @@ TEST(HelpPages, EveryWindowHasItsPage) {
         "triangle-quelconque.html",
         "formes.html",
         "repere.html",
+        "apprendre.html",
     };
     for (const QString& page : expected)
         EXPECT_TRUE(QFileInfo(kHelp.filePath(page)).isFile()) << page.toStdString();
@@ -106,6 +107,21 @@ TEST(HelpPages, EveryLinkResolvesAndEveryPageIsReachable) {
     }
     for (const QString& page : pages())
         EXPECT_TRUE(reached.contains(page)) << page.toStdString() << " is linked from nowhere";
+}
+
+TEST(HelpPages, TheHomePageAndEveryWindowsPageLeadToStepByStepZoomAndCopy) {
+    for (const QString& page : pages()) {
+        if (page == QStringLiteral("apprendre.html") || page == QStringLiteral("remarques.html") ||
+            page == QStringLiteral("virgule-et-angles.html"))
+            continue;
+        EXPECT_TRUE(attributeValues(read(page), QStringLiteral("href"))
+                        .contains(QStringLiteral("apprendre.html")))
+            << page.toStdString();
+    }
+    const QString learning = read(QStringLiteral("apprendre.html"));
+    for (const char* anchor : {"pas-a-pas", "agrandir", "copier"})
+        EXPECT_TRUE(attributeValues(learning, QStringLiteral("id")).contains(QLatin1String(anchor)))
+            << anchor;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 # laid beside the installed binary and started from another folder, must find those files
 # there: the calculator computes with factoriel.txt and F1 opens the installed help.
 #   cmake -DBUILD_DIR=... -DDRIVER=... -P check_install.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/require.cmake)
 set(prefix ${BUILD_DIR}/installed-tree)
 set(elsewhere ${BUILD_DIR}/installed-tree-elsewhere)
 file(REMOVE_RECURSE ${prefix} ${elsewhere})
@@ -45,12 +46,8 @@ if(EXISTS ${prefix}/share/mathivo/Aide/projet.chm)
 endif()
 
 file(READ ${prefix}/share/applications/example.mathivo.Mathivo.desktop entry)
-foreach(line "Exec=mathivo" "Icon=mathivo" "Categories=Education;Math;" "Type=Application")
-  string(FIND "${entry}" "\n${line}\n" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the desktop entry lacks ${line}")
-  endif()
-endforeach()
+require_pieces("${entry}" "the desktop entry" "\nExec=mathivo\n" "\nIcon=mathivo\n"
+               "\nCategories=Education;Math;\n" "\nType=Application\n")
 
 # The copyright file is machine-readable; the metadata names the desktop entry beside it and
 # speaks French.
@@ -59,15 +56,11 @@ if(NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/
   message(FATAL_ERROR "the copyright file is not machine-readable")
 endif()
 file(READ ${prefix}/share/metainfo/example.mathivo.Mathivo.metainfo.xml metainfo)
-foreach(piece "<id>example.mathivo.Mathivo</id>"
-              "<launchable type=\"desktop-id\">example.mathivo.Mathivo.desktop</launchable>"
-              "<category>Education</category>" "<category>Math</category>"
-              "<summary>Les mathématiques du collège et du lycée, expliquées pas à pas</summary>")
-  string(FIND "${metainfo}" "${piece}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the AppStream metadata lacks ${piece}")
-  endif()
-endforeach()
+require_pieces("${metainfo}" "the AppStream metadata"
+  "<id>example.mathivo.Mathivo</id>"
+  "<launchable type=\"desktop-id\">example.mathivo.Mathivo.desktop</launchable>"
+  "<category>Education</category>" "<category>Math</category>"
+  "<summary>Les mathématiques du collège et du lycée, expliquées pas à pas</summary>")
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   execute_process(COMMAND ${APPSTREAMCLI} validate --no-net

@@ -161,6 +161,9 @@ TEST(Catalogue, SeparatorsHaveNoPictureAndOnlyTheDodecahedronAnActiveSheet) {
             }
             EXPECT_EQ(figures[i].activeSheet, list == S && i == 3) << i;
         }
+        // No selection, and one past the last entry, have no picture either.
+        EXPECT_EQ(Catalogue::pictureNumber(list, -1), -1);
+        EXPECT_EQ(Catalogue::pictureNumber(list, int(figures.size())), -1);
     }
     EXPECT_EQ(Catalogue::picturePath(7), QStringLiteral(":/pictures/shape7.svg"));
 }

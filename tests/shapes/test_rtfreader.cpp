@@ -138,9 +138,9 @@ TEST(RtfReader, ParagraphAlignment) {
 TEST(RtfReader, ANonRichTextOrABrokenSheetLeavesTheDocumentAsItWas) {
     QTextEdit box;
     box.setPlainText(QStringLiteral("avant"));
-    for (const char* bytes : {"", "texte", " {\\rtf1 x}", "{\\rt x}", "{\\rtf1 {{{{{{{{{{",
-                              "{\\rtf1 a{\\b b{\\i c", "{\\rtf1 a\\", "{\\rtf1 a\\'e",
-                              "{\\rtf1 a}}} b"})
+    for (const char* bytes :
+         {"", "texte", " {\\rtf1 x}", "{\\rt x}", "{\\rtf1 {{{{{{{{{{", "{\\rtf1 a{\\b b{\\i c",
+          "{\\rtf1 a\\", "{\\rtf1 a\\'e", "{\\rtf1 a}}} b"})
         EXPECT_EQ(RtfReader::read(bytes, *box.document()), QByteArray(bytes) == "{\\rtf1 a}}} b")
             << bytes;
     EXPECT_EQ(box.toPlainText(), QStringLiteral("a"));

@@ -1,6 +1,7 @@
 // The pack of formula sheets: what the packing writes, what the reader finds, and malformed packs.
 #include "shapes/catalogue.h"
 #include "shapes/sheetcontainer.h"
+#include "tests/support/filesizelimit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -134,8 +135,7 @@ TEST_F(ContainerFileTest, OnlyARegularFileOfSaneSizeIsAContainer) {
         QFile::remove(path());
         QDir().rmdir(path());
     }
-    writeFile(path(), packed({{name, "abc"}}) +
-                          QByteArray(SheetContainer::kMaxContainerSize, 'x'));
+    writeFile(path(), packed({{name, "abc"}}) + QByteArray(SheetContainer::kMaxContainerSize, 'x'));
     EXPECT_EQ(container.findSheet(path(), name), std::nullopt);
     writeFile(path(), packed({{name, "abc"}}));
     EXPECT_EQ(container.findSheet(path(), name), QStringLiteral("abc"));
@@ -204,6 +204,20 @@ TEST_F(PackingCommand, AFolderWithoutSheetsLeavesTheContainerAsItWas) {
     ASSERT_TRUE(QDir().mkpath(folder));
     writeFile(container, packed({{QStringLiteral("1cercle"), "abc"}}));
     EXPECT_FALSE(SheetContainer::packFolder(folder, container));
+    EXPECT_EQ(readFile(container), packed({{QStringLiteral("1cercle"), "abc"}}));
+}
+
+// A disk that fills up while packing keeps the earlier container whole.
+TEST_F(PackingCommand, AFullDiskLeavesTheContainerAsItWas) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(QDir(folder).filePath(QStringLiteral("1cercle.rtf")), QByteArray(200, 'x'));
+    writeFile(container, packed({{QStringLiteral("1cercle"), "abc"}}));
+    bool packedNow = true;
+    {
+        const FileSizeLimit disk(64);
+        packedNow = SheetContainer::packFolder(folder, container);
+    }
+    EXPECT_FALSE(packedNow);
     EXPECT_EQ(readFile(container), packed({{QStringLiteral("1cercle"), "abc"}}));
 }
 

@@ -7,6 +7,9 @@
 #include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/picturelayout.h"
+#include "common/settings.h"
+#include "common/solutiontext.h"
+#include "common/stepbystep.h"
 #include "common/zoom.h"
 #include "tests/support/accessibilityevents.h"
 #include "tests/support/capture.h"
@@ -14,14 +17,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QAction>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,7 +54,8 @@ bool isControl(const QWidget* w) {
 QList<QWidget*> controlsOf(QWidget* window) {
     QList<QWidget*> found;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) ||
+            w->objectName() == StepByStep::kPromptName) // placed by the shared code
             continue;
         QWidget* parent = w->parentWidget();
         const bool ownedByWindow =
@@ -65,8 +70,36 @@ QList<QWidget*> controlsOf(QWidget* window) {
 class Conventions : public ::testing::TestWithParam<WindowConventions> {
 protected:
     void SetUp() override { window = openWindowForTest(GetParam().className); }
+    void TearDown() override { rememberUserChoice(StepByStep::kSettingKey, false); }
+
+    QAction* action(const char* name) {
+        return window->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    void computeExample() {
+        const WindowConventions& row = GetParam();
+        for (const auto& [name, text] : row.workedExample)
+            control<QLineEdit>(window.get(), name)->setText(text);
+        control<QPushButton>(window.get(), row.computeButton)->click();
+    }
+    QLabel* resultLine() { return control<QLabel>(window.get(), GetParam().resultLine); }
+
     std::unique_ptr<QWidget> window;
 };
+
+// A label's text as it reads on one line.
+QString onOneLine(const QLabel* label) {
+    QString text = label->text();
+    text.replace(u'\r', u' ').replace(u'\n', u' ');
+    return text.trimmed();
+}
+
+// A label shown with every label read with it (a caption with its value, a fraction).
+bool shownWhole(QLabel* label, const QWidget* window) {
+    for (const QLabel* l : SolutionText::pieceOf(label))
+        if (!l->isVisibleTo(window) || onOneLine(l).isEmpty())
+            return false;
+    return true;
+}
 
 TEST_P(Conventions, TitleAndFrame) {
     const WindowConventions& row = GetParam();
@@ -260,6 +293,93 @@ void expectLongestTextsFit(QWidget* window, const WindowConventions& row) {
             EXPECT_LE(needed.width(), c->width() - margin) << what;
             EXPECT_LE(needed.height(), c->height()) << what;
         }
+    }
+}
+
+TEST_P(Conventions, TheSolutionCommandsAreInTheMenuAndTheStepsWhereLinesAreWorked) {
+    ASSERT_TRUE(window);
+    QAction* copyText = action("CopySolutionTextAction");
+    ASSERT_TRUE(copyText);
+    EXPECT_EQ(copyText->text(), QStringLiteral("Copier la solution (texte)"));
+    EXPECT_EQ(copyText->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    ASSERT_TRUE(action("SaveWindowSvgAction"));
+    EXPECT_EQ(action("SaveWindowSvgAction")->text(), QStringLiteral("Enregistrer l'image (SVG)…"));
+    const bool worked = !GetParam().resultLine.isEmpty();
+    for (const char* name : {"StepByStepAction", "NextStepAction", "ShowAllStepsAction"})
+        EXPECT_EQ(bool(action(name)), worked) << name;
+    if (!worked)
+        return;
+    EXPECT_TRUE(action("StepByStepAction")->isCheckable());
+    EXPECT_FALSE(action("StepByStepAction")->isChecked()) << "off until the pupil turns it on";
+    EXPECT_EQ(action("NextStepAction")->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_FALSE(action("NextStepAction")->isEnabled()) << "no step before a computation";
+    // Each key reaches one command.
+    QStringList keys;
+    for (const QAction* a : window->actions())
+        if (!a->shortcut().isEmpty()) {
+            EXPECT_FALSE(keys.contains(a->shortcut().toString()))
+                << a->shortcut().toString().toStdString();
+            keys << a->shortcut().toString();
+        }
+}
+
+TEST_P(Conventions, StepByStepShowsTheLinesOneByOneAndEndsWithTheResult) {
+    const WindowConventions& row = GetParam();
+    if (row.resultLine.isEmpty())
+        GTEST_SKIP() << "no worked lines";
+    ASSERT_TRUE(window);
+    computeExample();
+    ASSERT_TRUE(resultLine());
+    const QString result = resultLine()->text();
+    ASSERT_FALSE(result.isEmpty());
+    const QStringList whole = SolutionText::lines(window.get());
+
+    // A fresh window with the steps on: the same computation, revealed step by step.
+    window = openWindowForTest(row.className);
+    action("StepByStepAction")->trigger();
+    computeExample();
+    EXPECT_TRUE(resultLine()->text().isEmpty()) << "the result waits for its step";
+    QLabel* prompt = control<QLabel>(window.get(), StepByStep::kPromptName);
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(prompt->isVisibleTo(window.get()));
+    qsizetype shown = SolutionText::plainText(window.get()).size();
+    EXPECT_LT(shown, whole.join(u'\n').size() + 1);
+    int steps = 0;
+    while (action("NextStepAction")->isEnabled() && steps < 100) {
+        EXPECT_TRUE(resultLine()->text().isEmpty()) << "step " << steps;
+        action("NextStepAction")->trigger();
+        const qsizetype now = SolutionText::plainText(window.get()).size();
+        EXPECT_GE(now, shown) << "a step hides nothing";
+        shown = now;
+        ++steps;
+    }
+    EXPECT_GE(steps, 1);
+    EXPECT_EQ(resultLine()->text(), result) << "the last step is the result";
+    EXPECT_FALSE(prompt->isVisibleTo(window.get()));
+    EXPECT_EQ(SolutionText::lines(window.get()), whole);
+}
+
+TEST_P(Conventions, TheTextCopyHoldsEveryVisibleLineAndTheResultInItsColour) {
+    const WindowConventions& row = GetParam();
+    ASSERT_TRUE(window);
+    if (!row.workedExample.empty())
+        computeExample();
+    action("CopySolutionTextAction")->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    const QString text = data->text();
+    EXPECT_TRUE(text.startsWith(window->windowTitle() + u'\n')) << text.toStdString();
+    for (const QLabel* label : window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (shownWhole(const_cast<QLabel*>(label), window.get()) &&
+            !SolutionText::isLeftOut(label)) {
+            EXPECT_TRUE(text.contains(onOneLine(label)))
+                << label->objectName().toStdString() << ": " << onOneLine(label).toStdString()
+                << "\n"
+                << text.toStdString();
+        }
+    if (QLabel* result = row.resultLine.isEmpty() ? nullptr : resultLine();
+        result && textColor(result) != Colors::Black) {
+        EXPECT_TRUE(data->html().contains(textColor(result).name())) << data->html().toStdString();
     }
 }
 

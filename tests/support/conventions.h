@@ -24,6 +24,12 @@ struct WindowConventions {
     // Controls that the window moves at run time, or that a table lays out: they need no
     // place in the picture, only to lie inside it.
     QStringList placedAtRunTime;
+    // A computation that writes worked lines (each box with its text, then the button pressed)
+    // and the label of its result, the last line written; none for a window without worked
+    // lines.
+    std::vector<std::pair<QString, QString>> workedExample;
+    QString computeButton;
+    QString resultLine;
 };
 
 // A row is named by its window in test messages.

@@ -84,7 +84,10 @@ TEST(Drive, TypesControlCharactersAsTheirKeys) {
     ASSERT_EQ(tabbed.status, 0) << tabbed.errors.toStdString();
     EXPECT_EQ(tabbed.control("TextBox1")["text"].toString(), QStringLiteral("18"));
     EXPECT_EQ(tabbed.control("TextBox2")["text"].toString(), QStringLiteral("6"));
-    const DriveRun refused = drive({"Form6", "type", "TextBox1", "1\x01" "2", "dump"});
+    const DriveRun refused = drive({"Form6", "type", "TextBox1",
+                                    "1\x01"
+                                    "2",
+                                    "dump"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_TRUE(refused.errors.contains(QStringLiteral("U+0001"))) << refused.errors.toStdString();
     EXPECT_TRUE(refused.lines.isEmpty());
@@ -137,6 +140,49 @@ TEST(Drive, SavesThePicture) {
     ASSERT_EQ(drive({"Form6", "png", file}).status, 0);
     const QImage image(file);
     EXPECT_EQ(image.size(), QSize(1300, 600));
+}
+
+TEST(Drive, PrintsTheSolutionCopiedAsText) {
+    const DriveRun r = drive({"Form6", "set", "TextBox1", "1071", "set", "TextBox2", "462", "click",
+                              "Button1", "click", "CopySolutionTextAction", "clipboard"});
+    ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 1);
+    EXPECT_TRUE(
+        r.lines[0]["clipboard"].toString().contains(QStringLiteral("\n1071 = 462 × 2 + 147\n")));
+    EXPECT_TRUE(
+        r.lines[0]["clipboard"].toString().contains(QStringLiteral("PGCD (1071;462) = 21")));
+    EXPECT_TRUE(r.lines[0]["html"].toString().contains(QStringLiteral("color:#8b0000")));
+}
+
+TEST(Drive, ClicksActionsAndDumpsWhetherTheyAreChecked) {
+    const DriveRun r = drive({"Form6", "click", "StepByStepAction", "set", "TextBox1", "18", "set",
+                              "TextBox2", "6", "click", "Button1", "dump", "click",
+                              "NextStepAction", "click", "StepByStepAction", "dump"});
+    ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+    QList<QJsonObject> toggles, results;
+    for (const QJsonObject& o : r.lines) {
+        if (o["name"].toString() == QStringLiteral("StepByStepAction"))
+            toggles << o;
+        if (o["name"].toString() == QStringLiteral("Label33"))
+            results << o;
+    }
+    ASSERT_EQ(toggles.size(), 2);
+    EXPECT_TRUE(toggles[0]["checked"].toBool());
+    EXPECT_FALSE(toggles[1]["checked"].toBool());
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[0]["text"].toString(), QString()) << "held for its step";
+    EXPECT_EQ(results[1]["text"].toString(), QStringLiteral("PGCD (18;6) = 6"));
+    EXPECT_FALSE(r.control("Button1").contains(QStringLiteral("checked")));
+}
+
+TEST(Drive, SavesTheDrawing) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pgcd.svg"));
+    const DriveRun r = drive({"Form6", "svg", file});
+    ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+    QFile svg(file);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -55,14 +56,16 @@ bool isReportedControl(const QObject* o) {
 }
 
 QString describeAction(const QAction* a) {
-    return JsonLine()
-        .add(QStringLiteral("name"), a->objectName())
+    JsonLine line;
+    line.add(QStringLiteral("name"), a->objectName())
         .add(QStringLiteral("class"), "QAction")
         .add(QStringLiteral("text"), a->text())
         .add(QStringLiteral("visible"), a->isVisible())
         .add(QStringLiteral("enabled"), a->isEnabled())
-        .add(QStringLiteral("shortcut"), a->shortcut().toString())
-        .text();
+        .add(QStringLiteral("shortcut"), a->shortcut().toString());
+    if (a->isCheckable())
+        line.add(QStringLiteral("checked"), a->isChecked());
+    return line.text();
 }
 
 // Turns the captured messages, opened windows and desktop requests into output lines for the
@@ -138,8 +141,12 @@ public:
                 status = png(a);
             else if (action == QStringLiteral("pdf") && next(a))
                 status = pdf(a);
+            else if (action == QStringLiteral("svg") && next(a))
+                status = svg(a);
             else if (action == QStringLiteral("copy"))
                 copy();
+            else if (action == QStringLiteral("clipboard"))
+                clipboard();
             else
                 status = fail(QStringLiteral("action inconnue ou incomplète : ") + action);
             QApplication::processEvents();
@@ -333,6 +340,24 @@ private:
         return 0;
     }
 
+    // The drawing "Enregistrer l'image (SVG)…" writes, without its dialog.
+    int svg(const QString& file) {
+        if (!SolutionExport::saveSvg(window_, file))
+            return fail(QStringLiteral("image non écrite : ") + file, 1);
+        return 0;
+    }
+
+    // The clipboard's text and HTML, as "Copier la solution (texte)" leaves them.
+    void clipboard() {
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        out_ << JsonLine()
+                    .add(QStringLiteral("clipboard"), data ? data->text() : QString())
+                    .add(QStringLiteral("html"), data ? data->html() : QString())
+                    .text()
+             << '\n';
+        out_.flush();
+    }
+
     // What "Copier l'image de la fenêtre" puts into the clipboard: its size is printed.
     void copy() {
         SolutionExport::copyWindowImage(window_);
@@ -395,8 +420,10 @@ QString describeControl(const QWidget* w, const QWidget* window) {
 int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.isEmpty()) {
         err << "usage: mathivo-drive WINDOW [set NAME TEXT | type NAME TEXT | paste NAME TEXT | "
-               "click NAME | key KEY | select NAME INDEX | dump | png FILE | pdf FILE | copy] "
-               "...\n";
+               "click NAME | key KEY | select NAME INDEX | dump | png FILE | pdf FILE | svg FILE | "
+               "copy | clipboard] ...\n"
+               "  click NAME also triggers an action: StepByStepAction, NextStepAction, "
+               "ShowAllStepsAction, CopySolutionTextAction…\n";
         return kUsageError;
     }
     prepareApplication();
