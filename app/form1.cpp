@@ -6,6 +6,7 @@
 #include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/help.h"
+#include "common/screenfit.h"
 #include "common/windowopener.h"
 #include "common/zoom.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace {
 const QString kTitle = QStringLiteral("Mathivo : PGCD - Pythagore - Thalès - PPCM - Fractions - "
@@ -29,9 +31,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    // The main window keeps its size at every zoom: its menu, where the zoom is set, stays
-    // where the pupil knows it.
-    setFont(normalSizeFont(9));
+    setFont(windowFont(9));
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuStrip1"));
@@ -43,6 +43,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     }
 
     auto* body = new PictureWidget(QStringLiteral(":/pictures/form1.svg"), this);
+    body->setScale(Zoom::factor());
     body->setObjectName(QStringLiteral("Body"));
     body->setAccessibleName(QStringLiteral("Les outils de Mathivo"));
     setCentralWidget(body);
@@ -51,7 +52,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     for (const Launcher& l : launchers()) {
         auto* button = new LauncherButton(l.caption, body);
         button->setObjectName(l.name);
-        button->setGeometry(l.place);
+        button->setGeometry(Zoom::scaledRect(l.place, Zoom::factor()));
         button->setCursor(Qt::PointingHandCursor);
         const QString target = l.target;
         connect(button, &QPushButton::clicked, this, [this, target] { open(target); });
@@ -72,6 +73,22 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
     adjustSize();
     setFixedSize(sizeHint());
+
+    // At another zoom the launchers and the texts are drawn anew; a window grown past the
+    // screen keeps its menu bar on it and scrolls its body.
+    connect(&Zoom::notifier(), &Zoom::Notifier::changed, this,
+            [this, body](double from, double to) {
+                Zoom::rescaleContents(this, from, to);
+                body->setScale(to);
+                fitMainWindow(this, availableAreaFor(this));
+                if (const QRect area = availableAreaFor(this); isVisible() && !area.isEmpty()) {
+                    const QSize outer = frameGeometry().size();
+                    move(std::clamp(x(), area.left(),
+                                    std::max(area.left(), area.right() + 1 - outer.width())),
+                         std::clamp(y(), area.top(),
+                                    std::max(area.top(), area.bottom() + 1 - outer.height())));
+                }
+            });
 }
 
 void Form1::addMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {

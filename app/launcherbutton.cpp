@@ -1,5 +1,7 @@
 #include "app/launcherbutton.h"
 
+#include "common/zoom.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -13,7 +15,8 @@ void LauncherButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect textArea = rect().adjusted(8, 4, -8, -4);
+    const int across = Zoom::scaled(8), down = Zoom::scaled(4);
+    const QRect textArea = rect().adjusted(across, down, -across, -down);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());

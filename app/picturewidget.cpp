@@ -10,7 +10,12 @@ PictureWidget::PictureWidget(const QString& picture, QWidget* parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-    setFixedSize(renderer_->viewBoxF().size().toSize());
+    setScale(1);
+}
+
+void PictureWidget::setScale(double factor) {
+    const QSizeF normal = renderer_->viewBoxF().size();
+    setFixedSize(qRound(normal.width() * factor), qRound(normal.height() * factor));
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {

@@ -12,6 +12,8 @@ class PictureWidget : public QWidget {
     Q_OBJECT
 public:
     PictureWidget(const QString& picture, QWidget* parent);
+    // The picture's size times a zoom factor.
+    void setScale(double factor);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

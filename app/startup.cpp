@@ -63,7 +63,7 @@ int runMathivo(QApplication& app) {
 
     Form1 window;
     // On a screen too small for it, the main window's body scrolls under its menu bar.
-    scrollBodyIfTooLarge(&window, availableAreaFor(&window));
+    fitMainWindow(&window, availableAreaFor(&window));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r(QPoint(), window.frameGeometry().size());
         r.moveCenter(screen->availableGeometry().center());

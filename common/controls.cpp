@@ -80,12 +80,8 @@ void resetTextColor(QWidget* control) {
 }
 
 QFont windowFont(double pointSize, bool bold) {
-    return normalSizeFont(Zoom::scaledPoints(pointSize), bold);
-}
-
-QFont normalSizeFont(double pointSize, bool bold) {
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(pointSize);
+    f.setPointSizeF(Zoom::scaledPoints(pointSize));
     f.setBold(bold);
     return f;
 }

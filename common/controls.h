@@ -30,10 +30,8 @@ void setTextColor(QWidget* control, const QColor& color);
 // What clear buttons do to a box a computation painted red.
 void resetTextColor(QWidget* control);
 
-// The font of the tool windows, at the zoom in force (common/zoom.h).
+// The font of the windows, at the zoom in force (common/zoom.h).
 QFont windowFont(double pointSize, bool bold = false);
-// The same font at the normal size, for what never zooms (the main window).
-QFont normalSizeFont(double pointSize, bool bold = false);
 
 // A plain label or text box is exactly that class, not a kind derived from it.
 bool isPlainLabel(const QWidget* control);

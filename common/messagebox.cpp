@@ -1,6 +1,7 @@
 #include "common/messagebox.h"
 
 #include "common/stepbystep.h"
+#include "common/zoom.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,5 +30,10 @@ void showMessage(const QString& text, const QString& title, MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
                                                      : QMessageBox::NoIcon,
                     m.title, m.text, QMessageBox::Ok, QApplication::activeWindow());
+    // A message is read at the zoom of the windows.
+    if (QFont font = box.font(); font.pointSizeF() > 0) {
+        font.setPointSizeF(Zoom::scaledPoints(font.pointSizeF()));
+        box.setFont(font);
+    }
     box.exec();
 }

@@ -1,5 +1,7 @@
 #include "common/picturelayout.h"
 
+#include "common/zoom.h"
+
 #include <QSvgRenderer>
 #include <QWidget>
 #include <QtDebug>
@@ -7,8 +9,8 @@
 // Kept as a child of the window it lays out, so it lives and dies with it.
 class PictureLayoutHolder : public QObject {
 public:
-    PictureLayoutHolder(QWidget* window, const QString& picture, QSize size)
-        : QObject(window), layout(new QSvgRenderer(picture, this), size) {
+    PictureLayoutHolder(QWidget* window, const QString& picture, double scale)
+        : QObject(window), layout(new QSvgRenderer(picture, this), scale) {
         setObjectName(QStringLiteral("pictureLayout"));
     }
     PictureLayout layout;
@@ -22,9 +24,9 @@ PictureLayoutHolder* holderOf(const QWidget* widget) {
 }
 } // namespace
 
-void PictureLayout::attach(QWidget* window, const QString& picture, QSize size) {
+void PictureLayout::attach(QWidget* window, const QString& picture, double scale) {
     delete holderOf(window);
-    new PictureLayoutHolder(window, picture, size);
+    new PictureLayoutHolder(window, picture, scale);
 }
 
 const PictureLayout* PictureLayout::of(const QWidget* widget) {
@@ -48,10 +50,9 @@ QRect PictureLayout::place(const QString& id) const {
     const QRectF bounds =
         renderer_->transformForElement(id).mapRect(renderer_->boundsOnElement(id));
     const QRectF view = renderer_->viewBoxF();
-    const double sx = view.width() > 0 ? size_.width() / view.width() : 1;
-    const double sy = view.height() > 0 ? size_.height() / view.height() : 1;
-    return QRect(qRound((bounds.x() - view.x()) * sx), qRound((bounds.y() - view.y()) * sy),
-                 qRound(bounds.width() * sx), qRound(bounds.height() * sy));
+    const QRect normal(qRound(bounds.x() - view.x()), qRound(bounds.y() - view.y()),
+                       qRound(bounds.width()), qRound(bounds.height()));
+    return Zoom::scaledRect(normal, scale_);
 }
 
 QRect placeInPicture(QWidget* parent, const QString& name) {

@@ -12,8 +12,9 @@ class QWidget;
 // picture is the one home of the layout, so the drawing and the controls cannot drift apart.
 class PictureLayout {
 public:
-    // Lays the picture over a window of the given size.
-    static void attach(QWidget* window, const QString& picture, QSize size);
+    // Lays the picture over a window at a scale (the zoom): places are the picture's, rounded
+    // to whole pixels, then scaled (common/zoom.h), as the zoom scales a control it moves.
+    static void attach(QWidget* window, const QString& picture, double scale = 1);
     // The layout that places the children of this widget: its own or that of an ancestor.
     static const PictureLayout* of(const QWidget* widget);
 
@@ -25,9 +26,9 @@ public:
     QRect place(const QString& id) const;
 
 private:
-    PictureLayout(QSvgRenderer* renderer, QSize size) : renderer_(renderer), size_(size) {}
+    PictureLayout(QSvgRenderer* renderer, double scale) : renderer_(renderer), scale_(scale) {}
     QSvgRenderer* renderer_;
-    QSize size_;
+    double scale_;
     friend class PictureLayoutHolder;
 };
 

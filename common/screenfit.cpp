@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -157,21 +158,35 @@ std::unique_ptr<QWidget> scrolledFrameIfTooLarge(QWidget* window, const QRect& a
     return std::make_unique<ScrolledFrame>(window, available);
 }
 
-bool scrollBodyIfTooLarge(QMainWindow* window, const QRect& available) {
-    if (fitsIn(window, available))
+bool fitMainWindow(QMainWindow* window, const QRect& available) {
+    const QString areaName = QStringLiteral("BodyScrollArea");
+    auto* area = qobject_cast<QScrollArea*>(window->centralWidget());
+    if (area && area->objectName() != areaName)
+        area = nullptr;
+    QWidget* body = area ? area->widget() : window->centralWidget();
+    // The window around its whole body: the menu bar above it, the status bar below.
+    const auto* status = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const int bars = (window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0) +
+                     (status ? status->sizeHint().height() : 0);
+    const QSize whole = body->size() + QSize(0, bars);
+    const QSize room = available.isEmpty() ? whole : available.size() - frameAround(window);
+    if (whole.width() <= room.width() && whole.height() <= room.height()) {
+        if (area)
+            window->setCentralWidget(area->takeWidget()); // the area goes
+        window->setFixedSize(whole);
         return false;
-    const QSize chrome = window->size() - window->centralWidget()->size();
-    auto* area = new QScrollArea;
-    area->setObjectName(QStringLiteral("BodyScrollArea"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidget(window->takeCentralWidget());
-    window->setCentralWidget(area);
+    }
+    if (!area) {
+        area = new QScrollArea;
+        area->setObjectName(areaName);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->setWidget(window->takeCentralWidget());
+        window->setCentralWidget(area);
+    }
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize room = available.size() - frameAround(window);
-    const QSize whole = area->widget()->size() + chrome + QSize(bar + 2, bar + 2);
-    window->setFixedSize(std::min(room.width(), whole.width()),
-                         std::min(room.height(), whole.height()));
+    window->setFixedSize(std::min(room.width(), whole.width() + bar + 2),
+                         std::min(room.height(), whole.height() + bar + 2));
     return true;
 }
 

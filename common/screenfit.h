@@ -22,10 +22,10 @@ bool fitsIn(const QWidget* window, const QRect& available);
 // and a window of its own again when the frame goes; a dialog that finishes closes the frame.
 std::unique_ptr<QWidget> scrolledFrameIfTooLarge(QWidget* window, const QRect& available);
 
-// A main window larger than the area keeps its menu bar and status bar on screen: its body
-// alone scrolls, in a scroll area that takes its place, the window fitting the area. False when
-// the window fits and nothing changed.
-bool scrollBodyIfTooLarge(QMainWindow* window, const QRect& available);
+// A main window at its whole size, or, when that is larger than the area, with its menu bar
+// and status bar on screen and its body alone scrolling, in a scroll area that takes its
+// place (and gives it back once the window fits again). True when the body scrolls.
+bool fitMainWindow(QMainWindow* window, const QRect& available);
 
 // The available area of the screen the window would open on.
 QRect availableAreaFor(const QWidget* window);

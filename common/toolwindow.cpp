@@ -63,7 +63,7 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, const QString& title,
     }
     setWindowFlags(flags);
 
-    PictureLayout::attach(this, backgroundPicture, size);
+    PictureLayout::attach(this, backgroundPicture, zoom_);
     // Without a compositing desktop a translucent window shows black where it is transparent:
     // the window's shape is cut to its picture as well.
     cutToOutline(size);
@@ -80,7 +80,7 @@ void ToolWindow::applyZoom(double factor) {
     const QSize size = zoomedSize(*background_, factor);
     const QSize frameMargins = frameGeometry().size() - geometry().size();
     setFixedSize(size);
-    PictureLayout::attach(this, picture_, size);
+    PictureLayout::attach(this, picture_, factor);
     Zoom::rescaleContents(this, from, factor);
     cutToOutline(size);
     // A window of its own stays on its screen, centred, its title bar in reach; inside the

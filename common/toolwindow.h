@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/renderedpicture.h"
-#include <QDialog>
 
+#include <QDialog>
 #include <QPoint>
 #include <initializer_list>
 

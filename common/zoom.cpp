@@ -35,11 +35,6 @@ const char* const kZoomedPlace = "mathivoZoomedPlace";
 const char* const kNormalFontSize = "mathivoZoomNormalFontSize";
 const char* const kZoomedFont = "mathivoZoomedFont";
 
-QRect scaledRect(const QRectF& r, double factor) {
-    return QRect(qRound(r.x() * factor), qRound(r.y() * factor), qRound(r.width() * factor),
-                 qRound(r.height() * factor));
-}
-
 void rescalePlace(QWidget* w, double from, double to) {
     const QVariant zoomed = w->property(kZoomedPlace);
     QRectF base;
@@ -48,6 +43,11 @@ void rescalePlace(QWidget* w, double from, double to) {
     } else {
         const QRectF g = w->geometry();
         base = QRectF(g.x() / from, g.y() / from, g.width() / from, g.height() / from);
+        // A place in whole pixels of the normal window (the picture's, rounded) stays so.
+        const QRect whole(qRound(base.x()), qRound(base.y()), qRound(base.width()),
+                          qRound(base.height()));
+        if (scaledRect(whole, from) == w->geometry())
+            base = whole;
     }
     const QRect place = scaledRect(base, to);
     if (w->minimumSize() == w->maximumSize())
@@ -100,8 +100,9 @@ void rescaleFont(QWidget* w, double from, double to) {
 // placed by the program, not by a layout.
 bool placedByProgram(const QWidget* w) {
     const QWidget* parent = w->parentWidget();
+    // A scroll area's viewport places what it shows itself.
     return !w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")) &&
-           parent && !parent->layout();
+           parent && !parent->layout() && !parent->objectName().startsWith(QStringLiteral("qt_"));
 }
 
 void rescaleTree(QWidget* widget, double from, double to) {
@@ -221,6 +222,11 @@ QList<QAction*> createActions(QWidget* window) {
     QObject::connect(&notifier(), &Notifier::changed, window, bounds);
     window->addActions(actions);
     return actions;
+}
+
+QRect scaledRect(const QRectF& r, double factor) {
+    return QRect(qRound(r.x() * factor), qRound(r.y() * factor), qRound(r.width() * factor),
+                 qRound(r.height() * factor));
 }
 
 int scaled(int pixels) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -49,6 +50,8 @@ QList<QAction*> createActions(QWidget* window);
 // pixel sizes: a zoomed font takes the largest whole pixel size at most the zoom times its
 // normal one, so that a text that fits its place at the normal size fits it at every zoom.
 int scaled(int pixels);
+// A place of the normal window at a zoom factor, each of its four numbers rounded.
+QRect scaledRect(const QRectF& place, double factor);
 double scaledPoints(double points);
 double zoomedPoints(double normalPoints, double factor);
 

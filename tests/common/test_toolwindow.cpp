@@ -358,14 +358,15 @@ TEST(ScreenFit, AComputationScrollsItsResultIntoView) {
     EXPECT_TRUE(area->viewport()->rect().contains(shown)) << result->objectName().toStdString();
 }
 
-// At a scale factor of 1.5 the main window's menu bar stays on screen: only the body scrolls.
+// At a scale factor of 1.5 the main window's menu bar stays on screen: only the body scrolls;
+// on a screen large enough the window is its whole size again.
 TEST(ScreenFit, TheMainWindowKeepsItsMenuBarOnScreen) {
     const auto window = openWindowForTest(QStringLiteral("Form1"));
     auto* main = qobject_cast<QMainWindow*>(window.get());
     ASSERT_TRUE(main);
     QWidget* body = main->centralWidget();
-    const QSize bodySize = body->size();
-    ASSERT_TRUE(scrollBodyIfTooLarge(main, kSmallScreen));
+    const QSize bodySize = body->size(), whole = main->size();
+    ASSERT_TRUE(fitMainWindow(main, kSmallScreen));
     EXPECT_LE(main->width(), kSmallScreen.width());
     EXPECT_LE(main->height(), kSmallScreen.height());
     auto* area = qobject_cast<QScrollArea*>(main->centralWidget());
@@ -377,7 +378,10 @@ TEST(ScreenFit, TheMainWindowKeepsItsMenuBarOnScreen) {
     EXPECT_TRUE(main->menuBar()->isVisible());
     EXPECT_TRUE(main->statusBar()->isVisible());
     EXPECT_LE(main->statusBar()->geometry().bottom(), main->height());
-    EXPECT_FALSE(scrollBodyIfTooLarge(main, QRect(0, 0, 1920, 1040)));
+
+    EXPECT_FALSE(fitMainWindow(main, QRect(0, 0, 1920, 1040)));
+    EXPECT_EQ(main->centralWidget(), body);
+    EXPECT_EQ(main->size(), whole);
 }
 
 TEST(ScreenFit, ClosingTheWindowClosesItsFrameAndAWindowThatFitsIsUnchanged) {

@@ -3,6 +3,7 @@
 #include "arith/diceexperiment.h"
 #include "arith/distributionwindow.h"
 #include "common/picturelayout.h"
+#include "common/screenfit.h"
 #include "common/settings.h"
 #include "common/solutionexport.h"
 #include "common/zoom.h"
@@ -15,9 +16,13 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,21 +130,44 @@ TEST_F(ZoomTest, TheActionsStepTheZoomOfEveryWindowWithinItsBounds) {
     EXPECT_EQ(Zoom::percent(), 125);
 }
 
-// The main window sets the zoom from its "Affichage" menu and keeps its own size, so that its
-// menu stays where the pupil knows it.
-TEST_F(ZoomTest, TheMainWindowsMenuZoomsTheToolWindowsAndKeepsItsSize) {
+// The main window zooms with the tool windows from its "Affichage" menu; past the screen it
+// keeps its menu bar on screen and scrolls its body.
+TEST_F(ZoomTest, TheMainWindowZoomsWithTheToolWindows) {
     const auto main = openWindowForTest(QStringLiteral("Form1"));
     const auto tool = openWindowForTest(QStringLiteral("Form6"));
+    auto* window = qobject_cast<QMainWindow*>(main.get());
+    ASSERT_TRUE(window);
+    QWidget* body = window->findChild<QWidget*>(QStringLiteral("Body"));
+    ASSERT_TRUE(body);
     const QSize mainSize = main->size(), toolSize = tool->size();
+    const auto normal = lookOf(body);
     QAction* in = action(main.get(), "ZoomInAction");
     ASSERT_TRUE(in);
     in->trigger();
+    EXPECT_EQ(Zoom::percent(), 125);
+    EXPECT_EQ(tool->size(), toolSize * 1.25);
+    EXPECT_EQ(body->size(), QSize(1125, 625));
+    expectLookScaled(normal, lookOf(body), 1.25);
     in->trigger();
-    EXPECT_EQ(Zoom::percent(), 150);
-    EXPECT_EQ(tool->size(), toolSize * 1.5);
-    EXPECT_EQ(main->size(), mainSize);
+    in->trigger();
+    in->trigger();
+    const QRect screen = main->screen()->availableGeometry();
+    EXPECT_EQ(body->size(), QSize(1800, 1000));
+    if (screen.width() < 1800) {
+        EXPECT_TRUE(qobject_cast<QScrollArea*>(window->centralWidget()));
+        EXPECT_LE(main->width(), screen.width());
+        EXPECT_EQ(window->menuBar()->geometry().top(), 0);
+    }
     action(main.get(), "ZoomResetAction")->trigger();
+    EXPECT_EQ(body->size(), QSize(900, 500));
     EXPECT_EQ(tool->size(), toolSize);
+    // On a screen that holds it (the headless one may not), the window is whole again.
+    EXPECT_FALSE(fitMainWindow(window, QRect(0, 0, 1920, 1040)));
+    EXPECT_EQ(window->centralWidget(), body);
+    EXPECT_EQ(main->size(), mainSize);
+    const auto back = lookOf(body);
+    for (const auto& [control, look] : normal)
+        EXPECT_EQ(back.at(control).place, look.place) << control.toStdString();
 }
 
 TEST_F(ZoomTest, PlacesAndFontsScaleWithThePictureOpenOrOpenedLater) {

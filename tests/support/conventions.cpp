@@ -416,6 +416,34 @@ TEST_P(Conventions, EveryZoomStepKeepsTheWindowWhole) {
     }
 }
 
+// The place and the font size of each control, by name.
+std::map<QString, std::pair<QRect, double>> looksOf(QWidget* window) {
+    std::map<QString, std::pair<QRect, double>> looks;
+    for (QWidget* c : controlsOf(window))
+        looks[c->objectName()] = {QRect(c->mapTo(window, QPoint(0, 0)), c->size()),
+                                  c->font().pointSizeF()};
+    return looks;
+}
+
+// A window drawn anew at a zoom looks as the same window opened at it, and back at the normal
+// size as it was.
+TEST_P(Conventions, AZoomedWindowLooksAsOneOpenedAtThatZoom) {
+    ASSERT_TRUE(window);
+    const struct NormalSizeAfter {
+        ~NormalSizeAfter() { Zoom::setPercent(100); }
+    } normalSizeAfter;
+    const auto normal = looksOf(window.get());
+    for (int percent : {150, 200, 125}) {
+        SCOPED_TRACE(percent);
+        Zoom::setPercent(percent);
+        const std::unique_ptr<QWidget> opened = openWindowForTest(GetParam().className);
+        EXPECT_EQ(window->size(), opened->size());
+        EXPECT_EQ(looksOf(window.get()), looksOf(opened.get()));
+    }
+    Zoom::setPercent(100);
+    EXPECT_EQ(looksOf(window.get()), normal);
+}
+
 // A school laptop's 1366 x 768 screen, less a 32-pixel panel and the title bar above the window.
 TEST(WindowSizes, EveryWindowFitsASchoolLaptopScreen) {
     const QSize largest(1366, 700);
