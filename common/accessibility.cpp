@@ -1,13 +1,19 @@
 #include "common/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QStyle>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -111,9 +117,96 @@ private:
     QString heard_;
 };
 
-QAccessibleInterface* labelFactory(const QString& className, QObject* object) {
+// A screen reader speaks a text change only on the control in hand, and never on a label: the
+// new results of a window are told as a notification, which it speaks wherever the focus is.
+// What one computation writes is told once, when it is done: the last line it wrote (the
+// result) first, then every other result the window shows, in the window's own order.
+class ResultAnnouncer : public QObject {
+    Q_OBJECT
+public:
+    explicit ResultAnnouncer(QWidget* window) : QObject(window) {}
+
+    static ResultAnnouncer* of(QWidget* window) {
+        auto* found = window->findChild<ResultAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
+        return found ? found : new ResultAnnouncer(window);
+    }
+
+    void written(QLabel* label) {
+        std::erase(written_, label);
+        written_.emplace_back(label);
+        if (std::exchange(pending_, true))
+            return;
+        QMetaObject::invokeMethod(this, &ResultAnnouncer::announce, Qt::QueuedConnection);
+    }
+
+    QWidget* window() const { return static_cast<QWidget*>(parent()); }
+    const QString& result() const { return result_; }
+    const QString& working() const { return working_; }
+
+private:
+    static bool shown(const QLabel* label) {
+        return label && label->isVisible() && !spokenText(label).isEmpty();
+    }
+
+    void announce() {
+        pending_ = false;
+        QLabel* last = nullptr;
+        for (const QPointer<QLabel>& label : std::exchange(written_, {}))
+            if (shown(label))
+                last = label;
+        if (!last)
+            return;
+        QStringList others;
+        for (QLabel* label : window()->findChildren<QLabel*>())
+            if (label != last && label->window() == window() && isResultLabel(label) &&
+                shown(label))
+                others.append(spokenText(label));
+        result_ = spokenText(last);
+        working_ = others.join(QStringLiteral(" ; "));
+        QAccessibleEvent appeared(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&appeared);
+    }
+
+    std::vector<QPointer<QLabel>> written_;
+    bool pending_ = false;
+    QString result_, working_;
+};
+
+// The notification: named by the result, described by the working.
+class AnnouncementAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncementAccessible(ResultAnnouncer* announcer) : QAccessibleObject(announcer) {}
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return announcer()->result();
+        case QAccessible::Description:
+            return announcer()->working();
+        default:
+            return {};
+        }
+    }
+    // A notification of the program, outside its windows: the screen reader says it without
+    // first reading again the window around it.
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+private:
+    ResultAnnouncer* announcer() const { return static_cast<ResultAnnouncer*>(object()); }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (className == QStringLiteral("QLabel") && object && object->isWidgetType())
         return new LabelAccessible(static_cast<QLabel*>(object));
+    if (auto* announcer = qobject_cast<ResultAnnouncer*>(object))
+        return new AnnouncementAccessible(announcer);
     return nullptr;
 }
 
@@ -132,6 +225,9 @@ void relayUpdate(QAccessibleEvent* event) {
         if (auto* label = qobject_cast<QLabel*>(event->object()); label && isResultLabel(label)) {
             if (auto* face = dynamic_cast<LabelAccessible*>(event->accessibleInterface()))
                 face->announceNewText();
+            // Told even when the text is the one heard last: cleared in between (which says
+            // nothing) and written again, it is the result of a new computation.
+            ResultAnnouncer::of(label->window())->written(label);
             return;
         }
     }
@@ -145,7 +241,7 @@ void installAccessibility() {
     if (installed)
         return;
     installed = true;
-    QAccessible::installFactory(labelFactory);
+    QAccessible::installFactory(accessibleFactory);
     QAccessible::installUpdateHandler(relayUpdate);
 }
 
@@ -174,3 +270,5 @@ QString spokenText(const QLabel* label) {
     static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
     return text.replace(lineBreaks, QStringLiteral(" ")).trimmed();
 }
+
+#include "accessibility.moc"

@@ -9,7 +9,9 @@ class QString;
 // A label reads what it shows through a text interface. A label without a role speaks its
 // text as its name; a result label (below) speaks its role as its name and its text as its
 // description and value, and every new text it is given is announced as a text change, from
-// the label's own text change: whatever writes the label, nothing more is needed.
+// the label's own text change: whatever writes the label, nothing more is needed. Once the
+// computation that wrote it is done, the window's results are also told as a notification,
+// which a screen reader speaks wherever the focus is: the last line written, then the others.
 void installAccessibility();
 
 // Makes `label` a result label named by `role` (its accessible name stays empty, so that the

@@ -259,6 +259,27 @@ TEST_F(Form6Test, AScreenReaderHearsTheResultLine) {
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back().inserted, QStringLiteral("PGCD (89;55) = 1"));
     EXPECT_FALSE(events.textChangesOf(label(dividendOf(1))).empty());
+    // Told once, wherever the focus is: the result line, then the divisions.
+    const std::vector<AccessibilityEvents::Announcement>& told = events.announcements();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].window, window.get());
+    EXPECT_EQ(told[0].result, QStringLiteral("PGCD (89;55) = 1"));
+    EXPECT_TRUE(told[0].working.startsWith(QStringLiteral("89 ; 55 ; 34 ; 1 ; 55 ; 34 ; 21 ; 1")))
+        << told[0].working.toStdString();
+    // Two other numbers: told once more, of the new computation alone.
+    events.clear();
+    box(1)->setText(QStringLiteral("1071"));
+    box(2)->setText(QStringLiteral("462"));
+    button()->click();
+    ASSERT_EQ(events.announcements().size(), 1u);
+    EXPECT_EQ(events.announcements()[0].result, QStringLiteral("PGCD (1071;462) = 21"));
+    EXPECT_EQ(events.announcements()[0].working,
+              QStringLiteral("1071 ; 462 ; 147 ; 2 ; 462 ; 147 ; 21 ; 3 ; 147 ; 21 ; 0 ; 7"));
+    // The same numbers again: told again.
+    events.clear();
+    button()->click();
+    ASSERT_EQ(events.announcements().size(), 1u);
+    EXPECT_EQ(events.announcements()[0].result, QStringLiteral("PGCD (1071;462) = 21"));
 }
 
 } // namespace

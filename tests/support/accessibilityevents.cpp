@@ -3,6 +3,7 @@
 #include "common/accessibility.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -27,6 +28,13 @@ void AccessibilityEvents::note(QAccessibleEvent* event) {
         listening->textChanges_.push_back(
             {event->object(), update->textRemoved(), update->textInserted()});
     }
+    if (listening && event->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface* face = event->accessibleInterface();
+        if (face && face->role() == QAccessible::Notification)
+            listening->announcements_.push_back({event->object()->parent(),
+                                                 face->text(QAccessible::Name),
+                                                 face->text(QAccessible::Description)});
+    }
     if (below)
         below(event);
 }
@@ -43,6 +51,11 @@ AccessibilityEvents::~AccessibilityEvents() {
     QAccessible::installUpdateHandler(below);
     below = nullptr;
     listening = nullptr;
+}
+
+const std::vector<AccessibilityEvents::Announcement>& AccessibilityEvents::announcements() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    return announcements_;
 }
 
 std::vector<AccessibilityEvents::TextChange>

@@ -17,6 +17,12 @@ public:
         QString removed, inserted;
     };
 
+    // A notification a screen reader speaks wherever the focus is: a window's new results.
+    struct Announcement {
+        QPointer<QObject> window;
+        QString result, working;
+    };
+
     AccessibilityEvents();
     ~AccessibilityEvents();
     AccessibilityEvents(const AccessibilityEvents&) = delete;
@@ -25,10 +31,17 @@ public:
     const std::vector<TextChange>& textChanges() const { return textChanges_; }
     // The text changes told of one control, in order.
     std::vector<TextChange> textChangesOf(const QObject* object) const;
-    void clear() { textChanges_.clear(); }
+    // The announcements made, once the events waiting are handled: a window tells what a
+    // computation wrote when the computation is done.
+    const std::vector<Announcement>& announcements();
+    void clear() {
+        textChanges_.clear();
+        announcements_.clear();
+    }
 
 private:
     static void note(QAccessibleEvent* event);
 
     std::vector<TextChange> textChanges_;
+    std::vector<Announcement> announcements_;
 };

@@ -270,6 +270,25 @@ TEST_P(Conventions, EveryLabelAComputationWritesIsAnnounced) {
         ASSERT_FALSE(changes.empty()) << name << " was written silently";
         EXPECT_EQ(changes.back().inserted, spokenText(label)) << name;
     }
+    // ... and, wherever the focus is, is told once what the window shows after the
+    // computation: every line written and shown among its results.
+    const std::vector<AccessibilityEvents::Announcement>& told = events.announcements();
+    std::vector<QLabel*> shown;
+    for (const auto& [label, text] : before)
+        if (label->text() != text && label->isVisible() && !spokenText(label).isEmpty())
+            shown.push_back(label);
+    if (shown.empty()) {
+        EXPECT_TRUE(told.empty());
+        return;
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].window, window.get());
+    const QStringList lines = told[0].working.isEmpty()
+                                  ? QStringList{told[0].result}
+                                  : told[0].working.split(QStringLiteral(" ; ")) << told[0].result;
+    for (QLabel* label : shown)
+        EXPECT_TRUE(lines.contains(spokenText(label)))
+            << label->objectName().toStdString() << " is not told";
 }
 
 // Each label (or button) shows its longest texts whole in its font.
