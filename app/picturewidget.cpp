@@ -5,7 +5,7 @@
 #include <QSvgRenderer>
 
 PictureWidget::PictureWidget(const QString& picture, QWidget* parent)
-    : QWidget(parent), renderer_(new QSvgRenderer(picture, this)) {
+    : QWidget(parent), renderer_(new QSvgRenderer(picture, this)), shown_(renderer_) {
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -20,7 +20,7 @@ void PictureWidget::setScale(double factor) {
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    renderer_->render(&painter, QRectF(rect()));
+    shown_.paint(painter, rect(), palette().brush(backgroundRole()));
 }
 
 QIcon programIcon() {

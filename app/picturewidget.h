@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/renderedpicture.h"
+
 #include <QIcon>
 #include <QWidget>
 
@@ -18,6 +20,7 @@ protected:
 
 private:
     QSvgRenderer* renderer_;
+    RenderedPicture shown_;
 };
 
 QIcon programIcon();

@@ -28,21 +28,13 @@ QSize zoomedSize(const QSvgRenderer& picture, double factor) {
     const QSizeF normal = picture.viewBoxF().size();
     return QSize(qRound(normal.width() * factor), qRound(normal.height() * factor));
 }
-
-QBitmap pictureOutline(QSvgRenderer& picture, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    picture.render(&painter, QRectF(QPointF(0, 0), size));
-    painter.end();
-    return QBitmap::fromImage(image.createAlphaMask());
-}
 } // namespace
 
 ToolWindow::ToolWindow(const QMetaObject& windowClass, const QString& title,
                        const QString& backgroundPicture, Frame frame, QWidget* parent)
     : QDialog(parent), frame_(frame), picture_(backgroundPicture),
-      background_(new QSvgRenderer(backgroundPicture, this)), zoom_(Zoom::factor()) {
+      background_(new QSvgRenderer(backgroundPicture, this)), shownBackground_(background_),
+      zoom_(Zoom::factor()) {
     installAccessibility();
     setObjectName(QString::fromLatin1(windowClass.className()));
     setWindowTitle(title);
@@ -74,8 +66,7 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, const QString& title,
     PictureLayout::attach(this, backgroundPicture, zoom_);
     // Without a compositing desktop a translucent window shows black where it is transparent:
     // the window's shape is cut to its picture as well.
-    if (frame == Frame::Frameless && background_->isValid())
-        setMask(pictureOutline(*background_, size));
+    cutToOutline(size);
     SolutionExport::install(this);
     installContextHelp(this);
     connect(&Zoom::notifier(), &Zoom::Notifier::changed, this,
@@ -91,8 +82,7 @@ void ToolWindow::applyZoom(double factor) {
     setFixedSize(size);
     PictureLayout::attach(this, picture_, factor);
     Zoom::rescaleContents(this, from, factor);
-    if (frame_ == Frame::Frameless && background_->isValid())
-        setMask(pictureOutline(*background_, size));
+    cutToOutline(size);
     // A window of its own stays on its screen, centred, its title bar in reach; inside the
     // scroll frame the frame follows.
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -103,6 +93,18 @@ void ToolWindow::applyZoom(double factor) {
         move(std::max(r.left(), available.left()), std::max(r.top(), available.top()));
     }
     update();
+}
+
+QBrush ToolWindow::underlay() const {
+    return frame_ == Frame::Frameless ? QBrush(Qt::transparent) : palette().brush(backgroundRole());
+}
+
+void ToolWindow::cutToOutline(QSize size) {
+    if (frame_ != Frame::Frameless || !background_->isValid())
+        return;
+    // Drawn at the screen's usual ratio, the outline's picture is the one the window then shows.
+    const QImage& picture = shownBackground_.image(size, 1, underlay(), font());
+    setMask(QBitmap::fromImage(picture.createAlphaMask()));
 }
 
 void ToolWindow::clearPlainLabels() {
@@ -151,7 +153,7 @@ void ToolWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     if (background_->isValid()) {
         QPainter painter(this);
-        background_->render(&painter, QRectF(rect()));
+        shownBackground_.paint(painter, rect(), underlay());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/renderedpicture.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <initializer_list>
@@ -54,9 +56,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // What lies under the picture: the white body, or nothing for a frameless window.
+    QBrush underlay() const;
+    void cutToOutline(QSize size);
+
     Frame frame_;
     QString picture_;
     QSvgRenderer* background_;
+    RenderedPicture shownBackground_;
     double zoom_;
     bool shownOnce_ = false;
     QAbstractButton* closeButton_ = nullptr;
