@@ -231,7 +231,7 @@ Limbs powerWithin(const Limbs& base, uint32_t exponent, size_t room, size_t expe
     return p;
 }
 
-// g^q for q >= 2 and g from 2 to kNarrowFactor, written at out, which has room for it;
+// g^q for q >= 2 and g from 2 to 10^12 - 1, written at out, which has room for it;
 // returns its length. The squares take turns between out and one number with room for
 // `halfRoom` limbs (the square root of the power, and a little more), ordered so that the
 // last square lands in out: the power is made where it will be kept. Nothing else is

@@ -2,6 +2,7 @@
 // 20000 limbs spread evenly in size from small to full, many of them runs of 0000 and 9999
 // limbs where carries and borrows travel far. Each test runs once for every build of the
 // transforms' loops that this processor runs (AVX-512, AVX2, plain).
+#include "bignum/bignumtexts.h"
 #include "bignum/digitstrings.h"
 #include "bignum/fftmultiply.h"
 #include "bignum/module2.h"
@@ -286,6 +287,22 @@ TEST_P(AgainstGmp, PowersOfShortBases) {
             PowerB(parsed(QString::fromLatin1(base)), exponent, c);
             EXPECT_EQ(BigNumberToText(c), expected.text()) << base << " ^ " << exponent;
         }
+}
+
+// The window raises the number it read from its box in that number's own limbs: long powers,
+// an odd and an even count of squares, as it shows them.
+TEST_P(AgainstGmp, PowersAsTheWindowShowsThem) {
+    for (const char* base : {"2", "-3", "7", "99", "400000", "999999999999"}) {
+        const QString baseText = QString::fromLatin1(base);
+        const double digits = std::log10(std::fabs(baseText.toDouble()));
+        for (const int32_t exponent : {4097, int32_t(std::min(32767.0, 70000 / digits))}) {
+            Gmp gb(baseText), expected;
+            mpz_pow_ui(*expected, *gb, uint32_t(exponent));
+            EXPECT_EQ(BigNumberTexts::power(baseText, QString::number(exponent)).value_or(""),
+                      expected.text())
+                << base << " ^ " << exponent;
+        }
+    }
 }
 
 TEST_P(AgainstGmp, Factorials) {
