@@ -24,6 +24,10 @@ void checkLength(const QString& s) {
         throw OverflowError(kTextTooLong);
 }
 
+std::u16string_view viewOf(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())};
+}
+
 // The length a subtraction pads its first operand to.
 qsizetype paddedLength(qsizetype length) {
     return length + kChunk - length % kChunk;
@@ -33,10 +37,7 @@ qsizetype paddedLength(qsizetype length) {
 // the right, is named. The text is padded with zeros to width, a multiple of the chunk.
 void checkChunks(const QString& text, qsizetype width) {
     // One pass without branches finds whether there is anything to name at all.
-    char16_t outside = 0;
-    for (const QChar c : text)
-        outside |= char16_t(c.unicode() - u'0') > 9 ? 1 : 0;
-    if (!outside)
+    if (Magnitude::allDecimalDigits(viewOf(text)))
         return;
     const qsizetype pad = width - text.size();
     for (qsizetype i = text.size(); i-- > 0;) {
@@ -68,10 +69,6 @@ std::u16string_view trimmed(std::u16string_view s) {
 
 bool greater(std::u16string_view a, std::u16string_view b) {
     return a.size() != b.size() ? a.size() > b.size() : a.compare(b) > 0;
-}
-
-bool allDigits(std::u16string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
@@ -128,8 +125,7 @@ QString StrSub(const QString& sA, const QString& sB) {
 }
 
 QString StrMod(const QString& sA, const QString& sB) {
-    const std::u16string_view a0(reinterpret_cast<const char16_t*>(sA.utf16()), size_t(sA.size()));
-    const std::u16string_view b0(reinterpret_cast<const char16_t*>(sB.utf16()), size_t(sB.size()));
+    const std::u16string_view a0 = viewOf(sA), b0 = viewOf(sB);
     if (a0.size() > size_t(kCounterLimit) || b0.size() > size_t(kCounterLimit))
         throw OverflowError(kTextTooLong);
     const std::u16string_view a = trimmed(a0), b = trimmed(b0);
@@ -140,9 +136,9 @@ QString StrMod(const QString& sA, const QString& sB) {
     // From here on the remainder is taken by subtracting from a, whose digits must all convert,
     // and whose padding must fit the counters. The failure names the text the pupil typed, not
     // a padded chunk of it.
-    if (!allDigits(a))
+    if (!Magnitude::allDecimalDigits(a))
         throw TypeMismatchError(notDigitsDescription(excerpt(sA)));
-    if (!allDigits(b))
+    if (!Magnitude::allDecimalDigits(b))
         throw TypeMismatchError(notDigitsDescription(excerpt(sB)));
     if (paddedLength(qsizetype(a.size())) > kCounterLimit)
         throw OverflowError(kSubtractionTooLong);

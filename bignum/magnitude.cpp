@@ -344,6 +344,13 @@ Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L) {
     return reducedModulo(multiply(a, b), L);
 }
 
+bool allDecimalDigits(std::u16string_view text) {
+    char16_t outside = 0;
+    for (const char16_t c : text)
+        outside |= char16_t(c - u'0') > 9 ? 1 : 0;
+    return !outside;
+}
+
 Limbs fromDigits(std::u16string_view digits) {
     const size_t whole = digits.size() / kDigitsPerLimb;
     Limbs x((digits.size() + kDigitsPerLimb - 1) / kDigitsPerLimb);

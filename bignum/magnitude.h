@@ -95,6 +95,9 @@ size_t factorialAt(uint32_t n, Limb* out, size_t room);
 // costs nothing the first time.
 double log10Of(double x);
 
+// Whether every character is '0' to '9' (true for none), in one pass without a branch per
+// character: the texts of the window run to 80000 digits.
+bool allDecimalDigits(std::u16string_view text);
 // Decimal digits, most significant first, all of them '0' to '9'; leading zeros allowed.
 Limbs fromDigits(std::u16string_view digits);
 // The digits of a ("0" for zero) written at out; returns the count. digitCount gives the room

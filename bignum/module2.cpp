@@ -18,12 +18,9 @@ namespace {
 
 constexpr qsizetype kBlock = 300;
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 bool allDigits(QStringView s) {
-    return !s.isEmpty() && std::all_of(s.begin(), s.end(), isDigit);
+    return !s.isEmpty() &&
+           Magnitude::allDecimalDigits(std::u16string_view(s.utf16(), size_t(s.size())));
 }
 
 bool isAroundBlank(char16_t c) {
