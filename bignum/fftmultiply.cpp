@@ -162,36 +162,40 @@ constexpr Complex rootOfUnity(size_t k, size_t L) {
     return {c, -si};
 }
 
-// exp(-2 pi i j / L) for every level L (a power of two) at index L/2 + j, so that a smaller
-// transform reads a prefix of the same table. The levels of every product the library makes
-// are worked out by the compiler and lie in the program's image: no arithmetic and no fresh
-// memory at run time, where a fresh page costs more than the roots written on it.
+// exp(-2 pi i j / L) for j below L/2 and every level L (a power of two), so that a smaller
+// transform reads a prefix of the same table: the level of h = L/2 roots keeps their real parts
+// at 2h + j and their imaginary parts just after, at 3h + j. The two halves of every level lie
+// side by side, so the levels of a small product take a few pages of the table, not a few of
+// each of two. The levels of every product the library makes are worked out by the compiler
+// and lie in the program's image: no arithmetic and no fresh memory at run time, where a fresh
+// page costs more than the roots written on it.
 constexpr size_t kBakedLevels = 16384;
 
 struct BakedRoots {
-    double re[kBakedLevels];
-    double im[kBakedLevels];
+    double t[2 * kBakedLevels];
 };
 
-// The levels up to L at re and im (L each): the top one from the series, the levels below
-// every other root of the level above.
-constexpr void fillRoots(double* re, double* im, size_t L) {
+// The levels up to L at t (2L doubles): the top one from the series, the levels below every
+// other root of the level above.
+constexpr void fillRoots(double* t, size_t L) {
     const size_t half = L / 2;
     for (size_t j = 0; j < half; ++j) {
         const Complex w = rootOfUnity(j, L);
-        re[half + j] = w.re;
-        im[half + j] = w.im;
+        t[2 * half + j] = w.re;
+        t[3 * half + j] = w.im;
     }
-    for (size_t level = half; level >= 2; level /= 2)
-        for (size_t j = 0; j < level / 2; ++j) {
-            re[level / 2 + j] = re[level + 2 * j];
-            im[level / 2 + j] = im[level + 2 * j];
+    for (size_t level = half; level >= 2; level /= 2) {
+        const size_t h = level / 2;
+        for (size_t j = 0; j < h; ++j) {
+            t[2 * h + j] = t[2 * level + 2 * j];
+            t[3 * h + j] = t[3 * level + 2 * j];
         }
+    }
 }
 
 constexpr BakedRoots bakedRoots() {
     BakedRoots r{};
-    fillRoots(r.re, r.im, kBakedLevels);
+    fillRoots(r.t, kBakedLevels);
     return r;
 }
 
@@ -200,33 +204,34 @@ constexpr BakedRoots kBakedRoots = bakedRoots();
 // The twiddles that split a packed spectrum of M points, in the order of its places: place p
 // holds frequency k = p with its bits reversed, whose twiddle is exp(-2 pi i k / 2M). With the
 // bits reversed over the largest transform, p gives k times a power of two instead, so that one
-// table read from its start serves every transform.
+// table read from its start serves every transform. The places of the octave from lo to 2lo
+// keep their real parts at lo + p and their imaginary parts just after, at 2lo + p.
 constexpr size_t kBakedSplits = kBakedLevels / 2;
 
 struct BakedSplits {
-    double re[kBakedSplits];
-    double im[kBakedSplits];
+    double t[2 * kBakedSplits];
 };
 
-// The split twiddles of M points from the roots of level 2M (at rootsRe[M + k]).
-constexpr void fillSplits(const double* rootsRe, const double* rootsIm, size_t M, double* re,
-                          double* im) {
+// The split twiddles of M points (2M doubles at t) from the roots of level 2M in the table
+// `roots` (at 2M + k and 3M + k).
+constexpr void fillSplits(const double* roots, size_t M, double* t) {
     size_t bits = 0;
     while ((size_t(1) << bits) < M)
         ++bits;
-    for (size_t p = 0; p < M; ++p) {
-        size_t k = 0;
-        for (size_t b = 0; b < bits; ++b)
-            if (p >> b & 1)
-                k |= size_t(1) << (bits - 1 - b);
-        re[p] = rootsRe[M + k];
-        im[p] = rootsIm[M + k];
-    }
+    for (size_t lo = 1; lo < M; lo <<= 1)
+        for (size_t p = lo; p < 2 * lo; ++p) {
+            size_t k = 0;
+            for (size_t b = 0; b < bits; ++b)
+                if (p >> b & 1)
+                    k |= size_t(1) << (bits - 1 - b);
+            t[lo + p] = roots[2 * M + k];
+            t[2 * lo + p] = roots[3 * M + k];
+        }
 }
 
 constexpr BakedSplits bakedSplits() {
     BakedSplits t{};
-    fillSplits(kBakedRoots.re, kBakedRoots.im, kBakedSplits, t.re, t.im);
+    fillSplits(kBakedRoots.t, kBakedSplits, t.t);
     return t;
 }
 
@@ -235,13 +240,17 @@ constexpr BakedSplits kBakedSplitTwiddles = bakedSplits();
 // The tables in use: the baked ones, or ones grown at run time for a longer transform (which
 // only the exact redo of a product near the capacity needs).
 struct Roots {
-    const double* re = kBakedRoots.re;
-    const double* im = kBakedRoots.im;
+    const double* table = kBakedRoots.t;
     size_t levels = kBakedLevels;
-    const double* splitRe = kBakedSplitTwiddles.re;
-    const double* splitIm = kBakedSplitTwiddles.im;
-    size_t splitLevels = kBakedSplits;
-    std::vector<double> grownRe, grownIm, grownSplitRe, grownSplitIm;
+    const double* splits = kBakedSplitTwiddles.t;
+    std::vector<double> grown, grownSplits;
+
+    // The roots of level 2h, h of them.
+    const double* re(size_t h) const { return table + 2 * h; }
+    const double* im(size_t h) const { return table + 3 * h; }
+    // The split twiddles of the octave from lo, read at places lo to 2lo - 1.
+    const double* splitRe(size_t lo) const { return splits + lo; }
+    const double* splitIm(size_t lo) const { return splits + 2 * lo; }
 };
 
 Roots& roots() {
@@ -249,27 +258,18 @@ Roots& roots() {
     return table;
 }
 
-void growSplits(Roots& r, size_t M) {
-    r.grownSplitRe.assign(M, 0.0);
-    r.grownSplitIm.assign(M, 0.0);
-    fillSplits(r.re, r.im, M, r.grownSplitRe.data(), r.grownSplitIm.data());
-    r.splitRe = r.grownSplitRe.data();
-    r.splitIm = r.grownSplitIm.data();
-    r.splitLevels = M;
-}
-
 // Roots up to level L, and the split twiddles of transforms of L/2 points.
 void ensureRoots(size_t L) {
     Roots& r = roots();
     if (r.levels >= L)
         return;
-    r.grownRe.assign(L, 0.0);
-    r.grownIm.assign(L, 0.0);
-    fillRoots(r.grownRe.data(), r.grownIm.data(), L);
-    r.re = r.grownRe.data();
-    r.im = r.grownIm.data();
+    r.grown.assign(2 * L, 0.0);
+    fillRoots(r.grown.data(), L);
+    r.table = r.grown.data();
     r.levels = L;
-    growSplits(r, L / 2);
+    r.grownSplits.assign(L, 0.0);
+    fillSplits(r.table, L / 2, r.grownSplits.data());
+    r.splits = r.grownSplits.data();
 }
 
 // The work arrays of the transforms, kept from one product to the next and left unwritten
@@ -319,8 +319,8 @@ struct Radix4Block {
 Radix4Block radix4Block(double* re, double* im, size_t len) {
     const Roots& r = roots();
     const size_t q = len / 4;
-    return {re,         im,         re + q,         im + q,         re + 2 * q,     im + 2 * q,
-            re + 3 * q, im + 3 * q, r.re + len / 2, r.im + len / 2, r.re + len / 4, r.im + len / 4};
+    return {re,         im,         re + q,        im + q,        re + 2 * q,    im + 2 * q,
+            re + 3 * q, im + 3 * q, r.re(len / 2), r.im(len / 2), r.re(len / 4), r.im(len / 4)};
 }
 
 // The second level of a forward radix-4 butterfly at place j, from the first level's a0 to a3.
@@ -345,8 +345,8 @@ MATHIVO_LOOP_BODY
 void forwardPass2(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const Roots& r = roots();
     const size_t half = len / 2;
-    const double* __restrict wr = r.re + half;
-    const double* __restrict wi = r.im + half;
+    const double* __restrict wr = r.re(half);
+    const double* __restrict wi = r.im(half);
     for (size_t i = 0; i < n; i += len) {
         double* __restrict xr = re + i;
         double* __restrict xi = im + i;
@@ -411,8 +411,8 @@ MATHIVO_LOOP_BODY
 void forwardPass2FromHalf(double* __restrict re, double* __restrict im, size_t n) {
     const Roots& r = roots();
     const size_t half = n / 2;
-    const double* __restrict wr = r.re + half;
-    const double* __restrict wi = r.im + half;
+    const double* __restrict wr = r.re(half);
+    const double* __restrict wi = r.im(half);
     double* __restrict yr = re + half;
     double* __restrict yi = im + half;
     for (size_t j = 0; j < half; ++j) { // x stays itself, y is x w
@@ -486,8 +486,8 @@ MATHIVO_LOOP_BODY
 void inversePass2(double* __restrict re, double* __restrict im, size_t n, size_t len) {
     const Roots& r = roots();
     const size_t half = len / 2;
-    const double* __restrict wr = r.re + half;
-    const double* __restrict wi = r.im + half;
+    const double* __restrict wr = r.re(half);
+    const double* __restrict wi = r.im(half);
     for (size_t i = 0; i < n; i += len) {
         double* __restrict xr = re + i;
         double* __restrict xi = im + i;
@@ -673,10 +673,10 @@ __attribute__((always_inline)) inline void multiplyPlaces(const double* aRe, con
                                                           const double* bRe, const double* bIm,
                                                           double* outRe, double* outIm, size_t M) {
     const Roots& r = roots();
-    const double* __restrict twiddleRe = r.splitRe;
-    const double* __restrict twiddleIm = r.splitIm;
     for (size_t lo = 1; lo < M; lo <<= 1) {
         const size_t hi = 2 * lo, end = lo + (hi - lo + 1) / 2;
+        const double* __restrict twiddleRe = r.splitRe(lo);
+        const double* __restrict twiddleIm = r.splitIm(lo);
         // Place p meets its partner q in the upper half of the same octave block.
         MATHIVO_ITERATIONS_APART
         for (size_t p = lo; p < end; ++p) {
