@@ -87,8 +87,9 @@ size_t factorialAt(uint32_t n, Limb* out, size_t room) {
     const double digits =
         x * log10Of(x) - x * 0.4342944819032518 + 0.5 * log10Of(6.283185307179586 * x);
     const size_t limbs = size_t(std::max(digits, 0.0) / kDigitsPerLimb) + 2;
-    // Room for the squares: each level's product by its swing, a short number, is made in
-    // pieces of the swing's size, which fit in the same arrays.
+    // Room for the squares: each level's product by its swing, a short number, is mostly made
+    // in pieces of the swing's size, which fit in the same arrays (they grow for one that
+    // does not).
     reserveProducts(limbs, true);
     // The primes up to n, from a sieve of the odd numbers.
     std::vector<uint32_t> primes{2};
