@@ -142,6 +142,22 @@ TEST(Drive, SavesThePicture) {
     EXPECT_EQ(image.size(), QSize(1300, 600));
 }
 
+// The picture shows the window as the pupil sees it once its event loop has run: the lists of
+// an experiment have their scroll bar (laid out on a zero-delay timer after their new lines).
+TEST(Drive, ThePictureShowsWhatTheEventLoopFinishes) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("form19.png"));
+    const DriveRun r = drive({"Form19", "set", "TextBox1", "30", "set", "TextBox2", "6", "click",
+                              "Button1", "png", file, "dump"});
+    ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+    const QImage image(file);
+    const QJsonObject list = r.control("ListBox1");
+    const int right = list["x"].toInt() + list["width"].toInt() - 8;
+    const int middle = list["y"].toInt() + list["height"].toInt() / 2;
+    // Without its scroll bar the list's right edge is its white text area.
+    EXPECT_NE(image.pixelColor(right, middle), QColor(Qt::white));
+}
+
 TEST(Drive, PrintsTheSolutionCopiedAsText) {
     const DriveRun r = drive({"Form6", "set", "TextBox1", "1071", "set", "TextBox2", "462", "click",
                               "Button1", "click", "CopySolutionTextAction", "clipboard"});

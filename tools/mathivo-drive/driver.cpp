@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -28,11 +29,22 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTextStream>
+#include <QTimer>
 #include <memory>
 
 namespace {
 
 constexpr int kUsageError = 2;
+
+// Lets the window finish what an action left for its event loop, as the program's own loop
+// would before the pupil sees it: posted events and the zero-delay timers they start (a list
+// lays out its new lines and shows its scroll bar on such a timer).
+void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    QApplication::processEvents();
+}
 
 QString controlText(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w))
@@ -149,7 +161,7 @@ public:
                 clipboard();
             else
                 status = fail(QStringLiteral("action inconnue ou incomplète : ") + action);
-            QApplication::processEvents();
+            settle();
             if (status)
                 return status;
         }
