@@ -2,6 +2,7 @@
 
 #include "common/accessibility.h"
 #include "common/controls.h"
+#include "common/windowpart.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,23 +26,8 @@ const char* const kLeftOut = "mathivoLeftOutOfSolution";
 // The lines a window declared, kept with the window.
 class DeclaredLines : public QObject {
 public:
-    explicit DeclaredLines(QWidget* window) : QObject(window) { setObjectName(kName); }
+    explicit DeclaredLines(QWidget* window) : QObject(window) {}
     std::vector<QList<Piece>> lines;
-
-    static DeclaredLines* in(const QWidget* window) {
-        return dynamic_cast<DeclaredLines*>(
-            window->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
-    }
-    // The lines of the window a control lies in (the window may sit in a scroll frame).
-    static DeclaredLines* of(const QWidget* control) {
-        for (const QWidget* w = control; w; w = w->parentWidget())
-            if (DeclaredLines* d = in(w))
-                return d;
-        return nullptr;
-    }
-
-private:
-    static inline const QString kName = QStringLiteral("mathivoDeclaredLines");
 };
 
 // A label's text as a pupil reads it: rich text as its words, the line breaks of a label laid
@@ -253,7 +239,7 @@ Solution solutionOf(QWidget* window) {
                    QStringLiteral("</span>");
         s.boxes.push_back({placeIn(box, window), text, html});
     }
-    const DeclaredLines* shapes = DeclaredLines::in(window);
+    const DeclaredLines* shapes = partOf<DeclaredLines>(window);
     if (shapes)
         for (const auto& line : shapes->lines)
             if (auto item = lineItem(line, window))
@@ -305,7 +291,7 @@ Piece joined(const QList<QLabel*>& labels, const QString& format, const QString&
 }
 
 void addLine(QWidget* window, const QList<Piece>& pieces) {
-    DeclaredLines* shapes = DeclaredLines::in(window);
+    DeclaredLines* shapes = partOf<DeclaredLines>(window);
     if (!shapes)
         shapes = new DeclaredLines(window);
     shapes->lines.push_back(pieces);
@@ -320,7 +306,7 @@ bool isLeftOut(const QLabel* l) {
 }
 
 QList<QLabel*> pieceOf(QLabel* l) {
-    if (const DeclaredLines* shapes = DeclaredLines::of(l))
+    if (const DeclaredLines* shapes = partAbove<DeclaredLines>(l))
         for (const auto& line : shapes->lines)
             for (const Piece& piece : line)
                 if (piece.labels.contains(l))

@@ -4,6 +4,7 @@
 #include "common/picturelayout.h"
 #include "common/settings.h"
 #include "common/solutiontext.h"
+#include "common/windowpart.h"
 #include "common/zoom.h"
 
 #include <QAbstractButton>
@@ -48,7 +49,6 @@ public:
 class Recorder : public QObject {
 public:
     explicit Recorder(QWidget* window) : QObject(window), window_(window) {
-        setObjectName(kName);
         toggle_ = addAction(kStepByStep, QStringLiteral("StepByStepAction"));
         toggle_->setCheckable(true);
         toggle_->setChecked(userChoice(kSettingKey, false).toBool());
@@ -64,17 +64,6 @@ public:
         update();
     }
 
-    static Recorder* in(const QWidget* window) {
-        return dynamic_cast<Recorder*>(
-            window->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
-    }
-    // The recorder of the window a control lies in (the window may sit in a scroll frame).
-    static Recorder* of(const QWidget* control) {
-        for (const QWidget* w = control; w; w = w->parentWidget())
-            if (Recorder* r = in(w))
-                return r;
-        return nullptr;
-    }
     static QPointer<Recorder>& open() {
         static QPointer<Recorder> recorder;
         return recorder;
@@ -255,7 +244,6 @@ private:
         prompt_->raise();
     }
 
-    static inline const QString kName = QStringLiteral("mathivoStepRecorder");
     QWidget* window_;
     QAction* toggle_;
     QAction* next_;
@@ -274,12 +262,12 @@ private:
 } // namespace
 
 void enable(QWidget* window) {
-    if (!Recorder::in(window))
+    if (!partOf<Recorder>(window))
         new Recorder(window);
 }
 
 void noteWritten(QLabel* label) {
-    if (Recorder* r = Recorder::of(label))
+    if (Recorder* r = partAbove<Recorder>(label))
         r->written(label);
 }
 
