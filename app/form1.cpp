@@ -3,12 +3,12 @@
 #include "app/launcherbutton.h"
 #include "app/navigation.h"
 #include "app/picturewidget.h"
-#include "common/accessibility.h"
-#include "common/controls.h"
-#include "common/help.h"
-#include "common/screenfit.h"
-#include "common/windowopener.h"
-#include "common/zoom.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/help.h"
+#include "toolkit/screenfit.h"
+#include "toolkit/windowopener.h"
+#include "toolkit/zoom.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "app/form15.h"
 
-#include "common/controls.h"
-#include "common/linklabel.h"
-#include "common/messagebox.h"
-#include "common/shell.h"
+#include "toolkit/controls.h"
+#include "toolkit/linklabel.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/shell.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

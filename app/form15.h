@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/publisher.h"
-#include "common/toolwindow.h"
+#include "toolkit/toolwindow.h"
 
 class LinkLabel;
 class QPushButton;

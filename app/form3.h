@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/toolwindow.h"
+#include "toolkit/toolwindow.h"
 
 // "Les remarques": the four rules that hold across the program. The picture is the whole
 // window; there is nothing to type or press.

@@ -1,6 +1,6 @@
 #include "app/launcherbutton.h"
 
-#include "common/zoom.h"
+#include "toolkit/zoom.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>

@@ -7,7 +7,7 @@
 // What the main window offers, as data: the menu tree and the launcher buttons. A target is
 // the class name of the window an entry opens; the menu's other commands have their own.
 
-// `Zoom` stands for the zoom's three actions, the same as in every tool window (common/zoom.h).
+// `Zoom` stands for the zoom's three actions, the same as in every tool window (toolkit/zoom.h).
 enum class MenuCommand { OpenWindow, Submenu, Quit, Help, Separator, Zoom };
 
 struct MenuEntry {

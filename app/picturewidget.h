@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/renderedpicture.h"
+#include "toolkit/renderedpicture.h"
 
 #include <QIcon>
 #include <QWidget>

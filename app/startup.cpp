@@ -2,8 +2,8 @@
 
 #include "app/form1.h"
 #include "app/windowcatalogue.h"
-#include "common/help.h"
-#include "common/screenfit.h"
+#include "toolkit/help.h"
+#include "toolkit/screenfit.h"
 
 #include <QApplication>
 #include <QGuiApplication>

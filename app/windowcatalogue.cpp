@@ -11,7 +11,7 @@
 #include "arith/form7.h"
 #include "bignum/form17.h"
 #include "calc/form16.h"
-#include "common/windowopener.h"
+#include "toolkit/windowopener.h"
 #include "plane/form8.h"
 #include "shapes/form2.h"
 #include "triangles/form10.h"

@@ -3,10 +3,10 @@
 #include "arith/chartaxes.h"
 #include "arith/diceexperiment.h"
 #include "arith/sumdistribution.h"
-#include "common/accessibility.h"
-#include "common/controls.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
 #include "common/conversions.h"
-#include "common/zoom.h"
+#include "toolkit/zoom.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "arith/fractionrows.h"
-#include "common/toolwindow.h"
+#include "toolkit/toolwindow.h"
 
 #include <array>
 

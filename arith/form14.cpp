@@ -3,10 +3,10 @@
 #include "arith/numbercontrols.h"
 #include "arith/numberlistmodel.h"
 #include "arith/primes.h"
-#include "common/accessibility.h"
-#include "common/controls.h"
-#include "common/errorhandling.h"
-#include "common/messagebox.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/errorhandling.h"
+#include "toolkit/messagebox.h"
 
 #include <QDir>
 #include <QLabel>

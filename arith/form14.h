@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/toolwindow.h"
+#include "toolkit/toolwindow.h"
 
 class NumberListModel;
 class QLabel;

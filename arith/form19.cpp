@@ -4,11 +4,11 @@
 #include "arith/distributionwindow.h"
 #include "arith/numbercontrols.h"
 #include "arith/throwlistmodel.h"
-#include "common/accessibility.h"
-#include "common/controls.h"
-#include "common/errorhandling.h"
-#include "common/messagebox.h"
-#include "common/windowopener.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/errorhandling.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/windowopener.h"
 
 #include <QKeyEvent>
 #include <QLabel>

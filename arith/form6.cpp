@@ -2,12 +2,12 @@
 
 #include "arith/gcdsteps.h"
 #include "arith/twonumbercaption.h"
-#include "common/accessibility.h"
-#include "common/controls.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
 #include "common/conversions.h"
-#include "common/errorhandling.h"
-#include "common/solutiontext.h"
-#include "common/stepbystep.h"
+#include "toolkit/errorhandling.h"
+#include "toolkit/solutiontext.h"
+#include "toolkit/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>

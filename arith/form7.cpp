@@ -1,11 +1,11 @@
 #include "arith/form7.h"
 
 #include "arith/twonumbercaption.h"
-#include "common/accessibility.h"
-#include "common/controls.h"
-#include "common/errorhandling.h"
-#include "common/solutiontext.h"
-#include "common/stepbystep.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/errorhandling.h"
+#include "toolkit/solutiontext.h"
+#include "toolkit/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>

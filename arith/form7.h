@@ -1,7 +1,7 @@
 #pragma once
 
 #include "arith/lcmsteps.h"
-#include "common/toolwindow.h"
+#include "toolkit/toolwindow.h"
 
 #include <array>
 

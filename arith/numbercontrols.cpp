@@ -3,7 +3,7 @@
 #include "arith/numberlistmodel.h"
 #include "arith/progressrange.h"
 #include "arith/uniformlistview.h"
-#include "common/controls.h"
+#include "toolkit/controls.h"
 
 #include <QProgressBar>
 

@@ -1,8 +1,8 @@
 #include "bignum/form17.h"
 
 #include "bignum/bignumtexts.h"
-#include "common/controls.h"
-#include "common/errorhandling.h"
+#include "toolkit/controls.h"
+#include "toolkit/errorhandling.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 #include "calc/prelude.h"
 #include "calc/scripterror.h"
 #include "calc/scriptparser.h"
-#include "common/controls.h"
-#include "common/errorhandling.h"
+#include "toolkit/controls.h"
+#include "toolkit/errorhandling.h"
 #include "common/excerpt.h"
 
 #include <QKeyEvent>

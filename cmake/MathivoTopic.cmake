@@ -78,7 +78,7 @@ function(mathivo_topic name)
 
   if(T_WINDOWS)
     add_library(${engine}_ui STATIC ${T_WINDOWS})
-    target_link_libraries(${engine}_ui PUBLIC ${engine} mathivo_common_ui mathivo_resources)
+    target_link_libraries(${engine}_ui PUBLIC ${engine} mathivo_toolkit mathivo_resources)
     set_property(GLOBAL APPEND PROPERTY MATHIVO_WINDOW_LIBRARIES ${engine}_ui)
   endif()
 endfunction()

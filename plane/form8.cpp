@@ -1,12 +1,12 @@
 #include "plane/form8.h"
 
-#include "common/accessibility.h"
-#include "common/controls.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
 #include "common/conversions.h"
-#include "common/errorhandling.h"
-#include "common/solutiontext.h"
-#include "common/stepbystep.h"
-#include "common/zoom.h"
+#include "toolkit/errorhandling.h"
+#include "toolkit/solutiontext.h"
+#include "toolkit/stepbystep.h"
+#include "toolkit/zoom.h"
 #include "plane/plot.h"
 #include "plane/plotarea.h"
 

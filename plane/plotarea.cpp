@@ -1,6 +1,6 @@
 #include "plane/plotarea.h"
 
-#include "common/zoom.h"
+#include "toolkit/zoom.h"
 #include "plane/plot.h"
 
 #include <QPainter>

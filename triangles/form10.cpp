@@ -1,11 +1,11 @@
 #include "triangles/form10.h"
 
-#include "common/accessibility.h"
-#include "common/controls.h"
-#include "common/errorhandling.h"
-#include "common/messagebox.h"
-#include "common/solutiontext.h"
-#include "common/stepbystep.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/errorhandling.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/solutiontext.h"
+#include "toolkit/stepbystep.h"
 #include "triangles/thalesconverse.h"
 #include "triangles/thalesmessages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/toolwindow.h"
+#include "toolkit/toolwindow.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "triangles/form13.h"
 
-#include "common/accessibility.h"
-#include "common/controls.h"
-#include "common/messagebox.h"
-#include "common/stepbystep.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/stepbystep.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "triangles/form9.h"
 
-#include "common/accessibility.h"
-#include "common/controls.h"
-#include "common/errorhandling.h"
-#include "common/messagebox.h"
-#include "common/stepbystep.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/errorhandling.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/stepbystep.h"
 #include "triangles/pythagorasconverse.h"
 
 #include <QLabel>

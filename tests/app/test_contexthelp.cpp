@@ -5,7 +5,7 @@
 
 #include "app/windowcatalogue.h"
 #include "common/datafolder.h"
-#include "common/help.h"
+#include "toolkit/help.h"
 
 #include <QAction>
 #include <QApplication>

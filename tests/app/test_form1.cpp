@@ -1,9 +1,9 @@
 #include "tests/support/capture.h"
 #include "tests/support/currentfolder.h"
 
-#include "common/accessibility.h"
+#include "toolkit/accessibility.h"
 #include "common/datafolder.h"
-#include "common/help.h"
+#include "toolkit/help.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -254,7 +254,7 @@ TEST_F(Form1Test, EveryMenuEntryOpensItsWindow) {
         EXPECT_TRUE(captured().messages.empty()) << captions.join(u'/');
     }
     // Beside these, the menu's only leaves are "&Quitter", "A&ide Général" and the zoom's three
-    // actions (tests/common/test_zoom.cpp).
+    // actions (tests/toolkit/test_zoom.cpp).
     EXPECT_EQ(leafCount(static_cast<QMainWindow*>(window.get())->menuBar()->actions()),
               int(std::size(kMenuEntries)) + 5);
 }

@@ -1,6 +1,6 @@
 #include "tests/support/windowtest.h"
 
-#include "common/accessibility.h"
+#include "toolkit/accessibility.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "tests/support/windowtest.h"
 
-#include "common/accessibility.h"
-#include "common/controls.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
 #include "tests/support/accessibilityevents.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "tests/support/accessibilityevents.h"
 
-#include "common/accessibility.h"
+#include "toolkit/accessibility.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

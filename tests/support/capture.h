@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/messagebox.h"
+#include "toolkit/messagebox.h"
 #include "tests/support/printers.h"
 
 #include <QString>

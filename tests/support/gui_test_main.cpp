@@ -3,9 +3,9 @@
 #include "tests/support/capture.h"
 
 #include "app/windowcatalogue.h"
-#include "common/errorhandling.h"
-#include "common/shell.h"
-#include "common/windowopener.h"
+#include "toolkit/errorhandling.h"
+#include "toolkit/shell.h"
+#include "toolkit/windowopener.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "tests/support/windowtest.h"
 
-#include "common/controls.h"
+#include "toolkit/controls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/support/windowtest.h"
 
-#include "common/controls.h"
-#include "common/errorhandling.h"
+#include "toolkit/controls.h"
+#include "toolkit/errorhandling.h"
 #include "tests/triangles/pythagorascases.h"
 
 #include <QFontMetrics>

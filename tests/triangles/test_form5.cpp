@@ -1,6 +1,6 @@
 #include "tests/support/capture.h"
 
-#include "common/controls.h"
+#include "toolkit/controls.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -2,13 +2,13 @@
 
 #include "app/startup.h"
 #include "app/windowcatalogue.h"
-#include "common/accessibility.h"
-#include "common/controls.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
 #include "common/excerpt.h"
-#include "common/messagebox.h"
-#include "common/shell.h"
-#include "common/solutionexport.h"
-#include "common/windowopener.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/shell.h"
+#include "toolkit/solutionexport.h"
+#include "toolkit/windowopener.h"
 #include "tools/mathivo-drive/json.h"
 
 #include <QAbstractButton>

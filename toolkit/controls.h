@@ -30,7 +30,7 @@ void setTextColor(QWidget* control, const QColor& color);
 // What clear buttons do to a box a computation painted red.
 void resetTextColor(QWidget* control);
 
-// The font of the windows, at the zoom in force (common/zoom.h).
+// The font of the windows, at the zoom in force (toolkit/zoom.h).
 QFont windowFont(double pointSize, bool bold = false);
 
 // A plain label or text box is exactly that class, not a kind derived from it.
@@ -46,7 +46,7 @@ int typingLimit(const QLineEdit* box);
 // font shrinks (down to a readable size) until it does, and past that the control widens about
 // its centre. A box takes its normal look back at its next change (typing, clearing, another
 // value); a label at its next computed value. A label's value is a worked line
-// (common/stepbystep.h).
+// (toolkit/stepbystep.h).
 void writeComputed(QLineEdit* box, const QString& text);
 void writeComputed(QLabel* label, const QString& text);
 // Around a zoom: a computed value's shrunk font and widened place give way to the control's
@@ -56,7 +56,7 @@ void refitComputed(QWidget* control);
 
 // Builders for controls over a window's picture; each gets its designer name as object name.
 // Without a rectangle, the control takes its place from the element of the window's picture
-// whose id is that name (common/picturelayout.h): the usual way. A rectangle is for controls
+// whose id is that name (toolkit/picturelayout.h): the usual way. A rectangle is for controls
 // laid out by a table of their own (a regular grid).
 QLabel* addLabel(QWidget* parent, const QString& name,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,

@@ -9,7 +9,7 @@ class QWidget;
 // the next one, in the order the computation wrote them, so that its result comes last; "Tout
 // afficher" shows the rest. A line is held by taking its text away and revealed by giving it
 // back, so a screen reader hears each line as it comes. The parts a window reads together (a
-// fraction, a division) come as one step (common/solutiontext.h). Messages are not held.
+// fraction, a division) come as one step (toolkit/solutiontext.h). Messages are not held.
 namespace StepByStep {
 
 inline const QString kSettingKey = QStringLiteral("StepByStep");

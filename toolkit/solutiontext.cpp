@@ -1,8 +1,8 @@
-#include "common/solutiontext.h"
+#include "toolkit/solutiontext.h"
 
-#include "common/accessibility.h"
-#include "common/controls.h"
-#include "common/windowpart.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/windowpart.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "tests/support/windowtest.h"
 
 #include "common/settings.h"
-#include "common/stepbystep.h"
+#include "toolkit/stepbystep.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "common/linklabel.h"
+#include "toolkit/linklabel.h"
 
-#include "common/controls.h"
+#include "toolkit/controls.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

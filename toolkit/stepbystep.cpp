@@ -1,11 +1,11 @@
-#include "common/stepbystep.h"
+#include "toolkit/stepbystep.h"
 
-#include "common/controls.h"
-#include "common/picturelayout.h"
+#include "toolkit/controls.h"
+#include "toolkit/picturelayout.h"
 #include "common/settings.h"
-#include "common/solutiontext.h"
-#include "common/windowpart.h"
-#include "common/zoom.h"
+#include "toolkit/solutiontext.h"
+#include "toolkit/windowpart.h"
+#include "toolkit/zoom.h"
 
 #include <QAbstractButton>
 #include <QAction>

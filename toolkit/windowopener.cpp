@@ -1,7 +1,7 @@
-#include "common/windowopener.h"
+#include "toolkit/windowopener.h"
 
-#include "common/screenfit.h"
-#include "common/zoom.h"
+#include "toolkit/screenfit.h"
+#include "toolkit/zoom.h"
 
 #include <QDialog>
 #include <memory>

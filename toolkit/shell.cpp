@@ -1,4 +1,4 @@
-#include "common/shell.h"
+#include "toolkit/shell.h"
 
 #include <QDesktopServices>
 

@@ -1,11 +1,11 @@
-#include "common/toolwindow.h"
+#include "toolkit/toolwindow.h"
 
-#include "common/accessibility.h"
-#include "common/controls.h"
-#include "common/help.h"
-#include "common/picturelayout.h"
-#include "common/solutionexport.h"
-#include "common/zoom.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/help.h"
+#include "toolkit/picturelayout.h"
+#include "toolkit/solutionexport.h"
+#include "toolkit/zoom.h"
 
 #include <QAbstractButton>
 #include <QBitmap>

@@ -1,7 +1,7 @@
-#include "common/messagebox.h"
+#include "toolkit/messagebox.h"
 
-#include "common/stepbystep.h"
-#include "common/zoom.h"
+#include "toolkit/stepbystep.h"
+#include "toolkit/zoom.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "tests/support/capture.h"
 
-#include "common/errorhandling.h"
+#include "toolkit/errorhandling.h"
 #include "common/errors.h"
 
 #include <gtest/gtest.h>

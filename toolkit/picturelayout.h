@@ -13,7 +13,7 @@ class QWidget;
 class PictureLayout {
 public:
     // Lays the picture over a window at a scale (the zoom): places are the picture's, rounded
-    // to whole pixels, then scaled (common/zoom.h), as the zoom scales a control it moves.
+    // to whole pixels, then scaled (toolkit/zoom.h), as the zoom scales a control it moves.
     static void attach(QWidget* window, const QString& picture, double scale = 1);
     // The layout that places the children of this widget: its own or that of an ancestor.
     static const PictureLayout* of(const QWidget* widget);

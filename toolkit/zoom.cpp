@@ -1,6 +1,6 @@
-#include "common/zoom.h"
+#include "toolkit/zoom.h"
 
-#include "common/controls.h"
+#include "toolkit/controls.h"
 #include "common/settings.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/renderedpicture.h"
+#include "toolkit/renderedpicture.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -45,7 +45,7 @@ protected:
     // Frameless windows: the button over the drawn close mark, also pressed by Escape.
     void setCloseButton(QAbstractButton* button);
 
-    // Draws the window anew at a zoom factor (common/zoom.h): picture, places and fonts.
+    // Draws the window anew at a zoom factor (toolkit/zoom.h): picture, places and fonts.
     void applyZoom(double factor);
 
     void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,7 @@
 #include "tests/support/windowtest.h"
 
-#include "common/solutionexport.h"
-#include "common/zoom.h"
+#include "toolkit/solutionexport.h"
+#include "toolkit/zoom.h"
 #include "tests/support/filesizelimit.h"
 #include "tools/mathivo-drive/driver.h"
 

@@ -1,4 +1,4 @@
-#include "common/renderedpicture.h"
+#include "toolkit/renderedpicture.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "common/accessibility.h"
+#include "toolkit/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

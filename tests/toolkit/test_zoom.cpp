@@ -2,11 +2,11 @@
 
 #include "arith/diceexperiment.h"
 #include "arith/distributionwindow.h"
-#include "common/picturelayout.h"
-#include "common/screenfit.h"
+#include "toolkit/picturelayout.h"
+#include "toolkit/screenfit.h"
 #include "common/settings.h"
-#include "common/solutionexport.h"
-#include "common/zoom.h"
+#include "toolkit/solutionexport.h"
+#include "toolkit/zoom.h"
 #include "plane/plotarea.h"
 
 #include <QAction>

@@ -2,9 +2,9 @@
 
 #include "app/windowcatalogue.h"
 
-#include "common/controls.h"
-#include "common/screenfit.h"
-#include "common/toolwindow.h"
+#include "toolkit/controls.h"
+#include "toolkit/screenfit.h"
+#include "toolkit/toolwindow.h"
 
 #include <QApplication>
 #include <QClipboard>

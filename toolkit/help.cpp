@@ -1,9 +1,9 @@
-#include "common/help.h"
+#include "toolkit/help.h"
 
 #include "common/datafolder.h"
-#include "common/messagebox.h"
+#include "toolkit/messagebox.h"
 #include "common/settings.h"
-#include "common/shell.h"
+#include "toolkit/shell.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "common/picturelayout.h"
+#include "toolkit/picturelayout.h"
 
-#include "common/zoom.h"
+#include "toolkit/zoom.h"
 
 #include <QSvgRenderer>
 #include <QWidget>

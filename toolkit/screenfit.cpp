@@ -1,4 +1,4 @@
-#include "common/screenfit.h"
+#include "toolkit/screenfit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "common/controls.h"
+#include "toolkit/controls.h"
 
-#include "common/picturelayout.h"
-#include "common/stepbystep.h"
-#include "common/zoom.h"
+#include "toolkit/picturelayout.h"
+#include "toolkit/stepbystep.h"
+#include "toolkit/zoom.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "common/errorhandling.h"
+#include "toolkit/errorhandling.h"
 
 #include "common/errors.h"
-#include "common/messagebox.h"
+#include "toolkit/messagebox.h"
 
 #include <new>
 

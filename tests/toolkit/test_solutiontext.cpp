@@ -1,7 +1,7 @@
 #include "tests/support/windowtest.h"
 
-#include "common/controls.h"
-#include "common/solutiontext.h"
+#include "toolkit/controls.h"
+#include "toolkit/solutiontext.h"
 
 #include <QAction>
 #include <QApplication>

@@ -26,9 +26,9 @@ bool savePdf(QWidget* window, const QString& file);
 bool saveSvg(QWidget* window, const QString& file);
 
 // The window's context menu and shortcuts: "Copier l'image de la fenêtre", "Copier la solution
-// (texte)" (Ctrl+Shift+C, common/solutiontext.h), "Enregistrer la solution en PDF…"
+// (texte)" (Ctrl+Shift+C, toolkit/solutiontext.h), "Enregistrer la solution en PDF…"
 // (Ctrl+Shift+S), "Enregistrer l'image (SVG)…", "Imprimer la solution…" (Ctrl+P), then the zoom's
-// "Agrandir", "Réduire" and "Taille normale" (common/zoom.h). The menu shows every action the
+// "Agrandir", "Réduire" and "Taille normale" (toolkit/zoom.h). The menu shows every action the
 // window holds, so the commands added later (step by step) join it; the help entry ends it.
 void install(QWidget* window);
 

@@ -1,9 +1,9 @@
-#include "common/solutionexport.h"
+#include "toolkit/solutionexport.h"
 
-#include "common/messagebox.h"
+#include "toolkit/messagebox.h"
 #include "common/safewrite.h"
-#include "common/solutiontext.h"
-#include "common/zoom.h"
+#include "toolkit/solutiontext.h"
+#include "toolkit/zoom.h"
 
 #include <QAction>
 #include <QApplication>
