@@ -3,7 +3,8 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
-#include "toolkit/solutiontext.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/solution.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -123,18 +124,18 @@ void Form11::Form11_Load() {
 // Each row reads as its fractions with the picture's signs between them, a fraction coming
 // as one step.
 void Form11::declareRows() {
-    using SolutionText::fraction;
+    using SolutionLayout::fraction;
     const QString equals = QStringLiteral("=");
     // The row's first cell and the sign before each of its fractions.
     auto row = [&](const auto& copies, const QString& sign, Cell first, const QStringList& signs) {
-        QList<SolutionText::Piece> pieces{fraction(copies[0], copies[1]),
+        QList<SolutionLayout::Piece> pieces{fraction(copies[0], copies[1]),
                                           fraction(copies[2], copies[3], sign)};
         size_t k = size_t(first);
         for (const QString& before : signs) {
             pieces << fraction(cells_[k], cells_[k + 1], before);
             k += 2;
         }
-        SolutionText::addLine(this, pieces);
+        SolutionLayout::addLine(this, pieces);
     };
     const QString plus = QStringLiteral("+"), minus = QStringLiteral("-");
     row(copies_[0], plus, Cell::S1, {equals, plus, equals, equals});
@@ -142,7 +143,7 @@ void Form11::declareRows() {
     row(copies_[2], QStringLiteral("×"), Cell::P1, {equals, equals});
     row(copies_[3], QStringLiteral("÷"), Cell::Q1, {equals, equals, equals});
     const size_t r = size_t(Cell::R1);
-    SolutionText::addLine(this, {fraction(cells_[r], cells_[r + 1]),
+    SolutionLayout::addLine(this, {fraction(cells_[r], cells_[r + 1]),
                                  fraction(cells_[r + 2], cells_[r + 3], equals),
                                  fraction(cells_[r + 4], cells_[r + 5], equals)});
 }
@@ -155,20 +156,20 @@ Fractions::Writer Form11::writer() {
 }
 
 void Form11::Button1_Click() {
-    runWithFixedMessages([this] {
+    runWithFixedMessages(this, [this] {
         const Fractions::TypedFractions typed{TextBox1->text(), TextBox2->text(), TextBox3->text(),
                                               TextBox4->text()};
         for (const auto& row : copies_) {
-            row[0]->setText(typed.a);
-            row[1]->setText(typed.b);
-            row[2]->setText(typed.c);
-            row[3]->setText(typed.d);
+            writeGiven(row[0], typed.a);
+            writeGiven(row[1], typed.b);
+            writeGiven(row[2], typed.c);
+            writeGiven(row[3], typed.d);
         }
         Fractions::workOutOperations(typed, writer());
     });
 }
 
 void Form11::Button2_Click() {
-    runWithFixedMessages(
+    runWithFixedMessages(this, 
         [this] { Fractions::reduceFraction(TextBox5->text(), TextBox6->text(), writer()); });
 }

@@ -3,6 +3,7 @@
 #include "arith/numbercontrols.h"
 #include "arith/numberlistmodel.h"
 #include "arith/primes.h"
+#include "toolkit/solution.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
@@ -68,7 +69,7 @@ Form14::Form14(QWidget* parent)
 }
 
 void Form14::Button1_Click() {
-    runWithDescribedError([this] { listPrimes(); });
+    runWithDescribedError(this, [this] { listPrimes(); });
 }
 
 void Form14::listPrimes() {
@@ -90,7 +91,7 @@ void Form14::listPrimes() {
 }
 
 void Form14::Button2_Click() {
-    runWithDescribedError([this] { testNumber(); }, Primes::kTestFailureFirstLine);
+    runWithDescribedError(this, [this] { testNumber(); }, Primes::kTestFailureFirstLine);
 }
 
 void Form14::testNumber() {
@@ -99,7 +100,7 @@ void Form14::testNumber() {
         showMessage(Primes::verdictText(verdict));
         return;
     }
-    Label1->setText(Primes::verdictText(verdict));
+    writeResult(Label1, Primes::verdictText(verdict));
     if (verdict == Primes::Verdict::Prime)
         TextBox3->setFocus(Qt::OtherFocusReason);
 }

@@ -4,7 +4,8 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
-#include "toolkit/solutiontext.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/solution.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -41,10 +42,10 @@ Form18::Form18(QWidget* parent)
 
     // "√12 = " and its value read as one line after the picture's caption; the sign before the
     // box is the box's.
-    SolutionText::addLine(
-        this, {SolutionText::joined({Label2, Label3},
+    SolutionLayout::addLine(
+        this, {SolutionLayout::joined({Label2, Label3},
                                     QStringLiteral("Résultat sans simplification : %1 %2"))});
-    SolutionText::leaveOut(Label4);
+    SolutionLayout::leaveOut(Label4);
     StepByStep::enable(this);
 
     chainTabOrder({TextBox1, Button1});
@@ -60,7 +61,7 @@ void Form18::Form18_Load() {
 }
 
 void Form18::Button1_Click() {
-    runWithDescribedError([this] { simplify(); });
+    runWithDescribedError(this, [this] { simplify(); });
 }
 
 void Form18::simplify() {
@@ -70,5 +71,5 @@ void Form18::simplify() {
     writeWorkedLine(Label6, lines.factorisation);
     writeWorkedLine(Label2, lines.unsimplified);
     writeWorkedLine(Label3, lines.decimalValue);
-    writeWorkedLine(Label1, lines.simplified);
+    writeResult(Label1, lines.simplified);
 }

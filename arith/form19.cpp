@@ -4,6 +4,7 @@
 #include "arith/distributionwindow.h"
 #include "arith/numbercontrols.h"
 #include "arith/throwlistmodel.h"
+#include "toolkit/solution.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
@@ -102,12 +103,12 @@ bool Form19::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form19::Button1_Click() {
-    runWithFixedMessages([this] { experiment(); });
+    runWithFixedMessages(this, [this] { experiment(); });
 }
 
 void Form19::Button2_Click() {
     // Whatever stops the chart (memory, first of all) is told, and the experiment stays.
-    runWithDescribedError(
+    runWithDescribedError(this, 
         [this] { showModal(new DistributionWindow(*draws_, highestFace_, this)); },
         QStringLiteral("La répartition des sommes n'a pas pu être affichée."), kProgramTitle);
 }
@@ -138,8 +139,8 @@ void Form19::experiment() {
     const DiceExperiment::Means means = DiceExperiment::means(*draws);
     highestFace_ = highest;
     showDraws(std::move(draws));
-    Label4->setText(means.sums);
-    Label1->setText(means.first);
-    Label2->setText(means.second);
-    Label3->setText(means.third);
+    writeResult(Label4, means.sums);
+    writeResult(Label1, means.first);
+    writeResult(Label2, means.second);
+    writeResult(Label3, means.third);
 }

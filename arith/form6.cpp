@@ -6,7 +6,8 @@
 #include "toolkit/controls.h"
 #include "common/conversions.h"
 #include "toolkit/errorhandling.h"
-#include "toolkit/solutiontext.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/solution.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -66,10 +67,10 @@ Form6::Form6(QWidget* parent)
     hint_->setText(kHint);
     // A division reads as one line and comes as one step.
     for (const Step& s : steps_)
-        SolutionText::addLine(
-            this, {SolutionText::joined({s.dividend, s.divisor, s.remainder, s.quotient},
+        SolutionLayout::addLine(
+            this, {SolutionLayout::joined({s.dividend, s.divisor, s.remainder, s.quotient},
                                         QStringLiteral("%1 = %2 × %4 + %3"))});
-    SolutionText::leaveOut(hint_);
+    SolutionLayout::leaveOut(hint_);
     StepByStep::enable(this);
 
     chainTabOrder({TextBox1, TextBox2, Button1});
@@ -91,7 +92,7 @@ void Form6::TextBox_TextChanged() {
 }
 
 void Form6::Button1_Click() {
-    runWithFixedMessages([this] { compute(); });
+    runWithFixedMessages(this, [this] { compute(); });
 }
 
 void Form6::resetLook() {
@@ -105,13 +106,17 @@ void Form6::resetLook() {
     }
 }
 
+// The last non-zero remainder stands out with the result line that names it.
 void Form6::highlight(QLabel* label) {
-    label->setFont(windowFont(kHighlightPointSize, true));
+    writeLook(label, [](QWidget* l) {
+        l->setFont(windowFont(kHighlightPointSize, true));
+        setTextColor(l, Colors::DarkRed);
+    });
 }
 
-void Form6::writeResult(const QString& value) {
-    writeWorkedLine(result_, QStringLiteral("PGCD (") + TextBox1->text() + QStringLiteral(";") +
-                                 TextBox2->text() + QStringLiteral(") = ") + value);
+void Form6::writeGcdLine(const QString& value) {
+    writeResult(result_, QStringLiteral("PGCD (") + TextBox1->text() + QStringLiteral(";") +
+                             TextBox2->text() + QStringLiteral(") = ") + value);
 }
 
 void Form6::compute() {
@@ -134,6 +139,7 @@ void Form6::compute() {
     TextBox1->setText(w.boxes.first);
     TextBox2->setText(w.boxes.second);
 
+    QLabel* highlighted = nullptr;
     for (int k = 0; k < kSteps; ++k) {
         const Step& s = steps_[size_t(k)];
         QLabel* const labels[] = {s.dividend, s.divisor, s.remainder, s.quotient};
@@ -142,13 +148,12 @@ void Form6::compute() {
             writeWorkedLine(label, w.texts[size_t(k * GcdSteps::kTextsPerStep + i)]);
             label->setVisible(k < w.visibleSteps);
             if (k * GcdSteps::kTextsPerStep + i == w.highlighted)
-                highlight(label);
+                highlighted = label;
         }
     }
+    setTextColor(result_, Colors::DarkRed);
     if (!w.gcd.isEmpty())
-        writeResult(w.gcd);
-
-    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (isPlainLabel(label) && label->font().bold())
-            setTextColor(label, Colors::DarkRed);
+        writeGcdLine(w.gcd);
+    if (highlighted)
+        highlight(highlighted);
 }

@@ -35,7 +35,7 @@ private:
     void compute();
     void resetLook();
     void highlight(QLabel* label);
-    void writeResult(const QString& value);
+    void writeGcdLine(const QString& value);
 
     QLineEdit* TextBox1;
     QLineEdit* TextBox2;

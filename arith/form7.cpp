@@ -4,7 +4,8 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
-#include "toolkit/solutiontext.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/solution.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -52,9 +53,9 @@ Form7::Form7(QWidget* parent)
             setTextColor(labels_[i], Colors::DarkRed);
     }
 
-    using SolutionText::fraction, SolutionText::label;
-    SolutionText::addLine(this, {label(labels_[0]), fraction(labels_[1], labels_[2])});
-    SolutionText::addLine(this,
+    using SolutionLayout::fraction, SolutionLayout::label;
+    SolutionLayout::addLine(this, {label(labels_[0]), fraction(labels_[1], labels_[2])});
+    SolutionLayout::addLine(this,
                           {label(labels_[3]), fraction(labels_[4], labels_[5]), label(labels_[6])});
     StepByStep::enable(this);
 
@@ -76,14 +77,17 @@ void Form7::TextBox_TextChanged() {
 }
 
 void Form7::Button1_Click() {
-    runWithFixedMessages([this] {
+    runWithFixedMessages(this, [this] {
         const LcmSteps::Writer writer{
             [this](LcmSteps::Text text, const QString& value) {
-                writeWorkedLine(labels_[size_t(text)], value);
+                if (text == LcmSteps::Text::Result)
+                    writeResult(labels_[size_t(text)], value);
+                else
+                    writeWorkedLine(labels_[size_t(text)], value);
             },
             [this](const QString& first, const QString& second) {
-                writeComputed(TextBox1, first);
-                writeComputed(TextBox2, second);
+                writeGiven(TextBox1, first);
+                writeGiven(TextBox2, second);
             },
         };
         LcmSteps::workOut(TextBox1->text(), TextBox2->text(), writer);

@@ -1,6 +1,7 @@
 #include "bignum/form17.h"
 
 #include "bignum/bignumtexts.h"
+#include "toolkit/solution.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 
@@ -83,11 +84,11 @@ QString Form17::b() const {
 }
 
 void Form17::writeResult(const QString& text) {
-    TextBox3->setPlainText(text);
+    ::writeResult(TextBox3, text);
 }
 
 void Form17::writeRemainder(const QString& text) {
-    TextBox4->setPlainText(text);
+    ::writeResult(TextBox4, text);
 }
 
 void Form17::Button1_Click() {
@@ -118,22 +119,22 @@ void Form17::Button6_Click() {
 }
 
 void Form17::Button7_Click() {
-    runWithDescribedError([this] { writeResult(BigNumberTexts::sum(a(), b())); });
+    runWithDescribedError(this, [this] { writeResult(BigNumberTexts::sum(a(), b())); });
 }
 
 void Form17::Button8_Click() {
-    runWithDescribedError([this] {
+    runWithDescribedError(this, [this] {
         writeResult(BigNumberTexts::difference(a(), b()));
         TextBox4->clear();
     });
 }
 
 void Form17::Button9_Click() {
-    runWithDescribedError([this] { writeResult(BigNumberTexts::product(a(), b())); });
+    runWithDescribedError(this, [this] { writeResult(BigNumberTexts::product(a(), b())); });
 }
 
 void Form17::Button10_Click() {
-    runWithDescribedError([this] {
+    runWithDescribedError(this, [this] {
         const BigNumberTexts::WithRemainder q = BigNumberTexts::quotient(a(), b());
         writeResult(q.value);
         writeRemainder(q.remainder);
@@ -141,7 +142,7 @@ void Form17::Button10_Click() {
 }
 
 void Form17::Button11_Click() {
-    runWithDescribedError([this] {
+    runWithDescribedError(this, [this] {
         // An exponent above 32767 leaves the result as it was.
         if (const std::optional<QString> power = BigNumberTexts::power(a(), b()))
             writeResult(*power);
@@ -150,7 +151,7 @@ void Form17::Button11_Click() {
 }
 
 void Form17::Button12_Click() {
-    runWithDescribedError([this] {
+    runWithDescribedError(this, [this] {
         const BigNumberTexts::WithRemainder root = BigNumberTexts::squareRoot(a());
         writeResult(root.value);
         writeRemainder(root.remainder);
@@ -158,18 +159,18 @@ void Form17::Button12_Click() {
 }
 
 void Form17::Button13_Click() {
-    runWithDescribedError([this] {
+    runWithDescribedError(this, [this] {
         if (const std::optional<QString> factorial = BigNumberTexts::factorial(a()))
             writeResult(*factorial);
     });
 }
 
 void Form17::Button14_Click() {
-    runWithDescribedError([this] { writeResult(BigNumberTexts::remainder(a(), b())); });
+    runWithDescribedError(this, [this] { writeResult(BigNumberTexts::remainder(a(), b())); });
 }
 
 void Form17::logic(const QString& Operator) {
-    runWithDescribedError(
+    runWithDescribedError(this, 
         [this, Operator] { writeResult(BigNumberTexts::logic(a(), b(), Operator)); });
 }
 

@@ -4,6 +4,7 @@
 #include "calc/prelude.h"
 #include "calc/scripterror.h"
 #include "calc/scriptparser.h"
+#include "toolkit/solution.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "common/excerpt.h"
@@ -71,8 +72,8 @@ Form16::Form16(QWidget* parent)
     TextBox1->setAccessibleName(QStringLiteral("Expression à calculer"));
     // The line takes what the interpreter reads; a paste cut to that says so once it is done.
     setTypingLimit(TextBox1, kMaxScriptLength, [this] {
-        QTimer::singleShot(0, this, [] {
-            runWithDescribedError([] { throw ScriptErrors::expressionTooLong(); });
+        QTimer::singleShot(0, this, [this] {
+            runWithDescribedError(this, [] { throw ScriptErrors::expressionTooLong(); });
         });
     });
     QPalette display = TextBox1->palette();
@@ -183,6 +184,6 @@ bool Form16::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form16::Button51_Click() {
-    runWithDescribedError(
-        [this] { TextBox2->setPlainText(evaluateCalculatorExpression(TextBox1->text())); });
+    runWithDescribedError(this, 
+        [this] { writeResult(TextBox2, evaluateCalculatorExpression(TextBox1->text())); });
 }

@@ -4,7 +4,8 @@
 #include "toolkit/controls.h"
 #include "common/conversions.h"
 #include "toolkit/errorhandling.h"
-#include "toolkit/solutiontext.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/solution.h"
 #include "toolkit/stepbystep.h"
 #include "toolkit/zoom.h"
 #include "plane/plot.h"
@@ -157,7 +158,7 @@ Form8::Form8(QWidget* parent)
     // The captions of the style controls are no part of the solution.
     auto caption = [&](const QString& name, const QString& text) {
         QLabel* label = addLabel(this, name, Qt::AlignLeft | Qt::AlignVCenter, styleFont);
-        SolutionText::leaveOut(label);
+        SolutionLayout::leaveOut(label);
         captions_.emplace_back(label, text);
     };
     caption(QStringLiteral("Label8"), QStringLiteral("Couleur de AB"));
@@ -219,7 +220,7 @@ void Form8::writeCaptions() {
 }
 
 void Form8::Button1_Click() {
-    runWithFixedMessages([this] { compute(); });
+    runWithFixedMessages(this, [this] { compute(); });
 }
 
 void Form8::compute() {
@@ -268,6 +269,7 @@ void Form8::Button2_Click() {
 }
 
 void Form8::Button5_Click() {
+    Solution::clear(this);
     Panel1->eraseSegments();
     for (QLabel* letter : letters_)
         letter->clear();

@@ -1,10 +1,11 @@
 #include "shapes/form2.h"
 
+#include "toolkit/solution.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "common/datafolder.h"
 #include "toolkit/errorhandling.h"
-#include "toolkit/solutiontext.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/zoom.h"
 #include "shapes/rtfreader.h"
 #include "shapes/shapepicture.h"
@@ -99,19 +100,19 @@ Form2::Form2(QWidget* parent)
         caption->setAccessibleName(QStringLiteral("Légende du résultat %1").arg(k + 1));
         captions_[size_t(k)] = caption;
         results_[size_t(k)] = result;
-        SolutionText::addLine(this,
-                              {SolutionText::joined({caption, result}, QStringLiteral("%1 %2"))});
+        SolutionLayout::addLine(this,
+                              {SolutionLayout::joined({caption, result}, QStringLiteral("%1 %2"))});
     }
     // The solution names the boxes by their roles; the headings of the lists are no part of it.
     for (QLabel* heading : {Label19, Label21, Label18})
-        SolutionText::leaveOut(heading);
+        SolutionLayout::leaveOut(heading);
     for (QLabel* caption : inputCaptions_)
-        SolutionText::leaveOut(caption);
+        SolutionLayout::leaveOut(caption);
 
     Label17 =
         addLabel(this, QStringLiteral("Label17"), Qt::AlignLeft | Qt::AlignVCenter, headingFont);
     Label17->setText(QStringLiteral("Les formules :"));
-    SolutionText::leaveOut(Label17);
+    SolutionLayout::leaveOut(Label17);
     RichTextBox1 = new QTextEdit(this);
     placeControl(RichTextBox1, QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);
@@ -205,7 +206,7 @@ void Form2::TextBox1_TextChanged(QObject* trigger) {
     if (!figure || figure->isSeparator())
         return;
 
-    runWithDescribedError(
+    runWithDescribedError(this, 
         [&] {
             PictureBox1->setPicture(Catalogue::picturePath(Catalogue::pictureNumber(list, row)));
             Label20->setText(figure->heading);
@@ -213,7 +214,7 @@ void Form2::TextBox1_TextChanged(QObject* trigger) {
             if (!hasNeededBoxes(*figure, boxes))
                 return;
             workOut(*figure, boxes, [this](int result, const QString& text) {
-                results_[size_t(result - 1)]->setText(text);
+                writeResult(results_[size_t(result - 1)], text);
             });
         },
         kErrorFirstLine, kErrorTitle);

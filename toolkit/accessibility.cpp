@@ -1,10 +1,14 @@
 #include "toolkit/accessibility.h"
 
+#include "toolkit/solution.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QSet>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
@@ -41,8 +45,9 @@ public:
         const QString role = roleOf(l);
         switch (t) {
         case QAccessible::Name:
+            // An empty result place says nothing: a window that opens is read without them.
             if (!role.isEmpty())
-                return role;
+                return spokenText(l).isEmpty() ? QString() : role;
             return l->accessibleName().isEmpty() ? spokenText(l) : l->accessibleName();
         case QAccessible::Description:
             if (!l->accessibleDescription().isEmpty())
@@ -53,6 +58,14 @@ public:
         default:
             return QAccessibleWidget::text(t);
         }
+    }
+
+    // A label that shows nothing is nothing to a screen reader.
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (spokenText(label()).isEmpty())
+            s.invisible = true;
+        return s;
     }
 
     // The text interface: the spoken text, read only, without selection or cursor.
@@ -117,26 +130,75 @@ private:
     QString heard_;
 };
 
+// Keys held down: a screen reader echoes a key as it is pressed, and what it is told while it
+// echoes is cut short. A computation started by a key is told once the keys are up again.
+class KeysDown : public QObject {
+    Q_OBJECT
+public:
+    static KeysDown& instance() {
+        static KeysDown* keys = [] {
+            auto* k = new KeysDown;
+            qApp->installEventFilter(k);
+            return k;
+        }();
+        return *keys;
+    }
+    bool any() const { return !down_.isEmpty(); }
+
+signals:
+    void allUp();
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->isAutoRepeat())
+                return false;
+            if (event->type() == QEvent::KeyPress) {
+                down_.insert(key->key());
+            } else if (down_.remove(key->key()) && down_.isEmpty()) {
+                emit allUp();
+            }
+        } else if (event->type() == QEvent::ApplicationDeactivate && !down_.isEmpty()) {
+            down_.clear();
+            emit allUp();
+        }
+        return false;
+    }
+
+private:
+    QSet<int> down_;
+};
+
 // A screen reader speaks a text change only on the control in hand, and never on a label: the
 // new results of a window are told as a notification, which it speaks wherever the focus is.
-// What one computation writes is told once, when it is done: the last line it wrote (the
-// result) first, then every other result the window shows, in the window's own order.
+// What one computation shows (toolkit/solution.h), or one step of it, is told once: its last
+// result first, then every other result the window shows, in the window's own order.
 class ResultAnnouncer : public QObject {
     Q_OBJECT
 public:
-    explicit ResultAnnouncer(QWidget* window) : QObject(window) {}
-
-    static ResultAnnouncer* of(QWidget* window) {
-        auto* found = window->findChild<ResultAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
-        return found ? found : new ResultAnnouncer(window);
+    explicit ResultAnnouncer(Solution::Record* record)
+        : QObject(record->window()), record_(record) {
+        connect(record, &Solution::Record::started, this, [this] { shown_.clear(); });
+        connect(record, &Solution::Record::ended, this, [this] {
+            for (const Solution::Entry& e : record_->entries())
+                if (e.control && e.kind != Solution::Kind::Look && record_->shownEntry(e.control))
+                    shown_ << e.control;
+            tell();
+        });
+        connect(record, &Solution::Record::revealed, this, [this](const QList<QWidget*>& controls) {
+            for (QWidget* c : controls)
+                shown_ << c;
+            // Revealed during the computation (its first step), it is told at its end.
+            if (!record_->inProgress())
+                tell();
+        });
     }
 
-    void written(QLabel* label) {
-        std::erase(written_, label);
-        written_.emplace_back(label);
-        if (std::exchange(pending_, true))
-            return;
-        QMetaObject::invokeMethod(this, &ResultAnnouncer::announce, Qt::QueuedConnection);
+    static void follow(QWidget* window) {
+        Solution::Record* record = Solution::Record::of(window);
+        if (!window->findChild<ResultAnnouncer*>(QString(), Qt::FindDirectChildrenOnly))
+            new ResultAnnouncer(record);
     }
 
     QWidget* window() const { return static_cast<QWidget*>(parent()); }
@@ -148,26 +210,44 @@ private:
         return label && label->isVisible() && !spokenText(label).isEmpty();
     }
 
-    void announce() {
-        pending_ = false;
+    void tell() {
         QLabel* last = nullptr;
-        for (const QPointer<QLabel>& label : std::exchange(written_, {}))
-            if (shown(label))
+        for (const QPointer<QWidget>& control : std::exchange(shown_, {})) {
+            auto* label = qobject_cast<QLabel*>(control.data());
+            if (label && isResultLabel(label) && shown(label))
                 last = label;
+        }
         if (!last)
             return;
         QStringList others;
         for (QLabel* label : window()->findChildren<QLabel*>())
-            if (label != last && label->window() == window() && isResultLabel(label) &&
-                shown(label))
+            if (label != last && isResultLabel(label) && shown(label))
                 others.append(spokenText(label));
         result_ = spokenText(last);
         working_ = others.join(QStringLiteral(" ; "));
+        // Computations that follow each other before it is told (a key typed in a box that
+        // computes as it changes) are told as one, the last.
+        if (std::exchange(pending_, true))
+            return;
+        if (KeysDown::instance().any())
+            connect(&KeysDown::instance(), &KeysDown::allUp, this, &ResultAnnouncer::queue,
+                    Qt::SingleShotConnection);
+        else
+            queue();
+    }
+
+    void queue() {
+        QMetaObject::invokeMethod(this, &ResultAnnouncer::notify, Qt::QueuedConnection);
+    }
+
+    void notify() {
+        pending_ = false;
         QAccessibleEvent appeared(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&appeared);
     }
 
-    std::vector<QPointer<QLabel>> written_;
+    Solution::Record* record_;
+    QList<QPointer<QWidget>> shown_;
     bool pending_ = false;
     QString result_, working_;
 };
@@ -225,9 +305,6 @@ void relayUpdate(QAccessibleEvent* event) {
         if (auto* label = qobject_cast<QLabel*>(event->object()); label && isResultLabel(label)) {
             if (auto* face = dynamic_cast<LabelAccessible*>(event->accessibleInterface()))
                 face->announceNewText();
-            // Told even when the text is the one heard last: cleared in between (which says
-            // nothing) and written again, it is the result of a new computation.
-            ResultAnnouncer::of(label->window())->written(label);
             return;
         }
     }
@@ -249,6 +326,8 @@ void setResultRole(QLabel* label, const QString& role) {
     installAccessibility();
     label->setAccessibleName(QString());
     label->setProperty(kRoleProperty, role);
+    // Its window tells what each computation shows of its results.
+    ResultAnnouncer::follow(label->window());
     // Made now, the interface starts from the text the label holds.
     QAccessible::queryAccessibleInterface(label);
 }

@@ -1,7 +1,7 @@
 #include "toolkit/controls.h"
 
 #include "toolkit/picturelayout.h"
-#include "toolkit/stepbystep.h"
+#include "toolkit/solution.h"
 #include "toolkit/zoom.h"
 
 #include <QAbstractButton>
@@ -185,15 +185,20 @@ void fitWhole(QWidget* control, const QString& text) {
 } // namespace
 
 void writeComputed(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    fitWhole(box, text);
-    box->setCursorPosition(0);
+    Solution::write(box, text, Solution::Kind::Computed, [text](QWidget* control) {
+        auto* box = static_cast<QLineEdit*>(control);
+        box->setText(text);
+        fitWhole(box, text);
+        box->setCursorPosition(0);
+    });
 }
 
 void writeComputed(QLabel* label, const QString& text) {
-    label->setText(text);
-    fitWhole(label, text);
-    StepByStep::noteWritten(label);
+    Solution::write(label, text, Solution::Kind::Line, [text](QWidget* control) {
+        auto* label = static_cast<QLabel*>(control);
+        label->setText(text);
+        fitWhole(label, text);
+    });
 }
 
 bool restoreComputedLook(QWidget* control) {

@@ -45,8 +45,8 @@ int typingLimit(const QLineEdit* box);
 // Writes a computed value into a box or a label, whole: where it does not fit, the control's
 // font shrinks (down to a readable size) until it does, and past that the control widens about
 // its centre. A box takes its normal look back at its next change (typing, clearing, another
-// value); a label at its next computed value. A label's value is a worked line
-// (toolkit/stepbystep.h).
+// value); a label at its next computed value. In a box the value is a value found by the
+// computation under way, in a label a worked line (toolkit/solution.h).
 void writeComputed(QLineEdit* box, const QString& text);
 void writeComputed(QLabel* label, const QString& text);
 // Around a zoom: a computed value's shrunk font and widened place give way to the control's

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/solution.h"
 
 #include <new>
 
@@ -27,7 +28,9 @@ void setSilentFailureSink(std::function<void(const QString& description)> sink) 
     silentFailureSink() = std::move(sink);
 }
 
-bool runWithFixedMessages(const std::function<void()>& routine, const QString& overflowMessage) {
+bool runWithFixedMessages(QWidget* window, const std::function<void()>& routine,
+                          const QString& overflowMessage) {
+    const Solution::Computation computation(window);
     try {
         routine();
         return true;
@@ -44,8 +47,9 @@ bool runWithFixedMessages(const std::function<void()>& routine, const QString& o
     return false;
 }
 
-bool runWithDescribedError(const std::function<void()>& routine, const QString& firstLine,
-                           const QString& title) {
+bool runWithDescribedError(QWidget* window, const std::function<void()>& routine,
+                           const QString& firstLine, const QString& title) {
+    const Solution::Computation computation(window);
     QString description;
     try {
         routine();

@@ -3,8 +3,11 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 // The two ways a compute routine reports a failure. The routine stops at the failure; what it
-// wrote before stays on screen.
+// wrote before stays on screen. Each runs the routine as one computation of `window`
+// (toolkit/solution.h), from its start to its end or failure, the message included.
 
 inline const QString kTypeMismatchMessage = QStringLiteral("Vérifier le contenu de vos cases");
 inline const QString kOverflowMessage = QStringLiteral("Nombres trop longs");
@@ -20,11 +23,11 @@ void setSilentFailureSink(std::function<void(const QString& description)> sink);
 
 // Fixed messages: a type mismatch and an overflow each have their message, any other failure
 // shows nothing. Returns true when the routine ran to its end.
-bool runWithFixedMessages(const std::function<void()>& routine,
+bool runWithFixedMessages(QWidget* window, const std::function<void()>& routine,
                           const QString& overflowMessage = kOverflowMessage);
 
 // Described: the first line, two line breaks and the failure's description, with an
 // information icon. Returns true when the routine ran to its end.
-bool runWithDescribedError(const std::function<void()>& routine,
+bool runWithDescribedError(QWidget* window, const std::function<void()>& routine,
                            const QString& firstLine = kDescribedFirstLine,
                            const QString& title = kDescribedTitle);

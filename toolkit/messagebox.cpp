@@ -1,6 +1,6 @@
 #include "toolkit/messagebox.h"
 
-#include "toolkit/stepbystep.h"
+#include "toolkit/solution.h"
 #include "toolkit/zoom.h"
 
 #include <QApplication>
@@ -20,8 +20,9 @@ MessageSink setMessageSink(MessageSink s) {
 }
 
 void showMessage(const QString& text, const QString& title, MessageIcon icon) {
-    // The message shows at once; the lines written before it wait for their steps.
-    StepByStep::holdWrittenLines();
+    // The message is an entry of the computation under way: it shows at once, over what the
+    // computation shows so far.
+    Solution::noteMessage(text);
     const Message m{text, title.isEmpty() ? kProgramTitle : title, icon};
     if (sink()) {
         sink()(m);

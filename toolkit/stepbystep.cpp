@@ -3,20 +3,26 @@
 #include "toolkit/controls.h"
 #include "toolkit/picturelayout.h"
 #include "common/settings.h"
-#include "toolkit/solutiontext.h"
+#include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/windowpart.h"
 #include "toolkit/zoom.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
-#include <QTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <algorithm>
+#include <limits>
 
 namespace StepByStep {
 
 namespace {
+
+using Solution::Entry;
+using Solution::Kind;
 
 const QString kStepByStep = QStringLiteral("Pas à pas");
 const QString kNextStep = QStringLiteral("Étape suivante");
@@ -39,16 +45,17 @@ public:
         setPalette(p);
         setMargin(4);
         setFrameShape(QFrame::Box);
-        SolutionText::leaveOut(this);
+        SolutionLayout::leaveOut(this);
         // No size until it has something to say: the zoom then scales nothing of it.
         setGeometry(0, 0, 0, 0);
         hide();
     }
 };
 
-class Recorder : public QObject {
+class Recorder : public QObject, public Solution::Gate {
 public:
-    explicit Recorder(QWidget* window) : QObject(window), window_(window) {
+    explicit Recorder(QWidget* window)
+        : QObject(window), window_(window), record_(Solution::Record::of(window)) {
         toggle_ = addAction(kStepByStep, QStringLiteral("StepByStepAction"));
         toggle_->setCheckable(true);
         toggle_->setChecked(userChoice(kSettingKey, false).toBool());
@@ -57,82 +64,45 @@ public:
         next_->setShortcut(kNextStepKey);
         showAll_ = addAction(kShowAll, QStringLiteral("ShowAllStepsAction"));
         prompt_ = new Prompt(window);
+        record_->setGate(this);
         connect(toggle_, &QAction::toggled, this, &Recorder::turned);
         connect(next_, &QAction::triggered, this, &Recorder::revealNext);
         connect(showAll_, &QAction::triggered, this, &Recorder::revealAll);
+        connect(record_, &Solution::Record::started, this, &Recorder::forget);
+        connect(record_, &Solution::Record::written, this, [this](const Entry& e) {
+            // A message shows at once, over a window that shows the first step.
+            if (e.kind == Kind::Message)
+                settle();
+        });
+        connect(record_, &Solution::Record::ended, this, &Recorder::settle);
+        connect(record_, &Solution::Record::dropped, this, &Recorder::forget);
         window->installEventFilter(this);
         update();
     }
 
-    static QPointer<Recorder>& open() {
-        static QPointer<Recorder> recorder;
-        return recorder;
-    }
+    QAction* toggle() const { return toggle_; }
 
-    void written(QLabel* label) {
-        if (!toggle_->isChecked())
-            return;
-        if (!open_)
-            begin();
-        if (!written_.contains(label))
-            written_ << label;
-    }
-
-    void settle() {
-        if (!open_)
-            return;
-        open_ = false;
-        if (open() == this)
-            open().clear();
-        for (QLabel* label : std::as_const(written_)) {
-            if (!label || label->text().isEmpty() || !label->isVisibleTo(window_) || inSteps(label))
-                continue;
-            QList<QLabel*> step;
-            for (QLabel* l : SolutionText::pieceOf(label))
-                if (!l->text().isEmpty() && l->isVisibleTo(window_) && !inSteps(l))
-                    step << l;
-            if (steps_.isEmpty()) {
-                shown_ = 1; // the first line shows at once
-                for (QLabel* l : std::as_const(step))
-                    revealed_.insert(l, l->text());
-            } else {
-                for (QLabel* l : std::as_const(step))
-                    held_.push_back({l, l->text()});
-            }
-            steps_ << step;
-        }
-        for (const Held& h : held_)
-            if (h.label && h.label->text() == h.text)
-                h.label->clear();
-        written_.clear();
-        update();
-    }
-
-    // A message box is about to show: what was written waits for its steps, and lines written
-    // after the message belong to the same computation.
-    void holdForMessage() {
-        settle();
-        continuing_ = true;
-    }
+    bool holds(const Entry&) override { return toggle_->isChecked(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Every command runs in a button's click: once it has run, the computation is over.
-        // The buttons are all there by the time the window shows.
+        // An edit of a box ends the steps. The boxes are all there by the time the window shows.
+        // The window scrolled in its frame, or took another size.
+        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            place();
         if (watched == window_ && event->type() == QEvent::Show && !watching_) {
             watching_ = true;
-            for (QAbstractButton* b : window_->findChildren<QAbstractButton*>())
-                connect(b, &QAbstractButton::clicked, this, &Recorder::commandDone);
+            for (QLineEdit* b : window_->findChildren<QLineEdit*>())
+                connect(b, &QLineEdit::textChanged, this, &Recorder::edited);
+            for (QPlainTextEdit* b : window_->findChildren<QPlainTextEdit*>())
+                connect(b, &QPlainTextEdit::textChanged, this, &Recorder::edited);
+            for (QTextEdit* b : window_->findChildren<QTextEdit*>())
+                connect(b, &QTextEdit::textChanged, this, &Recorder::edited);
         }
         return false;
     }
 
 private:
-    struct Held {
-        QPointer<QLabel> label;
-        QString text;
-    };
-
     QAction* addAction(const QString& text, const QString& name) {
         auto* action = new QAction(text, window_);
         action->setObjectName(name);
@@ -141,73 +111,82 @@ private:
         return action;
     }
 
-    bool inSteps(const QLabel* label) const {
-        for (const auto& step : steps_)
-            if (step.contains(label))
-                return true;
-        return false;
-    }
-
-    void begin() {
-        if (!continuing_)
-            forget();
-        open_ = true;
-        open() = this;
-        // A computation started by anything but a button ends when its event is handled.
-        QTimer::singleShot(0, this, [this] {
-            settle();
-            continuing_ = false;
+    // The held entries not yet in a step become steps, in reading order, the results last;
+    // the first step of a computation shows at once.
+    void settle() {
+        // An entry that shows nothing (an empty text, a hidden control) is no step.
+        record_->revealWhere([this](const Entry& e) {
+            return !placed_.contains(e.order) && e.kind != Kind::Look &&
+                   (e.text.isEmpty() || !e.control || !e.control->isVisibleTo(window_));
         });
-    }
-
-    // The held lines of a computation that is over stay empty: its labels belong to the next.
-    void forget() {
-        held_.clear();
-        steps_.clear();
-        revealed_.clear();
-        shown_ = 0;
-    }
-
-    void commandDone() {
-        if (open_) {
-            settle();
-        } else if (!steps_.isEmpty() && linesChanged()) {
-            // The lines were cleared (or written by hand): nothing is left to reveal.
-            forget();
+        std::vector<const Entry*> waiting;
+        for (const Entry& e : record_->held())
+            if (!placed_.contains(e.order))
+                waiting.push_back(&e);
+        if (waiting.empty()) {
             update();
+            return;
         }
-        continuing_ = false;
+        const auto rank = [](const Entry* e) {
+            const qsizetype r = e->control ? SolutionLayout::readingRank(e->control) : -1;
+            return r < 0 ? std::numeric_limits<qsizetype>::max() : r;
+        };
+        // In the order written: a value found or a highlight goes with the entry before it,
+        // the labels of one part of a line go together.
+        struct Unit {
+            QList<quint64> orders;
+            bool result;
+            qsizetype rank;
+        };
+        std::vector<Unit> units;
+        QList<QLabel*> piece;
+        for (const Entry* e : waiting) {
+            auto* label = qobject_cast<QLabel*>(e->control.data());
+            const bool joins = !units.empty() && (e->kind == Kind::Computed ||
+                                                  e->kind == Kind::Look ||
+                                                  (label && piece.contains(label)));
+            if (!joins) {
+                units.push_back({{}, e->kind == Kind::Result, rank(e)});
+                piece = label ? SolutionLayout::pieceOf(label) : QList<QLabel*>();
+            }
+            units.back().orders << e->order;
+            placed_.insert(e->order);
+        }
+        // Then in reading order, the results last.
+        std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+            return std::pair(a.result, a.rank) < std::pair(b.result, b.rank);
+        });
+        for (const Unit& u : units)
+            steps_.append(u.orders);
+        if (shown_ == 0)
+            revealNext();
+        update();
     }
 
-    // Whether a line shown so far no longer reads what it showed.
-    bool linesChanged() const {
-        for (int i = 0; i < shown_ && i < steps_.size(); ++i)
-            for (QLabel* l : steps_[i])
-                if (l->text() != revealed_.value(l, l->text()))
-                    return true;
-        return false;
+    // The steps are over: what they held back goes.
+    void forget() {
+        steps_.clear();
+        placed_.clear();
+        shown_ = 0;
+        update();
+    }
+
+    void edited() {
+        if (record_->inProgress() || record_->applying() || shown_ >= steps_.size())
+            return;
+        record_->dropHeld(qobject_cast<QWidget*>(sender()));
+        forget();
     }
 
     void revealNext() {
-        settle();
         if (shown_ >= steps_.size())
             return;
-        for (QLabel* l : std::as_const(steps_[shown_]))
-            for (auto it = held_.begin(); it != held_.end(); ++it)
-                if (it->label == l) {
-                    // Nothing written it over since it was held: its line comes back.
-                    if (l->text().isEmpty())
-                        l->setText(it->text);
-                    revealed_.insert(l, l->text());
-                    held_.erase(it);
-                    break;
-                }
-        ++shown_;
+        const QList<quint64> step = steps_[shown_++];
+        record_->revealWhere([&step](const Entry& e) { return step.contains(e.order); });
         update();
     }
 
     void revealAll() {
-        settle();
         while (shown_ < steps_.size())
             revealNext();
     }
@@ -216,8 +195,8 @@ private:
         rememberUserChoice(kSettingKey, on);
         if (!on) {
             revealAll();
+            record_->reveal();
             forget();
-            update();
         }
     }
 
@@ -233,30 +212,38 @@ private:
                              .arg(steps_.size())
                              .arg(kNextStepKey.toString(QKeySequence::NativeText), kNextStep));
         prompt_->adjustSize();
-        // The window's picture may give the prompt a place of its own, where it hides nothing;
-        // else it stands in the top right corner.
+        place();
+    }
+
+    // The window's picture may give the prompt a place of its own, where it hides nothing;
+    // else it stands in the top right corner. Where the window scrolls in its frame and that
+    // place is out of view, the prompt stands in the top right corner of what is in view.
+    void place() {
+        if (prompt_->isHidden())
+            return;
         const PictureLayout* layout = PictureLayout::of(window_);
+        const int margin = Zoom::scaled(kPromptMargin);
+        QRect at(QPoint(window_->width() - prompt_->width() - margin, margin), prompt_->size());
         if (layout && layout->has(kPromptName))
-            prompt_->move(layout->place(kPromptName).topLeft());
-        else
-            prompt_->move(window_->width() - prompt_->width() - Zoom::scaled(kPromptMargin),
-                          Zoom::scaled(kPromptMargin));
+            at.moveTopLeft(layout->place(kPromptName).topLeft());
+        const QRect inView = window_->visibleRegion().boundingRect();
+        if (!inView.isEmpty() && !inView.contains(at))
+            at.moveTopLeft(QPoint(inView.right() + 1 - prompt_->width() - margin,
+                                  inView.top() + margin));
+        prompt_->move(at.topLeft());
         prompt_->raise();
     }
 
     QWidget* window_;
+    Solution::Record* record_;
     QAction* toggle_;
     QAction* next_;
     QAction* showAll_;
     QLabel* prompt_;
     bool watching_ = false;
-    bool open_ = false;
-    bool continuing_ = false;
-    QList<QPointer<QLabel>> written_;
-    QList<QList<QLabel*>> steps_;
+    QList<QList<quint64>> steps_;
+    QSet<quint64> placed_;
     int shown_ = 0;
-    std::vector<Held> held_;
-    QHash<const QLabel*, QString> revealed_;
 };
 
 } // namespace
@@ -266,19 +253,9 @@ void enable(QWidget* window) {
         new Recorder(window);
 }
 
-void noteWritten(QLabel* label) {
-    if (Recorder* r = partAbove<Recorder>(label))
-        r->written(label);
-}
-
-void holdWrittenLines() {
-    if (Recorder* r = Recorder::open())
-        r->holdForMessage();
+QAction* toggleOf(const QWidget* window) {
+    const Recorder* r = partOf<Recorder>(window);
+    return r ? r->toggle() : nullptr;
 }
 
 } // namespace StepByStep
-
-void writeWorkedLine(QLabel* label, const QString& text) {
-    label->setText(text);
-    StepByStep::noteWritten(label);
-}

@@ -2,14 +2,16 @@
 
 #include <QString>
 
-class QLabel;
+class QAction;
 class QWidget;
 
-// "Pas à pas": a computation shows its first worked line only, and each "Étape suivante" (F6)
-// the next one, in the order the computation wrote them, so that its result comes last; "Tout
-// afficher" shows the rest. A line is held by taking its text away and revealed by giving it
-// back, so a screen reader hears each line as it comes. The parts a window reads together (a
-// fraction, a division) come as one step (toolkit/solutiontext.h). Messages are not held.
+// "Pas à pas": a computation shows its first step only, and each "Étape suivante" (F6) the
+// next one, so that its result comes last; "Tout afficher" shows the rest. The steps are the
+// entries of the window's solution record (toolkit/solution.h) in reading order: a part of a
+// line read together (a fraction, a division) is one step, a value found in a box or a
+// highlight comes with the line that finds it, the results come last, a value given and a
+// message show at once. An edit of a box ends the steps (what was held back is dropped); a new
+// computation starts from the whole of the last one.
 namespace StepByStep {
 
 inline const QString kSettingKey = QStringLiteral("StepByStep");
@@ -19,14 +21,7 @@ inline const QString kPromptName = QStringLiteral("StepPrompt");
 // the pupil turns it on, remembered in the user's settings), "Étape suivante", "Tout afficher".
 void enable(QWidget* window);
 
-// A worked line was written into this label by a computation.
-void noteWritten(QLabel* label);
-
-// The lines written so far by the computation under way are held now: a message box is about
-// to show over the window.
-void holdWrittenLines();
+// The window's "Pas à pas" action, or none: for a menu of its own (the main window's).
+QAction* toggleOf(const QWidget* window);
 
 } // namespace StepByStep
-
-// Writes a computation's worked line into its label.
-void writeWorkedLine(QLabel* label, const QString& text);

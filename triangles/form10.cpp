@@ -4,7 +4,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/solutiontext.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/solution.h"
 #include "toolkit/stepbystep.h"
 #include "triangles/thalesconverse.h"
 #include "triangles/thalesmessages.h"
@@ -56,9 +57,9 @@ Form10::Form10(QWidget* parent)
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
                         windowFont(10));
     // Each ratio reads with the names the picture writes before it, and comes as one step.
-    SolutionText::addLine(this, {SolutionText::joined({labels_[0], labels_[1], labels_[4]},
+    SolutionLayout::addLine(this, {SolutionLayout::joined({labels_[0], labels_[1], labels_[4]},
                                                       QStringLiteral("AM/AB = %1/%2 = %3"))});
-    SolutionText::addLine(this, {SolutionText::joined({labels_[2], labels_[3], labels_[5]},
+    SolutionLayout::addLine(this, {SolutionLayout::joined({labels_[2], labels_[3], labels_[5]},
                                                       QStringLiteral("AN/AC = %1/%2 = %3"))});
     StepByStep::enable(this);
     setDefaultButton(Button1);
@@ -74,7 +75,7 @@ void Form10::Form10_Load() {
 }
 
 void Form10::Button1_Click() {
-    runWithFixedMessages([this] { compute(); });
+    runWithFixedMessages(this, [this] { compute(); });
 }
 
 void Form10::compute() {
@@ -97,7 +98,7 @@ void Form10::compute() {
                                               boxes_[from + 2]->text(), boxes_[from + 3]->text()});
     if (!fractions) {
         // No ratio with a length of 0: say so rather than compare two empty texts.
-        labels_[6]->setText(kZeroLength);
+        writeResult(labels_[6], kZeroLength);
         return;
     }
     writeComputed(labels_[4], fractions->amValue);
@@ -106,7 +107,7 @@ void Form10::compute() {
     writeComputed(labels_[1], fractions->abDenominator);
     writeComputed(labels_[2], fractions->anNumerator);
     writeComputed(labels_[3], fractions->acDenominator);
-    writeWorkedLine(labels_[6], fractions->parallel ? kParallel : kNotParallel);
+    writeResult(labels_[6], fractions->parallel ? kParallel : kNotParallel);
 }
 
 void Form10::Button2_Click() {

@@ -4,6 +4,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -69,6 +71,12 @@ Form12::Form12(QWidget* parent)
             groups_[size_t(g)][size_t(l)] = label;
         }
 
+    // The groups are worked out in the order the data allow; they read one after the other.
+    QList<QWidget*> readingOrder;
+    for (const auto& group : groups_)
+        for (QLabel* label : group)
+            readingOrder << label;
+    SolutionLayout::setReadingOrder(this, readingOrder);
     StepByStep::enable(this);
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, TextBox4, TextBox5, TextBox6, Button1, Button3});
@@ -85,10 +93,11 @@ void Form12::Form12_Load() {
 }
 
 void Form12::Button1_Click() {
-    runWithFixedMessages([this] { compute(); }, kOverflowMessageLong);
+    runWithFixedMessages(this, [this] { compute(); }, kOverflowMessageLong);
 }
 
 void Form12::Button3_Click() {
+    Solution::clear(this);
     for (QLineEdit* b : boxes_)
         b->clear();
     for (const auto& group : groups_)

@@ -3,6 +3,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/solution.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -75,13 +76,14 @@ void Form13::Form13_Load() {
 
 // The boxes are read leniently: nothing typed can fail, so there is no error handling here.
 void Form13::Button1_Click() {
+    const Solution::Computation computation(this);
     RightTexts typed;
     for (size_t i = 0; i < boxes_.size(); ++i)
         typed[i] = boxes_[i]->text();
     const RightTriangleWorking w = solveRightTriangle(typed);
     for (size_t i = 0; i < boxes_.size(); ++i)
         if (boxes_[i]->text() != w.boxes[i])
-            boxes_[i]->setText(w.boxes[i]);
+            writeGiven(boxes_[i], w.boxes[i]);
     if (w.wrongCount) {
         showMessage(kTwoBoxesSuffice);
         return;
@@ -94,6 +96,7 @@ void Form13::Button1_Click() {
 }
 
 void Form13::Button3_Click() {
+    Solution::clear(this);
     for (QLineEdit* b : boxes_)
         b->clear();
     for (QLabel* line : lines_)

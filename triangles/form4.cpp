@@ -4,7 +4,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/solutiontext.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/solution.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -51,9 +52,9 @@ Form4::Form4(QWidget* parent)
     setResultRole(Label9, QStringLiteral("Résultat"));
     setTextColor(Label9, Colors::DarkRed);
 
-    SolutionText::addLine(
+    SolutionLayout::addLine(
         this,
-        {SolutionText::joined({Label9}, QStringLiteral("D'après le théorème de pythagore : %1"))});
+        {SolutionLayout::joined({Label9}, QStringLiteral("D'après le théorème de pythagore : %1"))});
     StepByStep::enable(this);
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});
@@ -70,10 +71,11 @@ void Form4::Form4_Load() {
 }
 
 void Form4::Button1_Click() {
-    runWithFixedMessages([this] { compute(); }, kOverflowMessageLong);
+    runWithFixedMessages(this, [this] { compute(); }, kOverflowMessageLong);
 }
 
 void Form4::Button2_Click_1() {
+    Solution::clear(this);
     for (QLineEdit* b : {TextBox1, TextBox2, TextBox3}) {
         b->clear();
         resetTextColor(b);
@@ -97,7 +99,7 @@ void Form4::compute() {
     clearWorking();
     workOutTheorem(
         {TextBox1->text(), TextBox2->text(), TextBox3->text()},
-        {.zero = [this](Side side, const QString& zero) { box(side)->setText(zero); },
+        {.zero = [this](Side side, const QString& zero) { writeGiven(box(side), zero); },
          .line = [this](int line,
                         const QString& text) { writeWorkedLine(lines_[size_t(line - 1)], text); },
          .found =
@@ -105,6 +107,6 @@ void Form4::compute() {
                  writeComputed(box(side), value);
                  setTextColor(box(side), Colors::Red);
              },
-         .result = [this](const QString& text) { writeWorkedLine(Label9, text); },
+         .result = [this](const QString& text) { writeResult(Label9, text); },
          .message = [](const QString& text) { showMessage(text); }});
 }

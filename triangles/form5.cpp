@@ -4,7 +4,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/solutiontext.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/solution.h"
 #include "toolkit/stepbystep.h"
 #include "triangles/thalesmessages.h"
 
@@ -80,10 +81,10 @@ Form5::Form5(QWidget* parent)
     Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer les cases"),
                         windowFont(10));
     // The proportion after "Donc :" reads as its three fractions.
-    SolutionText::addLine(this,
-                          {SolutionText::fraction(cells_[0], cells_[1]),
-                           SolutionText::fraction(cells_[2], cells_[3], QStringLiteral("=")),
-                           SolutionText::fraction(cells_[4], cells_[5], QStringLiteral("="))});
+    SolutionLayout::addLine(this,
+                          {SolutionLayout::fraction(cells_[0], cells_[1]),
+                           SolutionLayout::fraction(cells_[2], cells_[3], QStringLiteral("=")),
+                           SolutionLayout::fraction(cells_[4], cells_[5], QStringLiteral("="))});
     StepByStep::enable(this);
     setDefaultButton(Button1);
 
@@ -111,7 +112,7 @@ void Form5::showLengthNames() {
 }
 
 void Form5::Button1_Click() {
-    runWithFixedMessages([this] { compute(); });
+    runWithFixedMessages(this, [this] { compute(); });
 }
 
 void Form5::compute() {
@@ -150,7 +151,7 @@ void Form5::compute() {
 
     for (size_t i = 0; i < kLengthCount; ++i)
         if (!given[i].isEmpty())
-            cells_[i]->setText(box(figure, Length(i))->text());
+            writeGiven(cells_[i], box(figure, Length(i))->text());
 }
 
 void Form5::Button3_Click() {

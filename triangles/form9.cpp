@@ -4,6 +4,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/solution.h"
 #include "toolkit/stepbystep.h"
 #include "triangles/pythagorasconverse.h"
 
@@ -72,10 +73,11 @@ void Form9::Form9_Load() {
 }
 
 void Form9::Button1_Click() {
-    runWithFixedMessages([this] { compute(); });
+    runWithFixedMessages(this, [this] { compute(); });
 }
 
 void Form9::Button2_Click() {
+    Solution::clear(this);
     for (QLineEdit* b : {TextBox1, TextBox2, TextBox3})
         b->clear();
     for (QLabel* l : {Label1, Label2, Label3, Label9, Label4, Label5})
@@ -90,6 +92,9 @@ void Form9::compute() {
     QLabel* const lines[] = {Label1, Label2, Label3, Label9, Label4, Label5};
     workOutConverse(TextBox1->text(), TextBox2->text(), TextBox3->text(),
                     [&lines](ConverseLine line, const QString& text) {
-                        writeWorkedLine(lines[int(line)], text);
+                        if (line == ConverseLine::Conclusion)
+                            writeResult(lines[int(line)], text);
+                        else
+                            writeWorkedLine(lines[int(line)], text);
                     });
 }

@@ -264,9 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The copies of a, b, c and d are named by their row; a factor line is read without the line
-// breaks that frame it.
+// The copies of a, b, c and d are named by their row once they show; a factor line is read
+// without the line breaks that frame it.
 TEST_F(Form11Test, AScreenReaderNamesTheCopiesByTheirRowAndReadsFactorLinesFlat) {
+    EXPECT_TRUE(spokenName(label(1)).isEmpty()) << "an empty place says nothing";
+    operate("6", "5", "10", "7");
     EXPECT_EQ(spokenName(label(1)), QStringLiteral("Somme : numérateur de la première fraction"));
     EXPECT_EQ(spokenName(label(8)),
               QStringLiteral("Différence : dénominateur de la deuxième fraction"));
@@ -274,7 +276,6 @@ TEST_F(Form11Test, AScreenReaderNamesTheCopiesByTheirRowAndReadsFactorLinesFlat)
               QStringLiteral("Produit : numérateur de la deuxième fraction"));
     EXPECT_EQ(spokenName(label(16)),
               QStringLiteral("Quotient : dénominateur de la deuxième fraction"));
-    operate("6", "5", "10", "7");
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(label(QStringLiteral("P1")));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text(QAccessible::Description), QStringLiteral("2x2x3x5"));

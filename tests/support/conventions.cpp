@@ -8,6 +8,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/picturelayout.h"
 #include "common/settings.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/solutiontext.h"
 #include "toolkit/stepbystep.h"
 #include "toolkit/zoom.h"
@@ -95,7 +96,7 @@ QString onOneLine(const QLabel* label) {
 
 // A label shown with every label read with it (a caption with its value, a fraction).
 bool shownWhole(QLabel* label, const QWidget* window) {
-    for (const QLabel* l : SolutionText::pieceOf(label))
+    for (const QLabel* l : SolutionLayout::pieceOf(label))
         if (!l->isVisibleTo(window) || onOneLine(l).isEmpty())
             return false;
     return true;
@@ -206,11 +207,21 @@ TEST_P(Conventions, EveryControlHasItsPlaceInThePictureAndLiesInsideIt) {
     }
 }
 
+// A result label is named by its role once it shows a text (below); until then it is nothing
+// to a screen reader, so that a window that opens is read without its empty result places.
 TEST_P(Conventions, EveryControlHasAFrenchAccessibleName) {
     ASSERT_TRUE(window);
-    for (QWidget* c : controlsOf(window.get()))
-        EXPECT_FALSE(spokenName(c).trimmed().isEmpty())
-            << c->objectName().toStdString() << " says nothing to a screen reader";
+    for (QWidget* c : controlsOf(window.get())) {
+        const std::string name = c->objectName().toStdString();
+        auto* label = qobject_cast<QLabel*>(c);
+        if (label && isResultLabel(label) && spokenText(label).isEmpty()) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+            EXPECT_TRUE(face->text(QAccessible::Name).isEmpty()) << name;
+            EXPECT_TRUE(face->state().invisible) << name << " is read while empty";
+            continue;
+        }
+        EXPECT_FALSE(spokenName(c).trimmed().isEmpty()) << name << " says nothing to a screen reader";
+    }
 }
 
 // A screen reader reads a result label as text, and hears each new text the label is given,
@@ -235,6 +246,8 @@ TEST_P(Conventions, ResultLabelsReadTheirTextAndAnnounceEachNewOne) {
         QAccessibleTextInterface* text = face->textInterface();
         EXPECT_EQ(text->text(0, text->characterCount()), spoken) << name;
         EXPECT_EQ(face->text(QAccessible::Description), spoken) << name;
+        EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << name;
+        EXPECT_EQ(face->state().invisible, !label->isVisibleTo(window.get())) << name;
     }
 }
 
@@ -390,7 +403,7 @@ TEST_P(Conventions, TheTextCopyHoldsEveryVisibleLineAndTheResultInItsColour) {
     EXPECT_TRUE(text.startsWith(window->windowTitle() + u'\n')) << text.toStdString();
     for (const QLabel* label : window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         if (shownWhole(const_cast<QLabel*>(label), window.get()) &&
-            !SolutionText::isLeftOut(label)) {
+            !SolutionLayout::isLeftOut(label)) {
             EXPECT_TRUE(text.contains(onOneLine(label)))
                 << label->objectName().toStdString() << ": " << onOneLine(label).toStdString()
                 << "\n"

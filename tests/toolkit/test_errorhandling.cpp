@@ -25,7 +25,7 @@ TEST_P(FixedMessages, ShowTheMessageOfTheKindAndKeepWhatWasWritten) {
     const FixedCase& c = GetParam();
     captured().silentFailuresExpected = true;
     QString written;
-    const bool completed = runWithFixedMessages(
+    const bool completed = runWithFixedMessages(nullptr, 
         [&] {
             written = QStringLiteral("avant");
             c.failure();
@@ -62,13 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FixedMessagesRun, CompletedRoutineShowsNothing) {
-    EXPECT_TRUE(runWithFixedMessages([] {}));
+    EXPECT_TRUE(runWithFixedMessages(nullptr, [] {}));
     EXPECT_TRUE(captured().messages.empty());
 }
 
 TEST(DescribedError, ShowsTheDescriptionAfterTwoLineBreaks) {
     EXPECT_FALSE(
-        runWithDescribedError([] { throw OtherError(QStringLiteral("Division par zéro")); }));
+        runWithDescribedError(nullptr, [] { throw OtherError(QStringLiteral("Division par zéro")); }));
     ASSERT_EQ(captured().messages.size(), 1u);
     const Message& m = captured().messages[0];
     EXPECT_EQ(m.text, QStringLiteral("Vérifier votre calcul\r\n\r\nDivision par zéro"));
@@ -77,9 +77,9 @@ TEST(DescribedError, ShowsTheDescriptionAfterTwoLineBreaks) {
 }
 
 TEST(DescribedError, VariantsChangeTheFirstLineAndTheTitle) {
-    runWithDescribedError([] { throw OverflowError(QStringLiteral("Dépassement de capacité")); },
+    runWithDescribedError(nullptr, [] { throw OverflowError(QStringLiteral("Dépassement de capacité")); },
                           QStringLiteral("Vérifier vos données"), QStringLiteral("Erreur"));
-    runWithDescribedError([] { throw TypeMismatchError(QStringLiteral("Type incompatible")); },
+    runWithDescribedError(nullptr, [] { throw TypeMismatchError(QStringLiteral("Type incompatible")); },
                           QStringLiteral("Vérifier votre case"));
     ASSERT_EQ(captured().messages.size(), 2u);
     EXPECT_EQ(captured().messages[0].text,

@@ -1,6 +1,7 @@
 #include "tests/support/windowtest.h"
 
 #include "toolkit/controls.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/solutiontext.h"
 
 #include <QAction>
@@ -69,7 +70,7 @@ TEST(SolutionText, ReadingOrderTakesPanelsOneAfterTheOtherAndARowFromLeftToRight
     line("rangée 3", 500, 300, 80);
     line("rangée 1", 10, 300, 80);
     line("rangée 2", 250, 300, 80);
-    SolutionText::leaveOut(line("conseil", 10, 400));
+    SolutionLayout::leaveOut(line("conseil", 10, 400));
     line("", 10, 450); // an empty label says nothing
     EXPECT_EQ(SolutionText::lines(&window),
               (QStringList{"Essai", "gauche 1", "gauche 2", "droite 1", "droite 2", "rangée 1",
