@@ -1,6 +1,7 @@
 #include "tests/support/windowtest.h"
 
 #include "toolkit/controls.h"
+#include "toolkit/solution.h"
 #include "toolkit/solutionlayout.h"
 #include "toolkit/solutiontext.h"
 
@@ -52,29 +53,67 @@ TEST(SolutionText, FractionsReadAsNumeratorOverDenominatorWithTheSignsBetween) {
                                                              << lines.join(u'\n').toStdString();
 }
 
-// Lines in two panels side by side, each panel's lines touching, and a row of three brackets
-// under them: the panels are read one after the other, the brackets from left to right.
-TEST(SolutionText, ReadingOrderTakesPanelsOneAfterTheOtherAndARowFromLeftToRight) {
+// Lines read in the order a computation wrote them, captions that no computation wrote first,
+// or in the order the window declares; never from where they lie on screen.
+TEST(SolutionText, LinesReadInTheOrderWrittenOrInTheOrderDeclared) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Essai"));
-    window.resize(700, 500);
-    auto line = [&window](const char* text, int x, int y, int width = 300) {
-        auto* l = new QLabel(QString::fromUtf8(text), &window);
-        l->setGeometry(x, y, width, 30);
+    auto line = [&window](int y) {
+        auto* l = new QLabel(&window);
+        l->setGeometry(10, y, 300, 30);
         return l;
     };
-    line("droite 2", 360, 30);
-    line("gauche 1", 10, 0);
-    line("droite 1", 360, 0);
-    line("gauche 2", 10, 30);
-    line("rangée 3", 500, 300, 80);
-    line("rangée 1", 10, 300, 80);
-    line("rangée 2", 250, 300, 80);
-    SolutionLayout::leaveOut(line("conseil", 10, 400));
-    line("", 10, 450); // an empty label says nothing
+    QLabel* caption = line(300);
+    caption->setText(QStringLiteral("légende"));
+    QLabel* low = line(200);
+    QLabel* high = line(0);
+    SolutionLayout::leaveOut(line(100));
+    {
+        const Solution::Computation computation(&window);
+        writeWorkedLine(low, QStringLiteral("d'abord"));
+        writeResult(high, QStringLiteral("ensuite"));
+    }
     EXPECT_EQ(SolutionText::lines(&window),
-              (QStringList{"Essai", "gauche 1", "gauche 2", "droite 1", "droite 2", "rangée 1",
-                           "rangée 2", "rangée 3"}));
+              (QStringList{"Essai", "légende", "d'abord", "ensuite"}));
+    SolutionLayout::setReadingOrder(&window, {high, caption, low});
+    EXPECT_EQ(SolutionText::lines(&window),
+              (QStringList{"Essai", "ensuite", "légende", "d'abord"}));
+}
+
+// Every piece of a line that shows is copied: a fraction of which one half shows reads the
+// other as a dash.
+TEST(SolutionText, AHalfFractionIsCopiedWithADashForTheOtherHalf) {
+    auto lcm = openWindowForTest(QStringLiteral("Form7"));
+    captured().silentFailuresExpected = true;
+    control<QLineEdit>(lcm.get(), QStringLiteral("TextBox1"))->setText(QStringLiteral("0"));
+    control<QLineEdit>(lcm.get(), QStringLiteral("TextBox2"))->setText(QStringLiteral("0"));
+    control<QPushButton>(lcm.get(), QStringLiteral("Button1"))->click();
+    EXPECT_TRUE(SolutionText::lines(lcm.get()).contains(QStringLiteral("PPCM (0;0) = 0/—")))
+        << SolutionText::plainText(lcm.get()).toStdString();
+
+    auto fractions = openWindowForTest(QStringLiteral("Form11"));
+    const char* typed[] = {"1", "2", "1", "3"};
+    for (int n = 1; n <= 4; ++n)
+        control<QLineEdit>(fractions.get(), QStringLiteral("TextBox%1").arg(n))
+            ->setText(QString::fromUtf8(typed[n - 1]));
+    control<QPushButton>(fractions.get(), QStringLiteral("Button1"))->click();
+    EXPECT_TRUE(SolutionText::lines(fractions.get()).contains(QStringLiteral("1/2 × 1/3 = —/(2x3) = 1/6")))
+        << SolutionText::plainText(fractions.get()).toStdString();
+}
+
+// The givens are what the pupil typed; a side the computation found is a line of the
+// solution, after the line that finds it.
+TEST(SolutionText, ASideFoundIsNoValueGiven) {
+    auto window = openWindowForTest(QStringLiteral("Form4"));
+    control<QLineEdit>(window.get(), QStringLiteral("TextBox1"))->setText(QStringLiteral("3"));
+    control<QLineEdit>(window.get(), QStringLiteral("TextBox2"))->setText(QStringLiteral("4"));
+    control<QPushButton>(window.get(), QStringLiteral("Button1"))->click();
+    const QStringList lines = SolutionText::lines(window.get());
+    ASSERT_GE(lines.size(), 8) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.mid(1, 2), (QStringList{"Longueur AB : 3", "Longueur BC : 4"}));
+    EXPECT_EQ(lines.indexOf(QStringLiteral("Longueur AC, l'hypoténuse : 5")),
+              lines.indexOf(QStringLiteral("AC  = 5")) + 1)
+        << lines.join(u'\n').toStdString();
 }
 
 TEST(SolutionText, TheLettersOnThePlotAndTheStyleCaptionsAreLeftOut) {
