@@ -86,8 +86,9 @@ void Form7::Button1_Click() {
                     writeWorkedLine(labels_[size_t(text)], value);
             },
             [this](const QString& first, const QString& second) {
-                writeGiven(TextBox1, first);
-                writeGiven(TextBox2, second);
+                // The two numbers in order: values of the data, not values found.
+                writeComputed(TextBox1, first, Solution::Kind::Given);
+                writeComputed(TextBox2, second, Solution::Kind::Given);
             },
         };
         LcmSteps::workOut(TextBox1->text(), TextBox2->text(), writer);

@@ -184,8 +184,8 @@ void fitWhole(QWidget* control, const QString& text) {
 }
 } // namespace
 
-void writeComputed(QLineEdit* box, const QString& text) {
-    Solution::write(box, text, Solution::Kind::Computed, [text](QWidget* control) {
+void writeComputed(QLineEdit* box, const QString& text, Solution::Kind kind) {
+    Solution::write(box, text, kind, [text](QWidget* control) {
         auto* box = static_cast<QLineEdit*>(control);
         box->setText(text);
         fitWhole(box, text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/solution.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -47,7 +49,9 @@ int typingLimit(const QLineEdit* box);
 // its centre. A box takes its normal look back at its next change (typing, clearing, another
 // value); a label at its next computed value. In a box the value is a value found by the
 // computation under way, in a label a worked line (toolkit/solution.h).
-void writeComputed(QLineEdit* box, const QString& text);
+// A box may also take back a value of the data, put in order by the computation (`Given`).
+void writeComputed(QLineEdit* box, const QString& text,
+                   Solution::Kind kind = Solution::Kind::Computed);
 void writeComputed(QLabel* label, const QString& text);
 // Around a zoom: a computed value's shrunk font and widened place give way to the control's
 // normal look (true when there was such a value), and after the zoom the value is fitted again.

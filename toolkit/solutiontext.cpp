@@ -40,12 +40,12 @@ bool isShown(const QWidget* control, const QWidget* window) {
 }
 
 // Where a line stands in the solution: the window's declared reading order, else the order in
-// which its texts were written, the texts no computation wrote (captions) first, each kind in
-// the order the window made its controls.
+// which the window made its controls (top to bottom of its picture). A value a computation
+// found and wrote into a box stands right after the line written before it, the line that
+// finds it.
 struct Rank {
-    qsizetype declared;
-    quint64 written;
-    qsizetype made;
+    qsizetype place;
+    int after; // 1 for a value found, after the line at `place`
     auto operator<=>(const Rank&) const = default;
 };
 
@@ -59,13 +59,31 @@ class Reader {
 public:
     explicit Reader(QWidget* window) : window_(window), record_(Solution::Record::find(window)) {
         made_ = window->findChildren<QWidget*>();
+        for (const QWidget* c : made_)
+            if (SolutionLayout::readingRank(c) >= 0)
+                ++declaredCount_;
     }
 
     Rank rankOf(const QWidget* control) const {
         const qsizetype declared = SolutionLayout::readingRank(control);
-        const Solution::Entry* entry = record_ ? record_->shownEntry(control) : nullptr;
-        return {declared < 0 ? std::numeric_limits<qsizetype>::max() : declared,
-                entry ? entry->order : 0, made_.indexOf(control)};
+        if (declared >= 0)
+            return {declared, 0};
+        // Undeclared controls of a window that declares an order come after the declared ones.
+        return {declaredCount_ + made_.indexOf(control), 0};
+    }
+
+    Rank rankOfFound(const QWidget* box) const {
+        if (record_) {
+            const QWidget* before = nullptr;
+            for (const Solution::Entry& e : record_->entries()) {
+                if (e.control == box && before)
+                    return {rankOf(before).place, 1};
+                if (e.control && e.kind != Solution::Kind::Computed &&
+                    e.kind != Solution::Kind::Look && e.kind != Solution::Kind::Given)
+                    before = e.control;
+            }
+        }
+        return rankOf(box);
     }
 
     // Whether the box holds what a computation found (not a value given).
@@ -78,7 +96,7 @@ public:
     // A declared line from its parts that show something; nothing when none does. A part with
     // one of its halves shown reads the other as a dash.
     std::optional<Item> lineItem(const QList<Piece>& pieces) const {
-        Item item{{std::numeric_limits<qsizetype>::max(), 0, 0}, {}, {}};
+        Item item{{std::numeric_limits<qsizetype>::max(), 0}, {}, {}};
         bool any = false, ranked = false;
         for (const Piece& piece : pieces) {
             const bool shown = std::any_of(piece.labels.begin(), piece.labels.end(),
@@ -113,6 +131,7 @@ public:
     QWidget* window_;
     const Solution::Record* record_;
     QList<QWidget*> made_;
+    qsizetype declaredCount_ = 0;
 };
 
 bool declared(const QLabel* label, const QWidget* window) {
@@ -174,7 +193,7 @@ Solution solutionOf(QWidget* window) {
             box->objectName().startsWith(QStringLiteral("qt_")) || !isShown(box, window))
             continue;
         if (reader.computed(box))
-            s.lines.push_back(boxItem(box, reader.rankOf(box)));
+            s.lines.push_back(boxItem(box, reader.rankOfFound(box)));
         else
             s.givens.push_back(boxItem(box, {}));
     }
