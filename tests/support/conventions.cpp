@@ -71,6 +71,7 @@ QList<QWidget*> controlsOf(QWidget* window) {
 // What a window offers, read from the window itself: the suites of a feature run over the
 // windows that have it.
 struct Features {
+    bool computes = false;     // boxes the pupil types into
     bool resultLabels = false; // labels a screen reader hears as results
     bool stepByStep = false;
     bool textCopy = false;
@@ -88,8 +89,15 @@ const Features& featuresOf(const QString& className) {
     const auto has = [&](const char* action) {
         return window->findChild<QAction*>(QString::fromLatin1(action)) != nullptr;
     };
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        f.resultLabels = f.resultLabels || isResultLabel(label);
+    for (QWidget* c : controlsOf(window.get())) {
+        const auto* line = qobject_cast<QLineEdit*>(c);
+        const auto* plain = qobject_cast<QPlainTextEdit*>(c);
+        const auto* rich = qobject_cast<QTextEdit*>(c);
+        f.computes = f.computes || (line && !line->isReadOnly()) ||
+                     (plain && !plain->isReadOnly()) || (rich && !rich->isReadOnly());
+        const auto* label = qobject_cast<QLabel*>(c);
+        f.resultLabels = f.resultLabels || (label && isResultLabel(label));
+    }
     f.stepByStep = has("StepByStepAction");
     f.textCopy = has("CopySolutionTextAction");
     f.zoom = has("ZoomInAction");
@@ -150,6 +158,7 @@ protected:
 };
 
 // The suites of the features, each over the windows that have it.
+class Computations : public Conventions {};
 class Announcements : public Conventions {};
 class StepByStepConventions : public Conventions {};
 class TextCopy : public Conventions {};
@@ -309,7 +318,7 @@ TEST_P(Announcements, ResultLabelsReadTheirTextAndAnnounceEachNewOne) {
 
 // Whatever a computation writes into a label, a screen reader hears: every label written is a
 // result label, and the last text it announced is the one it shows.
-TEST_P(Announcements, EveryLabelAComputationWritesIsAnnounced) {
+TEST_P(Computations, EveryLabelAComputationWritesIsAnnounced) {
     ASSERT_TRUE(window);
     AccessibilityEvents events;
     // The figure chosen beforehand brings its own captions: what the keys then compute is told.
@@ -336,7 +345,13 @@ TEST_P(Announcements, EveryLabelAComputationWritesIsAnnounced) {
     for (const auto& [label, text] : before)
         if (label->text() != text && label->isVisible() && !spokenText(label).isEmpty())
             shown.push_back(label);
-    ASSERT_FALSE(shown.empty()) << "the computation shows no result";
+    if (shown.empty()) {
+        // Results shown in boxes (the big numbers, the calculator) are no label's.
+        EXPECT_FALSE(featuresOf(GetParam().className).resultLabels)
+            << "the computation shows no result";
+        EXPECT_TRUE(told.empty());
+        return;
+    }
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].window, window.get());
     // The lines are told joined by " ; ", which some lines hold themselves ("Vecteur AB(3 ; 4)").
@@ -437,7 +452,7 @@ TEST_P(StepByStepConventions, StepByStepShowsTheLinesOneByOneAndEndsWithTheResul
 TEST_P(TextCopy, TheTextCopyHoldsEveryVisibleLineAndTheResultInItsColour) {
     const WindowConventions& row = GetParam();
     ASSERT_TRUE(window);
-    if (!row.computation.empty()) {
+    if (featuresOf(row.className).computes) {
         ASSERT_NO_FATAL_FAILURE(computeExample());
     }
     action("CopySolutionTextAction")->trigger();
@@ -548,6 +563,8 @@ std::string rowName(const ::testing::TestParamInfo<WindowConventions>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, Conventions, ::testing::ValuesIn(registeredConventions()),
                          rowName);
+INSTANTIATE_TEST_SUITE_P(Windows, Computations,
+                         ::testing::ValuesIn(windowsWith(&Features::computes)), rowName);
 INSTANTIATE_TEST_SUITE_P(Windows, Announcements,
                          ::testing::ValuesIn(windowsWith(&Features::resultLabels)), rowName);
 INSTANTIATE_TEST_SUITE_P(Windows, StepByStepConventions,
