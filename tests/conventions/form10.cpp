@@ -20,11 +20,11 @@ WindowConventions form10() {
           QStringLiteral("AM/AB ≠ AN/AC Donc d'après la réciproque du théorème de thalès les "
                          "droites (MN) et (BC) ne sont pas parallèles"),
           QStringLiteral("Une longueur ne peut pas être égale à 0")}});
-    row.workedExample = {{QStringLiteral("TextBox1"), QStringLiteral("3")},
-                         {QStringLiteral("TextBox2"), QStringLiteral("6")},
-                         {QStringLiteral("TextBox3"), QStringLiteral("4")},
-                         {QStringLiteral("TextBox4"), QStringLiteral("8")}};
-    row.computeButton = QStringLiteral("Button1");
+    row.computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("3")},
+                                 {QStringLiteral("TextBox2"), QStringLiteral("6")},
+                                 {QStringLiteral("TextBox3"), QStringLiteral("4")},
+                                 {QStringLiteral("TextBox4"), QStringLiteral("8")}},
+                       .button = QStringLiteral("Button1")};
     row.resultLine = QStringLiteral("Label7");
     return row;
 }

@@ -53,11 +53,11 @@ WindowConventions form11() {
         row.longestTexts.push_back({QLatin1String(name), {factorLine}});
     for (const char* name : {"P3", "P4", "Q5", "Q6", "R5", "R6"})
         row.longestTexts.push_back({QLatin1String(name), {number}});
-    row.workedExample = {{QStringLiteral("TextBox1"), QStringLiteral("2")},
-                         {QStringLiteral("TextBox2"), QStringLiteral("3")},
-                         {QStringLiteral("TextBox3"), QStringLiteral("5")},
-                         {QStringLiteral("TextBox4"), QStringLiteral("6")}};
-    row.computeButton = QStringLiteral("Button1");
+    row.computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("2")},
+                                 {QStringLiteral("TextBox2"), QStringLiteral("3")},
+                                 {QStringLiteral("TextBox3"), QStringLiteral("5")},
+                                 {QStringLiteral("TextBox4"), QStringLiteral("6")}},
+                       .button = QStringLiteral("Button1")};
     row.resultLine = QStringLiteral("Q6");
     return row;
 }

@@ -62,10 +62,10 @@ WindowConventions form12() {
                 {QStringLiteral("Button3"), {QStringLiteral("Effacer toutes les cases")}},
             },
     };
-    row.workedExample = {{QStringLiteral("TextBox1"), QStringLiteral("5")},
-                         {QStringLiteral("TextBox2"), QStringLiteral("6")},
-                         {QStringLiteral("TextBox3"), QStringLiteral("7")}};
-    row.computeButton = QStringLiteral("Button1");
+    row.computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("5")},
+                                 {QStringLiteral("TextBox2"), QStringLiteral("6")},
+                                 {QStringLiteral("TextBox3"), QStringLiteral("7")}},
+                       .button = QStringLiteral("Button1")};
     row.resultLine = QStringLiteral("Label34");
     return row;
 }

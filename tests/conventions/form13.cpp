@@ -29,9 +29,9 @@ WindowConventions form13() {
                 {QStringLiteral("Button3"), {QStringLiteral("Effacer toutes les cases")}},
             },
     };
-    row.workedExample = {{QStringLiteral("TextBox1"), QStringLiteral("3")},
-                         {QStringLiteral("TextBox4"), QStringLiteral("30")}};
-    row.computeButton = QStringLiteral("Button1");
+    row.computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("3")},
+                                 {QStringLiteral("TextBox4"), QStringLiteral("30")}},
+                       .button = QStringLiteral("Button1")};
     row.resultLine = QStringLiteral("Label6");
     return row;
 }

@@ -19,6 +19,9 @@ const RegisterConventions registered({
              {QStringLiteral("Enregistrer le contenu de la liste dans un fichier text")}},
             {QStringLiteral("Button2"), {QStringLiteral("Vérifier")}},
         },
+    // The verdict on one number.
+    .computation = {.typed = {{QStringLiteral("TextBox3"), QStringLiteral("97")}},
+                    .button = QStringLiteral("Button2")},
 });
 
 } // namespace

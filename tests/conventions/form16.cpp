@@ -12,6 +12,8 @@ WindowConventions form16() {
         .typingLimits = {{QStringLiteral("TextBox1"), 100000}},
         .longestTexts = {{QStringLiteral("Button51"), {QStringLiteral("Calculer")}}},
     };
+    row.computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("2+3*4")}},
+                       .button = QStringLiteral("Button51")};
     for (const CalculatorKey& key : calculatorKeys())
         row.longestTexts.push_back({key.name, {key.caption}});
     return row;

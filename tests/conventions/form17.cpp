@@ -14,6 +14,10 @@ WindowConventions form17() {
     for (int n = 1; n <= 18; ++n)
         row.longestTexts.push_back(
             {QStringLiteral("Button%1").arg(n), {QString::fromUtf16(captions[n - 1])}});
+    // A + B.
+    row.computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("123456789")},
+                                 {QStringLiteral("TextBox2"), QStringLiteral("987654321")}},
+                       .button = QStringLiteral("Button7")};
     return row;
 }
 

@@ -20,8 +20,8 @@ const RegisterConventions registered({
              {QStringLiteral("31622,7765858724"), QStringLiteral("Non Numérique")}},
             {QStringLiteral("Button1"), {QStringLiteral("Simplifier cette racine")}},
         },
-    .workedExample = {{QStringLiteral("TextBox1"), QStringLiteral("12")}},
-    .computeButton = QStringLiteral("Button1"),
+    .computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("12")}},
+                    .button = QStringLiteral("Button1")},
     .resultLine = QStringLiteral("Label1"),
 });
 

@@ -15,6 +15,9 @@ WindowConventions form19() {
     for (int n = 1; n <= 3; ++n)
         row.longestTexts.push_back(
             {QStringLiteral("Label%1").arg(n), {QStringLiteral("2147483645,12346")}});
+    row.computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("100")},
+                                 {QStringLiteral("TextBox2"), QStringLiteral("6")}},
+                       .button = QStringLiteral("Button1")};
     return row;
 }
 

@@ -37,6 +37,11 @@ WindowConventions form2() {
         row.longestTexts.push_back({QStringLiteral("Label%1").arg(n), results});
     for (int n = 10; n <= 15; ++n)
         row.longestTexts.push_back({QStringLiteral("Label%1").arg(n), captions});
+    // The ring: its two radii typed after it is chosen, each key computing anew.
+    row.computation = {.list = QStringLiteral("ListBox1"),
+                       .row = 21,
+                       .typed = {{QStringLiteral("TextBox1"), QStringLiteral("3")},
+                                 {QStringLiteral("TextBox2"), QStringLiteral("2")}}};
     for (int n = 7; n <= 9; ++n)
         row.longestTexts.push_back(
             {QStringLiteral("Label%1").arg(n),

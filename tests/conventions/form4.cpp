@@ -21,9 +21,9 @@ const RegisterConventions registered({
             {QStringLiteral("Label9"),
              {QStringLiteral("AC  = ") + kSquare, QStringLiteral("BC  = Non Numérique")}},
         },
-    .workedExample = {{QStringLiteral("TextBox1"), QStringLiteral("3")},
-                      {QStringLiteral("TextBox2"), QStringLiteral("4")}},
-    .computeButton = QStringLiteral("Button1"),
+    .computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("3")},
+                              {QStringLiteral("TextBox2"), QStringLiteral("4")}},
+                    .button = QStringLiteral("Button1")},
     .resultLine = QStringLiteral("Label9"),
 });
 

@@ -19,10 +19,10 @@ WindowConventions form5() {
         row.longestTexts.push_back(
             {QStringLiteral("TextBox%1").arg(n), {QStringLiteral("-123456789")}});
     }
-    row.workedExample = {{QStringLiteral("TextBox3"), QStringLiteral("2")},
-                         {QStringLiteral("TextBox4"), QStringLiteral("6")},
-                         {QStringLiteral("TextBox1"), QStringLiteral("3")}};
-    row.computeButton = QStringLiteral("Button1");
+    row.computation = {.typed = {{QStringLiteral("TextBox3"), QStringLiteral("2")},
+                                 {QStringLiteral("TextBox4"), QStringLiteral("6")},
+                                 {QStringLiteral("TextBox1"), QStringLiteral("3")}},
+                       .button = QStringLiteral("Button1")};
     row.resultLine = QStringLiteral("Label14");
     return row;
 }

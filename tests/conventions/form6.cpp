@@ -22,9 +22,9 @@ WindowConventions form6() {
     for (int n = 1; n <= 32; ++n)
         row.longestTexts.push_back(
             {QStringLiteral("Label%1").arg(n), {QStringLiteral("-2147483648")}});
-    row.workedExample = {{QStringLiteral("TextBox1"), QStringLiteral("1071")},
-                         {QStringLiteral("TextBox2"), QStringLiteral("462")}};
-    row.computeButton = QStringLiteral("Button1");
+    row.computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("1071")},
+                                 {QStringLiteral("TextBox2"), QStringLiteral("462")}},
+                       .button = QStringLiteral("Button1")};
     row.resultLine = QStringLiteral("Label33");
     return row;
 }

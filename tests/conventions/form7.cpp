@@ -26,9 +26,9 @@ const RegisterConventions registered(WindowConventions{
              {QStringLiteral("-9223372036854775808"), QStringLiteral("9999999999")}},
             {QStringLiteral("Label7"), {QStringLiteral("= -1,23456789012345E+308")}},
         },
-    .workedExample = {{QStringLiteral("TextBox1"), QStringLiteral("12")},
-                      {QStringLiteral("TextBox2"), QStringLiteral("18")}},
-    .computeButton = QStringLiteral("Button1"),
+    .computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("12")},
+                              {QStringLiteral("TextBox2"), QStringLiteral("18")}},
+                    .button = QStringLiteral("Button1")},
     .resultLine = QStringLiteral("Label7"),
 });
 

@@ -93,15 +93,15 @@ WindowConventions form8() {
         {"Button5", "Effacer tous les tracés et les coordonnées"}};
     for (const auto& [name, text] : captions)
         row.longestTexts.push_back({QString::fromUtf8(name), {QString::fromUtf8(text)}});
-    row.workedExample = {{QStringLiteral("TextBox1"), QStringLiteral("1")},
-                         {QStringLiteral("TextBox2"), QStringLiteral("2")},
-                         {QStringLiteral("TextBox3"), QStringLiteral("4")},
-                         {QStringLiteral("TextBox4"), QStringLiteral("6")},
-                         {QStringLiteral("TextBox5"), QStringLiteral("0")},
-                         {QStringLiteral("TextBox6"), QStringLiteral("0")},
-                         {QStringLiteral("TextBox7"), QStringLiteral("3")},
-                         {QStringLiteral("TextBox8"), QStringLiteral("4")}};
-    row.computeButton = QStringLiteral("Button1");
+    row.computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("1")},
+                                 {QStringLiteral("TextBox2"), QStringLiteral("2")},
+                                 {QStringLiteral("TextBox3"), QStringLiteral("4")},
+                                 {QStringLiteral("TextBox4"), QStringLiteral("6")},
+                                 {QStringLiteral("TextBox5"), QStringLiteral("0")},
+                                 {QStringLiteral("TextBox6"), QStringLiteral("0")},
+                                 {QStringLiteral("TextBox7"), QStringLiteral("3")},
+                                 {QStringLiteral("TextBox8"), QStringLiteral("4")}},
+                       .button = QStringLiteral("Button1")};
     row.resultLine = QStringLiteral("Label34");
     return row;
 }

@@ -26,10 +26,10 @@ const RegisterConventions registered({
               QStringLiteral("Donc d'après la réciproque du théorème pythagore, Le triangle ABC "
                              "n'est pas rectangle en A")}},
         },
-    .workedExample = {{QStringLiteral("TextBox1"), QStringLiteral("3")},
-                      {QStringLiteral("TextBox2"), QStringLiteral("4")},
-                      {QStringLiteral("TextBox3"), QStringLiteral("5")}},
-    .computeButton = QStringLiteral("Button1"),
+    .computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("3")},
+                              {QStringLiteral("TextBox2"), QStringLiteral("4")},
+                              {QStringLiteral("TextBox3"), QStringLiteral("5")}},
+                    .button = QStringLiteral("Button1")},
     .resultLine = QStringLiteral("Label5"),
 });
 

@@ -1,4 +1,5 @@
 #include "tests/plane/pixels.h"
+#include "tests/support/accessibilityevents.h"
 #include "tests/support/windowtest.h"
 
 #include <QComboBox>
@@ -234,6 +235,30 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Label34", "Comme x(6) * y(-6) - y(6) * x(-6) = -36 - -36 = 0 Alors les "
                                 "vecteurs sont colinéaires"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A screen reader hears the verdict on the vectors, either way: its line tells its new text,
+// and the notification after the computation is named by it, wherever the focus is.
+TEST_F(Form8Test, TheCollinearityVerdictIsAnnounced) {
+    const std::pair<Boxes, const char*> verdicts[] = {
+        {kExample, "Comme x(6) * y(-6) - y(6) * x(-6) = -36 - -36 = 0 Alors les vecteurs sont "
+                   "colinéaires"},
+        {{"0", "0", "1", "2", "0", "0", "2", "1"},
+         "Comme x(1) * y(1) - y(2) * x(2) = 1 - 4 = -3 ≠ 0 Alors les vecteurs ne sont pas "
+         "colinéaires"}};
+    for (const auto& [boxes, verdict] : verdicts) {
+        SCOPED_TRACE(verdict);
+        AccessibilityEvents events;
+        compute(boxes);
+        const QString spoken = QString::fromUtf8(verdict);
+        const std::vector<AccessibilityEvents::TextChange> changes =
+            events.textChangesOf(label("Label34"));
+        ASSERT_FALSE(changes.empty()) << "the verdict is written silently";
+        EXPECT_EQ(changes.back().inserted, spoken);
+        const std::vector<AccessibilityEvents::Announcement>& told = events.announcements();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].result, spoken);
+    }
+}
 
 TEST_F(Form8Test, EmptyBoxesChangeNothing) {
     button(1)->click();

@@ -2,6 +2,7 @@
 #include "tests/support/windowtest.h"
 
 #include "common/datafolder.h"
+#include "shapes/catalogue.h"
 #include "shapes/shapepicture.h"
 #include "shapes/sheetcontainer.h"
 
@@ -456,13 +457,25 @@ TEST_F(Form2WithoutContainer, TheSheetBoxStaysEmpty) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
-// The figure pictures come with their own drawings; until they are in, there is nothing to check.
+// Every figure of both lists shows its own drawing when chosen: a picture missing from the
+// program, or one that does not draw, fails here.
 TEST_F(Form2Test, EveryFigureHasItsPicture) {
-    if (!QFile::exists(QStringLiteral(":/pictures/shape0.svg")))
-        GTEST_SKIP() << "the figure pictures are not embedded yet";
-    for (int k = 0; k <= 64; ++k)
-        EXPECT_TRUE(QFile::exists(QStringLiteral(":/pictures/shape%1.svg").arg(k))) << k;
-    EXPECT_TRUE(control<ShapePicture>(window.get(), QStringLiteral("PictureBox1"))->isDrawn());
+    const auto* shown = control<ShapePicture>(window.get(), QStringLiteral("PictureBox1"));
+    ASSERT_TRUE(shown);
+    for (const auto& [which, n] :
+         {std::pair{FigureList::Plane, 1}, std::pair{FigureList::Solid, 2}}) {
+        const std::vector<Figure>& figures = Catalogue::entries(which);
+        for (int row = 0; row < int(figures.size()); ++row) {
+            if (figures[size_t(row)].isSeparator())
+                continue;
+            const std::string entry = figures[size_t(row)].entry.toStdString();
+            select(n, row);
+            const QString path = Catalogue::picturePath(Catalogue::pictureNumber(which, row));
+            EXPECT_TRUE(QFile::exists(path)) << entry << ": " << path.toStdString();
+            EXPECT_EQ(shown->picture(), path) << entry;
+            EXPECT_TRUE(shown->isDrawn()) << entry;
+        }
+    }
 }
 
 } // namespace

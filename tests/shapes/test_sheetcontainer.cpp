@@ -222,14 +222,13 @@ TEST_F(PackingCommand, AFullDiskLeavesTheContainerAsItWas) {
 }
 
 // The container the build lays beside the program: every sheet of the data folder, and one for
-// every figure of the catalogue. Until the sheets are written there is nothing to check.
+// every figure of the catalogue.
 TEST(BuiltContainer, HoldsEverySheetOfTheDataFolderAndOneForEveryFigure) {
     const QDir sheets(QStringLiteral(MATHIVO_DATA_DIR "/formules"));
     const QStringList files = sheets.entryList({QStringLiteral("*.rtf")}, QDir::Files);
-    if (files.isEmpty())
-        GTEST_SKIP() << "no formula sheet in the data folder yet";
+    ASSERT_FALSE(files.isEmpty()) << "no formula sheet in " << sheets.path().toStdString();
     QFile built(QStringLiteral(MATHIVO_BUILT_CONTAINER));
-    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << "no container at " MATHIVO_BUILT_CONTAINER;
     const QByteArray container = built.readAll();
     for (const QString& file : files) {
         QFile sheet(sheets.filePath(file));

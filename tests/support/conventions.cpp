@@ -26,6 +26,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -68,6 +69,51 @@ QList<QWidget*> controlsOf(QWidget* window) {
     return found;
 }
 
+// What a window offers, read from the window itself: the suites of a feature run over the
+// windows that have it.
+struct Features {
+    bool computes = false;     // boxes the pupil types into
+    bool resultLabels = false; // labels a screen reader hears as results
+    bool stepByStep = false;
+    bool textCopy = false;
+    bool zoom = false;
+};
+
+const Features& featuresOf(const QString& className) {
+    static std::map<QString, Features> known;
+    if (const auto it = known.find(className); it != known.end())
+        return it->second;
+    const std::unique_ptr<QWidget> window(createWindow(className));
+    Features& f = known[className];
+    if (!window)
+        return f;
+    const auto has = [&](const char* action) {
+        return window->findChild<QAction*>(QString::fromLatin1(action)) != nullptr;
+    };
+    for (QWidget* c : controlsOf(window.get())) {
+        const auto* line = qobject_cast<QLineEdit*>(c);
+        const auto* plain = qobject_cast<QPlainTextEdit*>(c);
+        const auto* rich = qobject_cast<QTextEdit*>(c);
+        f.computes = f.computes || (line && !line->isReadOnly()) ||
+                     (plain && !plain->isReadOnly()) || (rich && !rich->isReadOnly());
+        const auto* label = qobject_cast<QLabel*>(c);
+        f.resultLabels = f.resultLabels || (label && isResultLabel(label));
+    }
+    f.stepByStep = has("StepByStepAction");
+    f.textCopy = has("CopySolutionTextAction");
+    f.zoom = has("ZoomInAction");
+    return f;
+}
+
+// The rows of the windows that have a feature.
+std::vector<WindowConventions> windowsWith(bool Features::*feature) {
+    std::vector<WindowConventions> with;
+    for (const WindowConventions& row : registeredConventions())
+        if (featuresOf(row.className).*feature)
+            with.push_back(row);
+    return with;
+}
+
 class Conventions : public ::testing::TestWithParam<WindowConventions> {
 protected:
     void SetUp() override { window = openWindowForTest(GetParam().className); }
@@ -76,16 +122,48 @@ protected:
     QAction* action(const char* name) {
         return window->findChild<QAction*>(QString::fromLatin1(name));
     }
+    // The row's computation, as a pupil makes it: the figure chosen, each box typed key by
+    // key, then the button pressed. Fails the test when the row gives none.
     void computeExample() {
-        const WindowConventions& row = GetParam();
-        for (const auto& [name, text] : row.workedExample)
-            control<QLineEdit>(window.get(), name)->setText(text);
-        control<QPushButton>(window.get(), row.computeButton)->click();
+        ASSERT_NO_FATAL_FAILURE(chooseFromList());
+        ASSERT_NO_FATAL_FAILURE(typeAndPress());
+    }
+    // The first part of the computation: the entry chosen in its list, if any.
+    void chooseFromList() {
+        const WindowConventions::Computation& computation = GetParam().computation;
+        ASSERT_FALSE(computation.empty()) << "the row says nothing of how the window computes";
+        if (computation.list.isEmpty())
+            return;
+        auto* list = control<QListWidget>(window.get(), computation.list);
+        ASSERT_TRUE(list) << computation.list.toStdString();
+        list->setCurrentRow(computation.row);
+    }
+    // The rest: the boxes typed, then the button pressed.
+    void typeAndPress() {
+        const WindowConventions::Computation& computation = GetParam().computation;
+        for (const auto& [name, text] : computation.typed) {
+            QWidget* box = control<QWidget>(window.get(), name);
+            ASSERT_TRUE(box) << name.toStdString();
+            box->setFocus();
+            QTest::keyClicks(box, text);
+        }
+        if (!computation.button.isEmpty()) {
+            auto* button = control<QPushButton>(window.get(), computation.button);
+            ASSERT_TRUE(button) << computation.button.toStdString();
+            button->click();
+        }
     }
     QLabel* resultLine() { return control<QLabel>(window.get(), GetParam().resultLine); }
 
     std::unique_ptr<QWidget> window;
 };
+
+// The suites of the features, each over the windows that have it.
+class Computations : public Conventions {};
+class Announcements : public Conventions {};
+class StepByStepConventions : public Conventions {};
+class TextCopy : public Conventions {};
+class ZoomConventions : public Conventions {};
 
 // A label's text as it reads on one line.
 QString onOneLine(const QLabel* label) {
@@ -226,7 +304,7 @@ TEST_P(Conventions, EveryControlHasAFrenchAccessibleName) {
 
 // A screen reader reads a result label as text, and hears each new text the label is given,
 // its line breaks read as blanks.
-TEST_P(Conventions, ResultLabelsReadTheirTextAndAnnounceEachNewOne) {
+TEST_P(Announcements, ResultLabelsReadTheirTextAndAnnounceEachNewOne) {
     ASSERT_TRUE(window);
     AccessibilityEvents events;
     const QString spoken = QStringLiteral("12 = 2 x 2 x 3");
@@ -253,27 +331,17 @@ TEST_P(Conventions, ResultLabelsReadTheirTextAndAnnounceEachNewOne) {
 
 // Whatever a computation writes into a label, a screen reader hears: every label written is a
 // result label, and the last text it announced is the one it shows.
-TEST_P(Conventions, EveryLabelAComputationWritesIsAnnounced) {
-    const WindowConventions& row = GetParam();
+TEST_P(Computations, EveryLabelAComputationWritesIsAnnounced) {
     ASSERT_TRUE(window);
-    captured().silentFailuresExpected = true; // the routine runs on what was typed
     AccessibilityEvents events;
+    // The figure chosen beforehand brings its own captions: what the keys then compute is told.
+    ASSERT_NO_FATAL_FAILURE(chooseFromList());
     std::map<QLabel*, QString> before;
     for (QWidget* c : controlsOf(window.get()))
         if (auto* label = qobject_cast<QLabel*>(c))
             before[label] = label->text();
-    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        if (!box->isVisibleTo(window.get()) || !box->isEnabled() || box->isReadOnly() ||
-            box->objectName().startsWith(QStringLiteral("qt_")))
-            continue;
-        box->setFocus();
-        QTest::keyClicks(box, QStringLiteral("12"));
-    }
-    if (!row.defaultButton.isEmpty())
-        control<QPushButton>(window.get(), row.defaultButton)->click();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != window.get() && w->isModal() && w->isVisible())
-            w->close();
+    ASSERT_NO_FATAL_FAILURE(typeAndPress());
+    EXPECT_TRUE(captured().messages.empty()) << "the computation is one that succeeds";
     for (const auto& [label, text] : before) {
         if (label->text() == text)
             continue;
@@ -291,16 +359,20 @@ TEST_P(Conventions, EveryLabelAComputationWritesIsAnnounced) {
         if (label->text() != text && label->isVisible() && !spokenText(label).isEmpty())
             shown.push_back(label);
     if (shown.empty()) {
+        // Results shown in boxes (the big numbers, the calculator) are no label's.
+        EXPECT_FALSE(featuresOf(GetParam().className).resultLabels)
+            << "the computation shows no result";
         EXPECT_TRUE(told.empty());
         return;
     }
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].window, window.get());
-    const QStringList lines = told[0].working.isEmpty()
-                                  ? QStringList{told[0].result}
-                                  : told[0].working.split(QStringLiteral(" ; ")) << told[0].result;
+    // The lines are told joined by " ; ", which some lines hold themselves ("Vecteur AB(3 ; 4)").
+    const QString separator = QStringLiteral(" ; ");
+    const QString working = separator + told[0].working + separator;
     for (QLabel* label : shown)
-        EXPECT_TRUE(lines.contains(spokenText(label)))
+        EXPECT_TRUE(told[0].result == spokenText(label) ||
+                    working.contains(separator + spokenText(label) + separator))
             << label->objectName().toStdString() << " is not told";
 }
 
@@ -355,12 +427,11 @@ TEST_P(Conventions, TheSolutionCommandsAreInTheMenuAndTheStepsWhereLinesAreWorke
         }
 }
 
-TEST_P(Conventions, StepByStepShowsTheLinesOneByOneAndEndsWithTheResult) {
+TEST_P(StepByStepConventions, StepByStepShowsTheLinesOneByOneAndEndsWithTheResult) {
     const WindowConventions& row = GetParam();
-    if (row.resultLine.isEmpty())
-        GTEST_SKIP() << "no worked lines";
+    ASSERT_FALSE(row.resultLine.isEmpty()) << "the row names no result line";
     ASSERT_TRUE(window);
-    computeExample();
+    ASSERT_NO_FATAL_FAILURE(computeExample());
     ASSERT_TRUE(resultLine());
     const QString result = resultLine()->text();
     ASSERT_FALSE(result.isEmpty());
@@ -369,7 +440,7 @@ TEST_P(Conventions, StepByStepShowsTheLinesOneByOneAndEndsWithTheResult) {
     // A fresh window with the steps on: the same computation, revealed step by step.
     window = openWindowForTest(row.className);
     action("StepByStepAction")->trigger();
-    computeExample();
+    ASSERT_NO_FATAL_FAILURE(computeExample());
     EXPECT_TRUE(resultLine()->text().isEmpty()) << "the result waits for its step";
     QLabel* prompt = control<QLabel>(window.get(), StepByStep::kPromptName);
     ASSERT_TRUE(prompt);
@@ -391,11 +462,12 @@ TEST_P(Conventions, StepByStepShowsTheLinesOneByOneAndEndsWithTheResult) {
     EXPECT_EQ(SolutionText::lines(window.get()), whole);
 }
 
-TEST_P(Conventions, TheTextCopyHoldsEveryVisibleLineAndTheResultInItsColour) {
+TEST_P(TextCopy, TheTextCopyHoldsEveryVisibleLineAndTheResultInItsColour) {
     const WindowConventions& row = GetParam();
     ASSERT_TRUE(window);
-    if (!row.workedExample.empty())
-        computeExample();
+    if (featuresOf(row.className).computes) {
+        ASSERT_NO_FATAL_FAILURE(computeExample());
+    }
     action("CopySolutionTextAction")->trigger();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
@@ -422,7 +494,7 @@ TEST_P(Conventions, LabelsHoldTheirLongestTexts) {
 
 // At every step of the zoom the window is its picture at that size, every control lies inside
 // it, every label holds its longest texts, and the window offers the three zoom actions.
-TEST_P(Conventions, EveryZoomStepKeepsTheWindowWhole) {
+TEST_P(ZoomConventions, EveryZoomStepKeepsTheWindowWhole) {
     const struct NormalSizeAfter {
         ~NormalSizeAfter() { Zoom::setPercent(100); }
     } normalSizeAfter;
@@ -459,7 +531,7 @@ std::map<QString, std::pair<QRect, double>> looksOf(QWidget* window) {
 
 // A window drawn anew at a zoom looks as the same window opened at it, and back at the normal
 // size as it was.
-TEST_P(Conventions, AZoomedWindowLooksAsOneOpenedAtThatZoom) {
+TEST_P(ZoomConventions, AZoomedWindowLooksAsOneOpenedAtThatZoom) {
     ASSERT_TRUE(window);
     const struct NormalSizeAfter {
         ~NormalSizeAfter() { Zoom::setPercent(100); }
@@ -487,12 +559,33 @@ TEST(WindowSizes, EveryWindowFitsASchoolLaptopScreen) {
     }
 }
 
+// A window without its row would escape every convention and every feature's suite.
+TEST(ConventionRows, EveryToolWindowHasItsRow) {
+    QStringList rowsOf;
+    for (const WindowConventions& row : registeredConventions())
+        rowsOf << row.className;
+    for (const QString& name : windowNames())
+        if (isToolWindow(name)) {
+            EXPECT_TRUE(rowsOf.contains(name)) << name.toStdString();
+        }
+}
+
 std::string rowName(const ::testing::TestParamInfo<WindowConventions>& info) {
     return info.param.className.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Conventions, ::testing::ValuesIn(registeredConventions()),
                          rowName);
+INSTANTIATE_TEST_SUITE_P(Windows, Computations,
+                         ::testing::ValuesIn(windowsWith(&Features::computes)), rowName);
+INSTANTIATE_TEST_SUITE_P(Windows, Announcements,
+                         ::testing::ValuesIn(windowsWith(&Features::resultLabels)), rowName);
+INSTANTIATE_TEST_SUITE_P(Windows, StepByStepConventions,
+                         ::testing::ValuesIn(windowsWith(&Features::stepByStep)), rowName);
+INSTANTIATE_TEST_SUITE_P(Windows, TextCopy, ::testing::ValuesIn(windowsWith(&Features::textCopy)),
+                         rowName);
+INSTANTIATE_TEST_SUITE_P(Windows, ZoomConventions,
+                         ::testing::ValuesIn(windowsWith(&Features::zoom)), rowName);
 
 } // namespace
 

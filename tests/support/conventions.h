@@ -24,11 +24,21 @@ struct WindowConventions {
     // Controls that the window moves at run time, or that a table lays out: they need no
     // place in the picture, only to lie inside it.
     QStringList placedAtRunTime;
-    // A computation that writes worked lines (each box with its text, then the button pressed)
-    // and the label of its result, the last line written; none for a window without worked
-    // lines.
-    std::vector<std::pair<QString, QString>> workedExample;
-    QString computeButton;
+    // How a pupil computes in this window; none for a window that computes nothing.
+    struct Computation {
+        // The entry chosen first in a list (the shape window's figure): the list and its row.
+        QString list;
+        int row = -1;
+        // Each box with the text typed into it, key by key, in order.
+        std::vector<std::pair<QString, QString>> typed;
+        // The button that computes, pressed last; none when the keystrokes compute.
+        QString button;
+
+        bool empty() const { return list.isEmpty() && typed.empty() && button.isEmpty(); }
+    };
+    Computation computation;
+    // The label of the result, the last worked line the computation writes; none for a window
+    // without worked lines.
     QString resultLine;
 };
 

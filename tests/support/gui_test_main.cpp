@@ -27,9 +27,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", settingsHome.path().toUtf8());
     qputenv("XDG_CONFIG_DIRS", settingsHome.path().toUtf8());
     QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetCaptures);
 
+    // Before the tests are registered: a suite may build windows to learn what they offer.
     installWindowCatalogue();
     setMessageSink([](const Message& m) { captured().messages.push_back(m); });
     setOpenedWindowSink([](const QString& name) { captured().opened << name; });
@@ -42,6 +41,8 @@ int main(int argc, char** argv) {
         captured().shell.push_back(url);
         return captured().shellAnswer;
     });
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetCaptures);
 
     QTimer watchdog;
     QObject::connect(&watchdog, &QTimer::timeout, [] {
