@@ -211,11 +211,21 @@ private:
     }
 
     void tell() {
+        // The last result shown, else the last line: a value given (the data copied beside
+        // the working) is told among the others, not first.
         QLabel* last = nullptr;
+        int lastWeight = -1;
         for (const QPointer<QWidget>& control : std::exchange(shown_, {})) {
             auto* label = qobject_cast<QLabel*>(control.data());
-            if (label && isResultLabel(label) && shown(label))
+            if (!label || !isResultLabel(label) || !shown(label))
+                continue;
+            const Solution::Entry* entry = record_->shownEntry(label);
+            const Solution::Kind kind = entry ? entry->kind : Solution::Kind::Line;
+            const int weight = kind == Solution::Kind::Result ? 2 : kind == Solution::Kind::Given ? 0 : 1;
+            if (weight >= lastWeight) {
                 last = label;
+                lastWeight = weight;
+            }
         }
         if (!last)
             return;

@@ -367,6 +367,12 @@ TEST_P(Computations, EveryLabelAComputationWritesIsAnnounced) {
     }
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].window, window.get());
+    // The result comes first, not the data copied beside the working.
+    if (const WindowConventions& row = GetParam(); !row.resultLine.isEmpty()) {
+        const QLabel* result = control<QLabel>(window.get(), row.resultLine);
+        if (!spokenText(result).isEmpty())
+            EXPECT_EQ(told[0].result, spokenText(result));
+    }
     // The lines are told joined by " ; ", which some lines hold themselves ("Vecteur AB(3 ; 4)").
     const QString separator = QStringLiteral(" ; ");
     const QString working = separator + told[0].working + separator;
