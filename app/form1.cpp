@@ -8,6 +8,7 @@
 #include "toolkit/help.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/windowopener.h"
+#include "toolkit/stepbystep.h"
 #include "toolkit/zoom.h"
 
 #include <QApplication>
@@ -120,6 +121,9 @@ void Form1::addMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
         }
         case MenuCommand::Zoom:
             menu->addActions(Zoom::createActions(this));
+            break;
+        case MenuCommand::StepByStep:
+            menu->addAction(StepByStep::createChoiceAction(this));
             break;
         case MenuCommand::Quit: {
             QAction* action = menu->addAction(e.caption);

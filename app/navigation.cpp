@@ -75,7 +75,9 @@ const std::vector<MenuEntry>& menuTree() {
                 window("RepereToolStripMenuItem", "C&alculs dans un repère", "Form8"),
             }),
         submenu("AffichageToolStripMenuItem", "Affic&hage",
-                {command("ZoomActions", "", MenuCommand::Zoom)}),
+                {command("ZoomActions", "", MenuCommand::Zoom),
+                 command("AffichageSeparator1", "", MenuCommand::Separator),
+                 command("StepByStepAction", "", MenuCommand::StepByStep)}),
         submenu("AideToolStripMenuItem", "&Aide",
                 {
                     window("AProposToolStripMenuItem", "&A Propos de Mathivo", "Form15"),

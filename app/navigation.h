@@ -8,7 +8,7 @@
 // the class name of the window an entry opens; the menu's other commands have their own.
 
 // `Zoom` stands for the zoom's three actions, the same as in every tool window (toolkit/zoom.h).
-enum class MenuCommand { OpenWindow, Submenu, Quit, Help, Separator, Zoom };
+enum class MenuCommand { OpenWindow, Submenu, Quit, Help, Separator, Zoom, StepByStep };
 
 struct MenuEntry {
     QString name;    // object name of the entry

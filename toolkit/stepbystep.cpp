@@ -80,8 +80,6 @@ public:
         update();
     }
 
-    QAction* toggle() const { return toggle_; }
-
     bool holds(const Entry&) override { return toggle_->isChecked(); }
 
 protected:
@@ -253,9 +251,14 @@ void enable(QWidget* window) {
         new Recorder(window);
 }
 
-QAction* toggleOf(const QWidget* window) {
-    const Recorder* r = partOf<Recorder>(window);
-    return r ? r->toggle() : nullptr;
+QAction* createChoiceAction(QWidget* owner) {
+    auto* action = new QAction(kStepByStep, owner);
+    action->setObjectName(QStringLiteral("StepByStepAction"));
+    action->setCheckable(true);
+    action->setChecked(userChoice(kSettingKey, false).toBool());
+    QObject::connect(action, &QAction::toggled, owner,
+                     [](bool on) { rememberUserChoice(kSettingKey, on); });
+    return action;
 }
 
 } // namespace StepByStep

@@ -21,7 +21,8 @@ inline const QString kPromptName = QStringLiteral("StepPrompt");
 // the pupil turns it on, remembered in the user's settings), "Étape suivante", "Tout afficher".
 void enable(QWidget* window);
 
-// The window's "Pas à pas" action, or none: for a menu of its own (the main window's).
-QAction* toggleOf(const QWidget* window);
+// "Pas à pas" for a menu outside the tool windows (the main window's "Affichage"): checkable,
+// the user's choice, which every tool window opened afterwards takes.
+QAction* createChoiceAction(QWidget* owner);
 
 } // namespace StepByStep

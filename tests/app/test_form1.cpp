@@ -105,7 +105,7 @@ TEST_F(Form1Test, MenuTree) {
         "Affic&hage",
         "  Agrandir [Ctrl++]",
         "  Réduire [Ctrl+-]",
-        "  Taille normale [Ctrl+0]",
+        "  Taille normale [Ctrl+0]", "  -", "  Pas à pas",
         "&Aide",
         "  &A Propos de Mathivo",
         "  -",
@@ -253,10 +253,10 @@ TEST_F(Form1Test, EveryMenuEntryOpensItsWindow) {
         EXPECT_EQ(captured().opened, QStringList{QString::fromUtf8(target)}) << captions.join(u'/');
         EXPECT_TRUE(captured().messages.empty()) << captions.join(u'/');
     }
-    // Beside these, the menu's only leaves are "&Quitter", "A&ide Général" and the zoom's three
-    // actions (tests/toolkit/test_zoom.cpp).
+    // Beside these, the menu's only leaves are "&Quitter", "A&ide Général", the zoom's three
+    // actions (tests/toolkit/test_zoom.cpp) and "Pas à pas".
     EXPECT_EQ(leafCount(static_cast<QMainWindow*>(window.get())->menuBar()->actions()),
-              int(std::size(kMenuEntries)) + 5);
+              int(std::size(kMenuEntries)) + 6);
 }
 
 TEST_F(Form1Test, SpaceAndEnterPressAFocusedLauncherHiddenOrNot) {
@@ -381,6 +381,20 @@ TEST_F(HelpTest, F1InAToolWindowOpensTheConfiguredDocument) {
         ASSERT_EQ(captured().shell.size(), 1u) << setting.constData();
         EXPECT_EQ(captured().shell[0].toLocalFile(), folder.filePath(opened));
     }
+}
+
+// "Pas à pas" in the main window's "Affichage" menu is the choice every tool window opened
+// afterwards takes.
+TEST_F(Form1Test, StepByStepInTheViewMenuReachesTheWindowsOpenedAfter) {
+    QAction* entry = entryAt(window.get(), {QStringLiteral("Affic&hage"), QStringLiteral("Pas à pas")});
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->isChecked());
+    entry->trigger();
+    auto gcd = openWindowForTest(QStringLiteral("Form6"));
+    EXPECT_TRUE(gcd->findChild<QAction*>(QStringLiteral("StepByStepAction"))->isChecked());
+    entry->trigger();
+    auto again = openWindowForTest(QStringLiteral("Form6"));
+    EXPECT_FALSE(again->findChild<QAction*>(QStringLiteral("StepByStepAction"))->isChecked());
 }
 
 } // namespace
