@@ -1,5 +1,7 @@
 #include "toolkit/screenfit.h"
 
+#include "toolkit/solution.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -24,19 +26,6 @@ QSize frameAround(const QWidget* window) {
     const int border = 2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const bool frameless = window->windowFlags() & Qt::FramelessWindowHint;
     return frameless ? QSize() : QSize(border, title + border);
-}
-
-// What a control shows, to tell which controls a computation wrote.
-QString shownText(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (const auto* box = qobject_cast<const QLineEdit*>(control))
-        return box->text();
-    if (const auto* text = qobject_cast<const QTextEdit*>(control))
-        return text->toPlainText();
-    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
-        return text->toPlainText();
-    return QString();
 }
 
 class ScrolledFrame : public QDialog {
@@ -64,11 +53,16 @@ public:
         window->installEventFilter(this);
         if (auto* dialog = qobject_cast<QDialog*>(window))
             connect(dialog, &QDialog::finished, this, &QDialog::done);
-        // A computation scrolls what it wrote into view.
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            connect(button, &QAbstractButton::pressed, this, &ScrolledFrame::rememberTexts);
-            connect(button, &QAbstractButton::clicked, this, &ScrolledFrame::showWhatChanged);
-        }
+        // A computation, or a step of it, scrolls what it showed into view.
+        Solution::Record* record = Solution::Record::of(window);
+        connect(record, &Solution::Record::ended, this, [this, record] {
+            QList<QWidget*> written;
+            for (const Solution::Entry& e : record->entries())
+                if (e.control && record->shownEntry(e.control))
+                    written << e.control;
+            showLowest(written);
+        });
+        connect(record, &Solution::Record::revealed, this, &ScrolledFrame::showLowest);
     }
 
     ~ScrolledFrame() override {
@@ -111,20 +105,12 @@ private:
              available_.top() + std::max(0, (available_.height() - outer.height()) / 2));
     }
 
-    void rememberTexts() {
-        before_.clear();
-        for (QWidget* control : window_->findChildren<QWidget*>())
-            before_.insert(control, shownText(control));
-    }
-
-    // The lowest control whose text the computation changed: the result comes last.
-    void showWhatChanged() {
+    // The lowest of the controls: the result comes last.
+    void showLowest(const QList<QWidget*>& controls) {
         QWidget* lowest = nullptr;
         int bottom = -1;
-        for (QWidget* control : window_->findChildren<QWidget*>()) {
-            const auto it = before_.constFind(control);
-            if (it == before_.constEnd() || *it == shownText(control) ||
-                !control->isVisibleTo(window_))
+        for (QWidget* control : controls) {
+            if (!control || !control->isVisibleTo(window_) || !window_->isAncestorOf(control))
                 continue;
             const int b = control->mapTo(window_, QPoint(0, control->height())).y();
             if (b > bottom) {
@@ -132,7 +118,6 @@ private:
                 lowest = control;
             }
         }
-        before_.clear();
         if (lowest)
             area_->ensureWidgetVisible(lowest, 8, 8);
     }
@@ -141,7 +126,6 @@ private:
     Qt::WindowFlags flags_;
     QRect available_;
     QScrollArea* area_ = nullptr;
-    QHash<QWidget*, QString> before_;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "toolkit/screenfit.h"
 #include "toolkit/toolwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -356,6 +357,38 @@ TEST(ScreenFit, AComputationScrollsItsResultIntoView) {
     ASSERT_GT(result->mapTo(framed.window.get(), QPoint()).y(), kSmallScreen.height());
     const QRect shown(result->mapTo(area->viewport(), QPoint(0, 0)), result->size());
     EXPECT_TRUE(area->viewport()->rect().contains(shown)) << result->objectName().toStdString();
+}
+
+// In the frame, the step prompt is always in view, and each step scrolls its line into view.
+TEST(ScreenFit, StepsScrollIntoViewAndThePromptStaysInView) {
+    const Framed framed("Form12");
+    ASSERT_TRUE(framed.frame);
+    auto* area = framed.frame->findChild<QScrollArea*>();
+    auto* toggle = framed.window->findChild<QAction*>(QStringLiteral("StepByStepAction"));
+    toggle->setChecked(true);
+    typeIntoFocus(QStringLiteral("3\t4\t5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto* next = framed.window->findChild<QAction*>(QStringLiteral("NextStepAction"));
+    QLabel* prompt = control<QLabel>(framed.window.get(), QStringLiteral("StepPrompt"));
+    const auto inView = [area](const QWidget* w) {
+        return area->viewport()->rect().contains(QRect(w->mapTo(area->viewport(), QPoint()), w->size()));
+    };
+    const auto empty = [&framed] {
+        QList<QLabel*> labels;
+        for (QLabel* l : framed.window->findChildren<QLabel*>())
+            if (l->text().isEmpty())
+                labels << l;
+        return labels;
+    };
+    while (next->isEnabled()) {
+        EXPECT_TRUE(inView(prompt)) << prompt->text().toStdString();
+        const QList<QLabel*> before = empty();
+        next->trigger();
+        for (QLabel* l : before)
+            if (!l->text().isEmpty())
+                EXPECT_TRUE(inView(l)) << l->objectName().toStdString() << " shows out of view";
+    }
+    toggle->setChecked(false);
 }
 
 // At a scale factor of 1.5 the main window's menu bar stays on screen: only the body scrolls;
