@@ -186,7 +186,7 @@ bool paintPage(QWidget* window, QPagedPaintDevice& device) {
 }
 
 bool savePdf(QWidget* window, const QString& file) {
-    const auto failure = writeSafely(file, [window](QIODevice& device) {
+    const WriteOutcome outcome = writeSafely(file, [window](QIODevice& device) {
         QPdfWriter writer(&device);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -195,13 +195,13 @@ bool savePdf(QWidget* window, const QString& file) {
         writer.setCreator(QStringLiteral("Mathivo"));
         return paintPage(window, writer);
     });
-    if (failure)
-        showMessage(notWrittenMessage(file, *failure));
-    return !failure;
+    if (!outcome)
+        showMessage(notWrittenMessage(file, outcome.reason));
+    return outcome.written;
 }
 
 bool saveSvg(QWidget* window, const QString& file) {
-    const auto failure = writeSafely(file, [window](QIODevice& device) {
+    const WriteOutcome outcome = writeSafely(file, [window](QIODevice& device) {
         QSvgGenerator svg;
         svg.setOutputDevice(&device);
         svg.setSize(normalSize(window));
@@ -214,9 +214,9 @@ bool saveSvg(QWidget* window, const QString& file) {
         renderAtNormalSize(window, painter);
         return painter.end();
     });
-    if (failure)
-        showMessage(notWrittenMessage(file, *failure));
-    return !failure;
+    if (!outcome)
+        showMessage(notWrittenMessage(file, outcome.reason));
+    return outcome.written;
 }
 
 void install(QWidget* window) {

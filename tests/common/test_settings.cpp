@@ -116,15 +116,15 @@ TEST_F(SettingsFiles, TheFirstSystemFolderWins) {
 TEST_F(SettingsFiles, AValueOutsideTheKeysValuesLeavesTheChoiceToTheFileBelow) {
     struct Row {
         const char* user;
-        bool overSchoolOn;  // the school's file says StepByStep=true
-        bool overNothing;   // no other file holds the key
+        bool overSchoolOn; // the school's file says StepByStep=true
+        bool overNothing;  // no other file holds the key
     };
     const Row rows[] = {
-        {"true", true, true},   {"TRUE", true, true},   {" yes ", true, true},
-        {"on", true, true},     {"1", true, true},      {"false", false, false},
-        {"No", false, false},   {"off", false, false},  {"0", false, false},
-        {"", true, false},      {"abc", true, false},   {"2", true, false},
-        {"-1", true, false},    {"oui", true, false},   {"true, false", true, false},
+        {"true", true, true}, {"TRUE", true, true},  {" yes ", true, true},
+        {"on", true, true},   {"1", true, true},     {"false", false, false},
+        {"No", false, false}, {"off", false, false}, {"0", false, false},
+        {"", true, false},    {"abc", true, false},  {"2", true, false},
+        {"-1", true, false},  {"oui", true, false},  {"true, false", true, false},
     };
     for (const Row& row : rows) {
         const QByteArray user = QByteArray("[General]\nStepByStep=") + row.user + "\n";
@@ -138,7 +138,7 @@ TEST_F(SettingsFiles, AValueOutsideTheKeysValuesLeavesTheChoiceToTheFileBelow) {
     const QList<int> steps{100, 125, 150, 175, 200};
     write("etc/Mathivo/Mathivo.ini", "[View]\nZoom=150\n");
     const std::pair<const char*, int> zooms[] = {
-        {"175", 175}, {" 200 ", 200}, {"100", 100}, {"", 150},      {"abc", 150},
+        {"175", 175}, {" 200 ", 200}, {"100", 100},  {"", 150},         {"abc", 150},
         {"110", 150}, {"150 %", 150}, {"-125", 150}, {"100, 125", 150},
     };
     for (const auto& [user, percent] : zooms) {

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(RememberedChoices, OnlyAnOnValueOpensAWindowStepByStep) {
     const std::pair<const char*, bool> rows[] = {
-        {"true", true}, {"yes", true}, {"On", true},  {"1", true},    {"false", false},
+        {"true", true}, {"yes", true},  {"On", true},   {"1", true},  {"false", false},
         {"no", false},  {"off", false}, {"abc", false}, {"2", false}, {"", false},
     };
     for (const auto& [value, on] : rows) {
