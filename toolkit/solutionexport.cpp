@@ -208,6 +208,9 @@ bool saveSvg(QWidget* window, const QString& file) {
         svg.setViewBox(QRect(QPoint(), normalSize(window)));
         svg.setTitle(window->windowTitle());
         svg.setDescription(QStringLiteral("Mathivo"));
+        // The window's fonts are in points at the screen's resolution; the drawing's units are
+        // the window's pixels, so its font sizes must be too (at 72 dpi they would shrink to 3/4).
+        svg.setResolution(window->logicalDpiY());
         QPainter painter;
         if (!painter.begin(&svg))
             return false;
