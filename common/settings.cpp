@@ -65,11 +65,14 @@ std::optional<int> wholeValue(const QVariant& value) {
 }
 } // namespace
 
+QString configHomeFromEnvironment() {
+    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    return QDir::isRelativePath(home) ? QString() : home;
+}
+
 QString userSettingsFile() {
-    QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (home.isEmpty() || QDir::isRelativePath(home))
-        home = QDir::home().filePath(QStringLiteral(".config"));
-    return mathivoFileIn(home);
+    const QString home = configHomeFromEnvironment();
+    return mathivoFileIn(home.isEmpty() ? QDir::home().filePath(QStringLiteral(".config")) : home);
 }
 
 QStringList settingsFiles() {

@@ -16,6 +16,9 @@ inline const QString kSettingsFile = QStringLiteral("Mathivo.ini");
 QStringList settingsFiles();
 // $XDG_CONFIG_HOME/Mathivo/Mathivo.ini (~/.config/Mathivo/Mathivo.ini when unset).
 QString userSettingsFile();
+// XDG_CONFIG_HOME when it names a folder (an absolute path); empty when it is unset, empty or
+// relative, which leaves the user's settings in ~/.config.
+QString configHomeFromEnvironment();
 
 // A value that is not one of its key's values reads as absent, so the file below decides: a
 // user's file with an empty or mistyped line keeps the school's choice.
