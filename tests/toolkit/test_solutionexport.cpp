@@ -143,33 +143,43 @@ std::pair<int, int> inkColumns(const QImage& image, const QRect& region) {
     return {first, last};
 }
 
+// How many texts of the window the drawing shows at the window's size and place (texts too
+// short to measure left out); a failure names the label.
+int textsAtTheirSize(QWidget* window, const QString& file) {
+    const QImage drawn = renderedSvg(window, file);
+    const QImage picture = SolutionExport::windowImage(window).convertToFormat(drawn.format());
+    EXPECT_EQ(drawn.size(), picture.size());
+    int compared = 0;
+    for (const QLabel* text : window->findChildren<QLabel*>()) {
+        if (!text->isVisible() || text->text().isEmpty())
+            continue;
+        const QRect region(text->mapTo(window, QPoint()) * 2, text->size() * 2);
+        if (!picture.rect().contains(region))
+            continue;
+        const auto [shownFirst, shownLast] = inkColumns(picture, region);
+        const auto [drawnFirst, drawnLast] = inkColumns(drawn, region);
+        const int shown = shownLast - shownFirst;
+        if (shownFirst < 0 || shown < 40)
+            continue;
+        ++compared;
+        const std::string where =
+            window->objectName().toStdString() + " " + text->objectName().toStdString();
+        // The renderer lays the text out at its own fractional size: a few per cent apart.
+        EXPECT_NEAR(drawnLast - drawnFirst, shown, shown * 0.04) << where;
+        EXPECT_NEAR(drawnFirst + drawnLast, shownFirst + shownLast, 12) << where;
+    }
+    return compared;
+}
+
 // The drawing shows every text at the window's size: the SVG's font sizes are in the window's
 // pixels, as its coordinates are (in points they would shrink every text to 3/4).
 TEST_F(SolutionExportTest, TheSvgRenderedShowsEveryTextAtTheWindowsSize) {
     computeGcd();
     QTemporaryDir folder;
-    const QImage drawn = renderedSvg(window.get(), folder.filePath(QStringLiteral("pgcd.svg")));
-    const QImage picture =
-        SolutionExport::windowImage(window.get()).convertToFormat(drawn.format());
-    ASSERT_EQ(drawn.size(), picture.size());
-    int compared = 0;
-    for (const QLabel* text : window->findChildren<QLabel*>()) {
-        if (!text->isVisible() || text->text().isEmpty())
-            continue;
-        const QRect region(text->mapTo(window.get(), QPoint()) * 2, text->size() * 2);
-        const auto [shownFirst, shownLast] = inkColumns(picture, region);
-        const auto [drawnFirst, drawnLast] = inkColumns(drawn, region);
-        const int shown = shownLast - shownFirst;
-        if (shownFirst < 0 || shown < 40)
-            continue; // too short a text to measure
-        ++compared;
-        // The renderer lays the text out at its own fractional size: a few per cent apart.
-        EXPECT_NEAR(drawnLast - drawnFirst, shown, shown * 0.04)
-            << text->objectName().toStdString();
-        EXPECT_NEAR(drawnFirst + drawnLast, shownFirst + shownLast, 12)
-            << text->objectName().toStdString();
-    }
-    EXPECT_GE(compared, 8);
+    EXPECT_GE(textsAtTheirSize(window.get(), folder.filePath(QStringLiteral("pgcd.svg"))), 8);
+    // The plane's headings, which its underlines follow.
+    const auto plane = openWindowForTest(QStringLiteral("Form8"));
+    EXPECT_GE(textsAtTheirSize(plane.get(), folder.filePath(QStringLiteral("plane.svg"))), 4);
 }
 
 TEST_F(SolutionExportTest, AFullDiskKeepsTheEarlierPdf) {
