@@ -89,9 +89,10 @@ QByteArray listFileContent(const std::vector<int64_t>& numbers) {
 
 bool saveListFile(const QString& folder, const std::vector<int64_t>& numbers) {
     const QByteArray content = listFileContent(numbers);
-    return !writeSafely(QDir(folder).filePath(kListFileName), [&content](QIODevice& file) {
+    const auto writeContent = [&content](QIODevice& file) {
         return file.write(content) == content.size();
-    });
+    };
+    return writeSafely(QDir(folder).filePath(kListFileName), writeContent).written;
 }
 
 QString savedMessage(const QString& folder) {

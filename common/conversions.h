@@ -1,13 +1,12 @@
 #pragma once
 
-#include "common/decimal.h"
-
 #include <QString>
 #include <concepts>
 #include <cstdint>
 
 // Conversions between typed texts, numbers and displayed texts. The strict ones follow the
-// regional format (numberformat.h) and throw TypeMismatchError / OverflowError.
+// regional format (numberformat.h) and throw TypeMismatchError / OverflowError. The exact
+// decimal's own, ToDecimal and its ToText, are in decimal.h.
 
 // Lenient reading with "." as decimal point; never fails (0 when nothing can be read).
 double Val(const QString& text);
@@ -15,7 +14,6 @@ double Val(const QString& text);
 double ToNumber(const QString& text);
 int32_t ToInteger(const QString& text);
 int64_t ToLong(const QString& text);
-Decimal ToDecimal(const QString& text);
 
 // Whole-number conversion of a computed double: nearest, halves to even; out of range,
 // not-a-number and the infinities are an overflow.
@@ -24,7 +22,6 @@ int64_t ToLong(double value);
 
 // Regional display: 15 significant digits, exponent form from 1E+15 and at 1E-05 and below.
 QString ToText(double value);
-QString ToText(const Decimal& value);
 QString ToWholeText(int64_t value);
 template <std::integral T> QString ToText(T value) {
     return ToWholeText(int64_t(value));

@@ -29,6 +29,20 @@ DataFileBytes problem(DataFileProblem p) {
     return {QByteArray(), p};
 }
 
+DataFileProblem missingOrUnreadable(int error) {
+    return error == ENOENT || error == ENOTDIR ? DataFileProblem::Missing
+                                               : DataFileProblem::Unreadable;
+}
+
+// The one rule for the program's files: a regular file of at most `limit` bytes.
+DataFileProblem problemOf(const struct stat& info, qint64 limit) {
+    if (!S_ISREG(info.st_mode))
+        return DataFileProblem::Missing;
+    if (info.st_size > limit)
+        return DataFileProblem::TooLarge;
+    return DataFileProblem::None;
+}
+
 } // namespace
 
 DataFileBytes readDataFile(const QString& path, qint64 limit) {
@@ -37,15 +51,12 @@ DataFileBytes readDataFile(const QString& path, qint64 limit) {
     const Descriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0)
-        return problem(errno == ENOENT || errno == ENOTDIR ? DataFileProblem::Missing
-                                                           : DataFileProblem::Unreadable);
+        return problem(missingOrUnreadable(errno));
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
         return problem(DataFileProblem::Unreadable);
-    if (!S_ISREG(info.st_mode))
-        return problem(DataFileProblem::Missing);
-    if (info.st_size > limit)
-        return problem(DataFileProblem::TooLarge);
+    if (const DataFileProblem found = problemOf(info, limit); found != DataFileProblem::None)
+        return problem(found);
 
     // One byte past the limit tells a file that grew since.
     QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
@@ -66,4 +77,11 @@ DataFileBytes readDataFile(const QString& path, qint64 limit) {
         return problem(DataFileProblem::TooLarge);
     bytes.resize(done);
     return {bytes, DataFileProblem::None};
+}
+
+DataFileProblem dataFileProblem(const QString& path, qint64 limit) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return missingOrUnreadable(errno);
+    return problemOf(info, limit);
 }

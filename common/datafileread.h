@@ -21,3 +21,7 @@ struct DataFileBytes {
 };
 
 DataFileBytes readDataFile(const QString& path, qint64 limit);
+
+// The same test without reading, for a file another reader opens by name (the settings): what
+// readDataFile would find wrong with it, without the read errors.
+DataFileProblem dataFileProblem(const QString& path, qint64 limit);

@@ -1,6 +1,5 @@
 #include "common/decimal.h"
 
-#include "common/conversions.h"
 #include "common/errors.h"
 #include "common/numberformat.h"
 #include "common/numbertext.h"

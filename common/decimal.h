@@ -44,3 +44,9 @@ private:
 
     friend class DecimalBuilder;
 };
+
+// The strict regional reader, by ToNumber's rules (conversions.h) and with its errors; the
+// not-a-number and infinity texts are an overflow.
+Decimal ToDecimal(const QString& text);
+// Regional display, all the decimals the number carries (as toText).
+QString ToText(const Decimal& value);

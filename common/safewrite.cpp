@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <climits>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +41,29 @@ QString writeFailure(const QSaveFile& file) {
                : QStringLiteral("l'écriture sur le disque a échoué");
 }
 
+// Longer chains than this are taken for a loop, as the system does.
+constexpr int kLongestLinkChain = 40;
+
+// The file a write to `path` replaces: `path` itself, or the end of its chain of symbolic
+// links; nothing when the chain loops.
+std::optional<QString> fileWrittenFor(const QString& path) {
+    QFileInfo file(path);
+    for (int links = 0; file.isSymLink(); ++links) {
+        if (links == kLongestLinkChain)
+            return std::nullopt;
+        file.setFile(file.symLinkTarget());
+    }
+    return file.filePath();
+}
+
+bool nameTooLong(const QFileInfo& target) {
+    const long longestName =
+        ::pathconf(QFile::encodeName(target.absolutePath()).constData(), _PC_NAME_MAX);
+    return QFile::encodeName(target.fileName()).size() >
+               (longestName > 0 ? longestName : NAME_MAX) ||
+           QFile::encodeName(target.absoluteFilePath()).size() >= PATH_MAX;
+}
+
 // Why the target cannot even be started, or nothing.
 std::optional<QString> unwritableTarget(const QString& path) {
     const QFileInfo target(path);
@@ -51,20 +76,29 @@ std::optional<QString> unwritableTarget(const QString& path) {
     if (!folder.isDir())
         return QStringLiteral("le dossier ") + QDir::toNativeSeparators(folder.filePath()) +
                QStringLiteral(" n'existe pas");
+    if (nameTooLong(target))
+        return QStringLiteral("le nom du fichier est trop long");
     return std::nullopt;
+}
+
+WriteOutcome failed(QString reason) {
+    return {false, std::move(reason)};
 }
 
 } // namespace
 
-std::optional<QString> writeSafely(const QString& path,
-                                   const std::function<bool(QIODevice&)>& write) {
-    if (auto refused = unwritableTarget(path))
-        return refused;
-    QSaveFile file(path);
+WriteOutcome writeSafely(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    const std::optional<QString> target = fileWrittenFor(path);
+    if (!target)
+        return failed(QStringLiteral("le lien symbolique ne mène à aucun fichier"));
+    if (auto refused = unwritableTarget(*target))
+        return failed(*refused);
+    const bool replacing = QFileInfo::exists(*target);
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly))
-        return QFileInfo(QFileInfo(path).absolutePath()).isWritable()
-                   ? QStringLiteral("le fichier ne peut pas être créé")
-                   : QStringLiteral("le dossier n'accepte pas l'écriture");
+        return failed(QFileInfo(QFileInfo(*target).absolutePath()).isWritable()
+                          ? QStringLiteral("le fichier ne peut pas être créé")
+                          : QStringLiteral("le dossier n'accepte pas l'écriture"));
     WholeWrites device(file);
     const bool produced = write(device);
     // The writes are buffered: a full disk shows only when the buffer goes out, which commit()
@@ -72,19 +106,20 @@ std::optional<QString> writeSafely(const QString& path,
     if (device.failed() || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString reason = writeFailure(file);
         file.cancelWriting();
-        return reason;
+        return failed(reason);
     }
     if (!produced) {
         file.cancelWriting();
-        return QStringLiteral("le document n'a pas pu être produit");
+        return failed(QStringLiteral("le document n'a pas pu être produit"));
     }
     if (::fsync(file.handle()) != 0) {
         file.cancelWriting();
-        return QStringLiteral("l'écriture sur le disque a échoué");
+        return failed(QStringLiteral("l'écriture sur le disque a échoué"));
     }
     if (!file.commit())
-        return QStringLiteral("l'ancien fichier n'a pas pu être remplacé");
-    return std::nullopt;
+        return failed(replacing ? QStringLiteral("l'ancien fichier n'a pas pu être remplacé")
+                                : QStringLiteral("le fichier ne peut pas être créé"));
+    return {true, QString()};
 }
 
 QString notWrittenMessage(const QString& path, const QString& reason) {

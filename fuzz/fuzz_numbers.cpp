@@ -1,6 +1,7 @@
 // Feeds arbitrary texts to the number readers. Every reader must either give a value or fail
 // with one of the program's own errors; what ToText writes must read back unchanged.
 #include "common/conversions.h"
+#include "common/decimal.h"
 #include "common/errors.h"
 
 #include <QString>

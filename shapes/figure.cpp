@@ -1,6 +1,7 @@
 #include "shapes/figure.h"
 
 #include "common/conversions.h"
+#include "common/decimal.h"
 
 double Dimensions::a() const {
     return ToNumber(texts_.a);

@@ -162,9 +162,10 @@ bool packFolder(const QString& folder, const QString& container) {
     if (sheets.empty())
         return false;
     const QByteArray content = packed(sheets);
-    return !writeSafely(container, [&content](QIODevice& out) {
+    const auto writeContent = [&content](QIODevice& out) {
         return out.write(content) == content.size();
-    });
+    };
+    return writeSafely(container, writeContent).written;
 }
 
 } // namespace SheetContainer

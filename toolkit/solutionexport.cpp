@@ -186,7 +186,7 @@ bool paintPage(QWidget* window, QPagedPaintDevice& device) {
 }
 
 bool savePdf(QWidget* window, const QString& file) {
-    const auto failure = writeSafely(file, [window](QIODevice& device) {
+    const WriteOutcome outcome = writeSafely(file, [window](QIODevice& device) {
         QPdfWriter writer(&device);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -195,28 +195,31 @@ bool savePdf(QWidget* window, const QString& file) {
         writer.setCreator(QStringLiteral("Mathivo"));
         return paintPage(window, writer);
     });
-    if (failure)
-        showMessage(notWrittenMessage(file, *failure));
-    return !failure;
+    if (!outcome)
+        showMessage(notWrittenMessage(file, outcome.reason));
+    return outcome.written;
 }
 
 bool saveSvg(QWidget* window, const QString& file) {
-    const auto failure = writeSafely(file, [window](QIODevice& device) {
+    const WriteOutcome outcome = writeSafely(file, [window](QIODevice& device) {
         QSvgGenerator svg;
         svg.setOutputDevice(&device);
         svg.setSize(normalSize(window));
         svg.setViewBox(QRect(QPoint(), normalSize(window)));
         svg.setTitle(window->windowTitle());
         svg.setDescription(QStringLiteral("Mathivo"));
+        // The window's fonts are in points at the screen's resolution; the drawing's units are
+        // the window's pixels, so its font sizes must be too (at 72 dpi they would shrink to 3/4).
+        svg.setResolution(window->logicalDpiY());
         QPainter painter;
         if (!painter.begin(&svg))
             return false;
         renderAtNormalSize(window, painter);
         return painter.end();
     });
-    if (failure)
-        showMessage(notWrittenMessage(file, *failure));
-    return !failure;
+    if (!outcome)
+        showMessage(notWrittenMessage(file, outcome.reason));
+    return outcome.written;
 }
 
 void install(QWidget* window) {

@@ -58,7 +58,7 @@ public:
         : QObject(window), window_(window), record_(Solution::Record::of(window)) {
         toggle_ = addAction(kStepByStep, QStringLiteral("StepByStepAction"));
         toggle_->setCheckable(true);
-        toggle_->setChecked(userChoice(kSettingKey, false).toBool());
+        toggle_->setChecked(userSwitch(kSettingKey, false));
         toggle_->setProperty("mathivoSeparatorBefore", true);
         next_ = addAction(kNextStep, QStringLiteral("NextStepAction"));
         next_->setShortcut(kNextStepKey);

@@ -161,7 +161,7 @@ double factor() {
 
 void restoreRemembered() {
     const int before = current().value_or(kSteps.front());
-    current() = stepOf(userChoice(kSettingKey, kSteps.front()));
+    current() = userChoiceAmong(kSettingKey, {kSteps.begin(), kSteps.end()}, kSteps.front());
     if (*current() != before)
         emit notifier().changed(before / 100.0, *current() / 100.0);
 }

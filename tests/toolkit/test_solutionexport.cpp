@@ -1,8 +1,8 @@
 #include "tests/support/windowtest.h"
 
+#include "tests/support/filesizelimit.h"
 #include "toolkit/solutionexport.h"
 #include "toolkit/zoom.h"
-#include "tests/support/filesizelimit.h"
 #include "tools/mathivo-drive/driver.h"
 
 #include <QAction>
@@ -10,8 +10,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -110,6 +113,73 @@ TEST_F(SolutionExportTest, TheSvgIsTheWindowDrawnWithItsTextsAsText) {
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(
         QString::fromUtf8(svg.readAll()).contains(QStringLiteral("viewBox=\"0 0 1300 600\"")));
+}
+
+// The saved drawing rendered at twice its size, as the window's picture is copied.
+QImage renderedSvg(QWidget* window, const QString& file) {
+    EXPECT_TRUE(SolutionExport::saveSvg(window, file));
+    QSvgRenderer renderer(file);
+    EXPECT_TRUE(renderer.isValid());
+    const QImage picture = SolutionExport::windowImage(window);
+    QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
+// The columns of a region that hold ink (a pixel clearly darker than white).
+std::pair<int, int> inkColumns(const QImage& image, const QRect& region) {
+    int first = -1, last = -1;
+    for (int x = region.left(); x <= region.right(); ++x)
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// How many texts of the window the drawing shows at the window's size and place (texts too
+// short to measure left out); a failure names the label.
+int textsAtTheirSize(QWidget* window, const QString& file) {
+    const QImage drawn = renderedSvg(window, file);
+    const QImage picture = SolutionExport::windowImage(window).convertToFormat(drawn.format());
+    EXPECT_EQ(drawn.size(), picture.size());
+    int compared = 0;
+    for (const QLabel* text : window->findChildren<QLabel*>()) {
+        if (!text->isVisible() || text->text().isEmpty())
+            continue;
+        const QRect region(text->mapTo(window, QPoint()) * 2, text->size() * 2);
+        if (!picture.rect().contains(region))
+            continue;
+        const auto [shownFirst, shownLast] = inkColumns(picture, region);
+        const auto [drawnFirst, drawnLast] = inkColumns(drawn, region);
+        const int shown = shownLast - shownFirst;
+        if (shownFirst < 0 || shown < 40)
+            continue;
+        ++compared;
+        const std::string where =
+            window->objectName().toStdString() + " " + text->objectName().toStdString();
+        // The renderer lays the text out at its own fractional size: a few per cent apart.
+        EXPECT_NEAR(drawnLast - drawnFirst, shown, shown * 0.04) << where;
+        EXPECT_NEAR(drawnFirst + drawnLast, shownFirst + shownLast, 12) << where;
+    }
+    return compared;
+}
+
+// The drawing shows every text at the window's size: the SVG's font sizes are in the window's
+// pixels, as its coordinates are (in points they would shrink every text to 3/4).
+TEST_F(SolutionExportTest, TheSvgRenderedShowsEveryTextAtTheWindowsSize) {
+    computeGcd();
+    QTemporaryDir folder;
+    EXPECT_GE(textsAtTheirSize(window.get(), folder.filePath(QStringLiteral("pgcd.svg"))), 8);
+    // The plane's headings, which its underlines follow.
+    const auto plane = openWindowForTest(QStringLiteral("Form8"));
+    EXPECT_GE(textsAtTheirSize(plane.get(), folder.filePath(QStringLiteral("plane.svg"))), 4);
 }
 
 TEST_F(SolutionExportTest, AFullDiskKeepsTheEarlierPdf) {

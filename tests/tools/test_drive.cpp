@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -36,6 +37,45 @@ DriveRun drive(const QStringList& arguments) {
         run.lines << doc.object();
     }
     return run;
+}
+
+// The driver program run with `environment` and the folders of a home of its own.
+int runDriverProgram(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MATHIVO_DRIVER), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return process.exitCode();
+}
+
+// A run never touches the user's own settings: without XDG_CONFIG_HOME it uses a fresh folder,
+// so ~/.config stays empty and nothing is remembered from one run to the next; with it, the
+// run reads and writes there as the program does.
+TEST(Drive, UsesSettingsOfItsOwnUnlessXdgConfigHomeIsSet) {
+    QTemporaryDir home, settings;
+    ASSERT_TRUE(home.isValid() && settings.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    const QString userFile = home.filePath(QStringLiteral(".config/Mathivo/Mathivo.ini"));
+    for (const char* action : {"StepByStepAction", "ZoomInAction"})
+        EXPECT_EQ(runDriverProgram({QStringLiteral("Form6"), QStringLiteral("click"),
+                                    QString::fromLatin1(action)},
+                                   environment),
+                  0);
+    EXPECT_FALSE(QFile::exists(userFile));
+    EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    EXPECT_EQ(runDriverProgram({QStringLiteral("Form6"), QStringLiteral("click"),
+                                QStringLiteral("StepByStepAction")},
+                               environment),
+              0);
+    QFile written(settings.filePath(QStringLiteral("Mathivo/Mathivo.ini")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("StepByStep=true"));
+    EXPECT_FALSE(QFile::exists(userFile));
 }
 
 TEST(Drive, ComputesAndDumpsTheGcdWindow) {
