@@ -69,6 +69,10 @@ Form12::Form12(QWidget* parent)
             groups_[size_t(g)][size_t(l)] = label;
         }
 
+    Label41 = addLabel(this, QStringLiteral("Label41"), left, windowFont(kLinePointSize));
+    setResultRole(Label41, QStringLiteral("Second triangle"));
+    setTextColor(Label41, Colors::DarkRed);
+
     StepByStep::enable(this);
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, TextBox4, TextBox5, TextBox6, Button1, Button3});
@@ -94,6 +98,7 @@ void Form12::Button3_Click() {
     for (const auto& group : groups_)
         for (QLabel* label : group)
             label->clear();
+    Label41->clear();
 }
 
 QLabel* Form12::line(int group, int line) const {
@@ -106,5 +111,6 @@ void Form12::compute() {
         typed[i] = boxes_[i]->text();
     solveGeneralTriangle(
         typed, {[this](const WorkedLine& l) { writeWorkedLine(line(l.group, l.line), l.text); },
-                [](const QString& text) { showMessage(text); }});
+                [](const QString& text) { showMessage(text); },
+                [this](const QString& text) { writeWorkedLine(Label41, text); }});
 }
