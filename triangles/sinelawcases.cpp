@@ -43,7 +43,8 @@ QString sum(const QString& first, const QString& second) {
 void solve(const SideOppositeAngle& r, Working& w) {
     const double o = w.value(r.o), d = w.value(r.d), x = w.value(r.x);
     const double sine = Sinc(x), cosine = Cosc(x);
-    const TrianglesFitting fitting = trianglesFitting(w.typed(r.o), w.typed(r.d), w.typed(r.x), sine);
+    const TrianglesFitting fitting =
+        trianglesFitting(w.typed(r.o), w.typed(r.d), w.typed(r.x), sine);
     if (fitting == TrianglesFitting::None) {
         w.stop(kImpossibleTriangle);
         return;

@@ -115,8 +115,9 @@ TEST_F(Form12Test, ASecondTriangleIsNamedBeneathTheResultsWhileItFits) {
     QLabel* second = label(QStringLiteral("Label41"));
     compute({"3", "", "4", "", "", "30"});
     EXPECT_EQ(line(1, 4), QStringLiteral("BC = 5,70016797749979"));
-    EXPECT_EQ(second->text(), QStringLiteral("Un second triangle convient : BC = 1,22803202250021 ; "
-                                             "ABC = 138,189685104221° ; BAC = 11,8103148957786°"));
+    EXPECT_EQ(second->text(),
+              QStringLiteral("Un second triangle convient : BC = 1,22803202250021 ; "
+                             "ABC = 138,189685104221° ; BAC = 11,8103148957786°"));
     EXPECT_EQ(textColor(second), QColor(139, 0, 0));
     EXPECT_EQ(spokenName(second), QStringLiteral("Second triangle"));
     EXPECT_TRUE(second->geometry().top() >= label(lineOf(1, 4))->geometry().bottom());

@@ -381,38 +381,37 @@ TEST_P(SideEqualToTheHeight, IsTheRightTriangle) {
 // sine and cosine: 10 x 0,707107 = 7,07107 and 7,07107 x 7,07107 / 2 = 25,00001547245.
 INSTANTIATE_TEST_SUITE_P(
     GeneralTriangle, SideEqualToTheHeight,
-    ::testing::Values(
-        Height{"AB_2_BC_4_ACB_30",
-               {{E::AB, "2"}, {E::BC, "4"}, {E::ACB, "30"}},
-               "AC = 3,4641",
-               "BAC = 90°",
-               "La surface est de : 3,4641"},
-        Height{"AB_6v062175_BC_7_ACB_60",
-               {{E::AB, "6,062175"}, {E::BC, "7"}, {E::ACB, "60"}},
-               "AC = 3,5",
-               "BAC = 90°",
-               "La surface est de : 10,60880625"},
-        Height{"AB_7v07107_BC_10_ACB_45",
-               {{E::AB, "7,07107"}, {E::BC, "10"}, {E::ACB, "45"}},
-               "AC = 7,07107",
-               "BAC = 90°",
-               "La surface est de : 25,00001547245"},
-        Height{"AB_3v535535_BC_5_ACB_45",
-               {{E::AB, "3,535535"}, {E::BC, "5"}, {E::ACB, "45"}},
-               "AC = 3,535535",
-               "BAC = 90°",
-               "La surface est de : 6,2500038681125"},
-        Height{"AB_0v623736_BC_3_ACB_12",
-               {{E::AB, "0,623736"}, {E::BC, "3"}, {E::ACB, "12"}},
-               "AC = 2,934444",
-               "BAC = 90°",
-               "La surface est de : 0,915159181392"},
-        // Another case, the roles elsewhere: AC faces ABC, AB is the other side.
-        Height{"AC_3v535535_AB_5_ABC_45",
-               {{E::AC, "3,535535"}, {E::AB, "5"}, {E::ABC, "45"}},
-               "BC = 3,535535",
-               "ACB = 90°",
-               "La surface est de : 6,2500038681125"}),
+    ::testing::Values(Height{"AB_2_BC_4_ACB_30",
+                             {{E::AB, "2"}, {E::BC, "4"}, {E::ACB, "30"}},
+                             "AC = 3,4641",
+                             "BAC = 90°",
+                             "La surface est de : 3,4641"},
+                      Height{"AB_6v062175_BC_7_ACB_60",
+                             {{E::AB, "6,062175"}, {E::BC, "7"}, {E::ACB, "60"}},
+                             "AC = 3,5",
+                             "BAC = 90°",
+                             "La surface est de : 10,60880625"},
+                      Height{"AB_7v07107_BC_10_ACB_45",
+                             {{E::AB, "7,07107"}, {E::BC, "10"}, {E::ACB, "45"}},
+                             "AC = 7,07107",
+                             "BAC = 90°",
+                             "La surface est de : 25,00001547245"},
+                      Height{"AB_3v535535_BC_5_ACB_45",
+                             {{E::AB, "3,535535"}, {E::BC, "5"}, {E::ACB, "45"}},
+                             "AC = 3,535535",
+                             "BAC = 90°",
+                             "La surface est de : 6,2500038681125"},
+                      Height{"AB_0v623736_BC_3_ACB_12",
+                             {{E::AB, "0,623736"}, {E::BC, "3"}, {E::ACB, "12"}},
+                             "AC = 2,934444",
+                             "BAC = 90°",
+                             "La surface est de : 0,915159181392"},
+                      // Another case, the roles elsewhere: AC faces ABC, AB is the other side.
+                      Height{"AC_3v535535_AB_5_ABC_45",
+                             {{E::AC, "3,535535"}, {E::AB, "5"}, {E::ABC, "45"}},
+                             "BC = 3,535535",
+                             "ACB = 90°",
+                             "La surface est de : 6,2500038681125"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every whole side from 1 to 100 and every whole acute angle, the height typed as its decimal.
@@ -431,9 +430,10 @@ TEST(GeneralTriangle, EveryHeightTypedExactlyGivesTheRightAngle) {
                 height.chop(1);
             const QByteArray typed = height.toUtf8();
             const QByteArray other = QByteArray::number(side), x = QByteArray::number(angle);
-            const Outcome run =
-                solve({{E::AB, typed.constData()}, {E::BC, other.constData()}, {E::ACB, x.constData()}});
-            ASSERT_TRUE(run.messages.isEmpty()) << typed.constData() << " / " << side << " / " << angle;
+            const Outcome run = solve(
+                {{E::AB, typed.constData()}, {E::BC, other.constData()}, {E::ACB, x.constData()}});
+            ASSERT_TRUE(run.messages.isEmpty())
+                << typed.constData() << " / " << side << " / " << angle;
             ASSERT_EQ(run.lines.at({2, 4}), QStringLiteral("BAC = 90°"))
                 << typed.constData() << " / " << side << " / " << angle;
             ++checked;
@@ -455,9 +455,10 @@ TEST(GeneralTriangle, AnObtuseAngleOppositeASideNoLongerThanTheOtherIsImpossible
     for (int side = 1; side <= 50; ++side)
         for (int angle = 90; angle <= 179; ++angle) {
             const QByteArray o = QByteArray::number(side), x = QByteArray::number(angle);
-            ASSERT_EQ(solve({{E::AB, o.constData()}, {E::BC, o.constData()}, {E::ACB, x.constData()}})
-                          .events,
-                      impossible)
+            ASSERT_EQ(
+                solve({{E::AB, o.constData()}, {E::BC, o.constData()}, {E::ACB, x.constData()}})
+                    .events,
+                impossible)
                 << side << " / " << angle;
         }
 
