@@ -1,5 +1,6 @@
 #include "toolkit/screenfit.h"
 
+#include "toolkit/controltext.h"
 #include "toolkit/solution.h"
 
 #include <QAbstractButton>
@@ -110,7 +111,9 @@ private:
         QWidget* lowest = nullptr;
         int bottom = -1;
         for (QWidget* control : controls) {
-            if (!control || !control->isVisibleTo(window_) || !window_->isAncestorOf(control))
+            // A control emptied shows nothing to bring into view.
+            if (!control || !control->isVisibleTo(window_) || !window_->isAncestorOf(control) ||
+                readableText(control).isEmpty())
                 continue;
             const int b = control->mapTo(window_, QPoint(0, control->height())).y();
             if (b > bottom) {

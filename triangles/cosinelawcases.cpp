@@ -51,7 +51,7 @@ void cosineGroup(int group, Element angle, Element first, Element second, Elemen
 
 } // namespace
 
-void solve(const SidesAroundAngle& r, const Working& w) {
+void solve(const SidesAroundAngle& r, Working& w) {
     const QString& tp = w.typed(r.p);
     const QString& tq = w.typed(r.q);
     const QString& ta = w.typed(r.angle);
@@ -80,7 +80,7 @@ void solve(const SidesAroundAngle& r, const Working& w) {
         {"La surface est de ", ToText(0.5 * w.value(r.p) * w.value(r.q) * std::sin(cdr(angle)))});
 }
 
-void solve(const ThreeSides&, const Working& w) {
+void solve(const ThreeSides&, Working& w) {
     cosineGroup(1, Element::BAC, Element::AB, Element::AC, Element::BC, w);
     cosineGroup(2, Element::ABC, Element::BC, Element::AB, Element::AC, w);
     cosineGroup(3, Element::ACB, Element::BC, Element::AC, Element::AB, w);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace Module2;
 
@@ -53,6 +54,11 @@ std::optional<ExactDecimal> exactDecimal(const QString& text) {
     return normalized(n.negative, QString::fromStdString(n.digits), n.exponent - n.decimals);
 }
 
+ExactDecimal exactDecimalOf(double rounded, int decimals) {
+    const double scaled = std::round(std::fabs(rounded) * std::pow(10.0, decimals));
+    return normalized(rounded < 0, QString::number(scaled, 'f', 0), -int64_t(decimals));
+}
+
 ExactDecimal exactProduct(const ExactDecimal& a, const ExactDecimal& b) {
     if (a.isZero() || b.isZero())
         return {};
@@ -64,6 +70,22 @@ ExactDecimal exactNegation(ExactDecimal a) {
     if (!a.isZero())
         a.negative = !a.negative;
     return a;
+}
+
+std::strong_ordering exactCompare(const ExactDecimal& a, const ExactDecimal& b) {
+    const int signA = a.isZero() ? 0 : a.negative ? -1 : 1;
+    const int signB = b.isZero() ? 0 : b.negative ? -1 : 1;
+    if (signA != signB || signA == 0)
+        return signA <=> signB;
+    // Same sign: compare the magnitudes, then turn the order round for negatives. Without
+    // leading or trailing zeros, the place of the first digit decides, then the digits.
+    const int64_t topA = a.power + a.digits.size(), topB = b.power + b.digits.size();
+    std::strong_ordering magnitude = topA <=> topB;
+    if (magnitude == 0) {
+        const int c = a.digits.compare(b.digits);
+        magnitude = c <=> 0;
+    }
+    return signA > 0 ? magnitude : 0 <=> magnitude;
 }
 
 bool squaresAddUp(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <compare>
 #include <cstdint>
 #include <optional>
 
@@ -21,8 +22,15 @@ struct ExactDecimal {
 // of not-a-number and the infinities. A text that is no number is a type mismatch.
 std::optional<ExactDecimal> exactDecimal(const QString& text);
 
+// A value already rounded to this many decimals (a six-decimal sine), as the decimal it stands
+// for; the double's own binary error is left out.
+ExactDecimal exactDecimalOf(double rounded, int decimals);
+
 ExactDecimal exactProduct(const ExactDecimal& a, const ExactDecimal& b);
 ExactDecimal exactNegation(ExactDecimal a);
+
+// The order of two values, however far apart their exponents.
+std::strong_ordering exactCompare(const ExactDecimal& a, const ExactDecimal& b);
 
 // Whether a² + b² equals c² exactly.
 bool squaresAddUp(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c);

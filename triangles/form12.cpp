@@ -71,11 +71,16 @@ Form12::Form12(QWidget* parent)
             groups_[size_t(g)][size_t(l)] = label;
         }
 
+    Label41 = addLabel(this, QStringLiteral("Label41"), left, windowFont(kLinePointSize));
+    setResultRole(Label41, QStringLiteral("Second triangle"));
+    setTextColor(Label41, Colors::DarkRed);
+
     // The groups are worked out in the order the data allow; they read one after the other.
     QList<QWidget*> readingOrder;
     for (const auto& group : groups_)
         for (QLabel* label : group)
             readingOrder << label;
+    readingOrder << Label41;
     SolutionLayout::setReadingOrder(this, readingOrder);
     StepByStep::enable(this);
 
@@ -103,6 +108,7 @@ void Form12::Button3_Click() {
     for (const auto& group : groups_)
         for (QLabel* label : group)
             label->clear();
+    Label41->clear();
 }
 
 QLabel* Form12::line(int group, int line) const {
@@ -115,5 +121,6 @@ void Form12::compute() {
         typed[i] = boxes_[i]->text();
     solveGeneralTriangle(
         typed, {[this](const WorkedLine& l) { writeWorkedLine(line(l.group, l.line), l.text); },
-                [](const QString& text) { showMessage(text); }});
+                [](const QString& text) { showMessage(text); },
+                [this](const QString& text) { writeWorkedLine(Label41, text); }});
 }

@@ -34,6 +34,7 @@ private:
     std::array<QLineEdit*, kElementCount> boxes_;
     // Group g shows its lines in Label(10(g-1)+1) to Label(10(g-1)+4).
     std::array<std::array<QLabel*, kLinesPerGroup>, kGroupCount> groups_;
+    QLabel* Label41; // beneath the groups: the second triangle, when two fit
     QPushButton* Button1;
     QPushButton* Button3;
 };

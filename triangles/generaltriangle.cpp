@@ -82,6 +82,16 @@ void Working::write(int group, int line, std::initializer_list<QString> pieces) 
     output_.write({group, line, text});
 }
 
+void Working::stop(const QString& text) {
+    stopped_ = true;
+    output_.message(text);
+}
+
+void Working::finish() const {
+    if (!stopped_ && output_.secondTriangle)
+        output_.secondTriangle(secondTriangle_);
+}
+
 } // namespace TriangleCases
 
 void solveGeneralTriangle(const ElementTexts& typed, const TriangleOutput& output) {
@@ -91,12 +101,13 @@ void solveGeneralTriangle(const ElementTexts& typed, const TriangleOutput& outpu
         output.message(kFillThreeBoxes);
         return;
     }
-    const TriangleCases::Working w(typed, output);
+    TriangleCases::Working w(typed, output);
     for (const TriangleCase& c : cases()) {
         const bool matches = std::all_of(c.filled.begin(), c.filled.end(),
                                          [&](Element e) { return !typed[size_t(e)].isEmpty(); });
         if (matches) {
             std::visit([&w](const auto& roles) { TriangleCases::solve(roles, w); }, c.roles);
+            w.finish();
             return;
         }
     }

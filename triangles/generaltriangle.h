@@ -24,10 +24,12 @@ struct WorkedLine {
 
 // Each line and message is handed over as soon as it is worked out: a text that is not a
 // number stops the run (type mismatch, or overflow beyond the range of a double) with the
-// earlier lines already written.
+// earlier lines already written. A case that runs to its end then gives the line beneath the
+// results: the second triangle where two fit the data, else an empty text.
 struct TriangleOutput {
     std::function<void(const WorkedLine&)> write;
     std::function<void(const QString&)> message;
+    std::function<void(const QString&)> secondTriangle;
 };
 
 inline const QString kFillThreeBoxes = QStringLiteral("Il faut remplire seulement 3 cases");
@@ -35,6 +37,7 @@ inline const QString kCheckTheSides =
     QStringLiteral("Vérifier bien la longueur de chacun des côtés du triangle");
 inline const QString kImpossibleTriangle =
     QStringLiteral("Les dimensions de ce triangle sont impossibles !");
+inline const QString kSecondTriangle = QStringLiteral("Un second triangle convient : ");
 
 // Three angles match no case: nothing is written and nothing is said.
 void solveGeneralTriangle(const ElementTexts& typed, const TriangleOutput& output);

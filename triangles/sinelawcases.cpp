@@ -2,6 +2,7 @@
 // side with two angles. Sines and cosines are the rounded ones the pupil reads in the lines.
 #include "common/conversions.h"
 #include "triangles/trianglecases.h"
+#include "triangles/trianglesfitting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,27 +40,26 @@ QString sum(const QString& first, const QString& second) {
 
 } // namespace
 
-void solve(const SideOppositeAngle& r, const Working& w) {
+void solve(const SideOppositeAngle& r, Working& w) {
     const double o = w.value(r.o), d = w.value(r.d), x = w.value(r.x);
     const double sine = Sinc(x), cosine = Cosc(x);
-    // Equality passes: the right triangle with the given side as its height. There the value
-    // under the root is zero, though the doubles may leave it a hair below.
-    if (o < d * sine) {
-        w.message(kImpossibleTriangle);
+    const TrianglesFitting fitting =
+        trianglesFitting(w.typed(r.o), w.typed(r.d), w.typed(r.x), sine);
+    if (fitting == TrianglesFitting::None) {
+        w.stop(kImpossibleTriangle);
         return;
     }
-    const double root = std::sqrt(std::max(0.0, o * o - d * d * (sine * sine)));
+    // Where the side is exactly the height D x Sin(X), the value under the root is zero and
+    // the sine of Y is one, which the doubles would miss by a hair either way; a side longer
+    // than the height keeps them on their side of zero and one.
+    const bool right = fitting == TrianglesFitting::Right;
+    const double root = right ? 0 : std::sqrt(std::max(0.0, o * o - d * d * (sine * sine)));
     const double side = root + d * cosine;
-    // An angle of 90 degrees or more opposite a side no longer than the other one: the third
-    // side would not be positive, and no triangle has these dimensions.
-    if (side <= 0) {
-        w.message(kImpossibleTriangle);
-        return;
-    }
+    const double ratio = d * sine / o;
+    const double opposite = right ? kPi / 2 : std::asin(ratio > 1 ? 1 : ratio);
     const QString rn = elementName(r.r), on = elementName(r.o), dn = elementName(r.d),
                   xn = elementName(r.x);
     const QString &to = w.typed(r.o), &td = w.typed(r.d), &tx = w.typed(r.x);
-    const double opposite = crd(std::asin(d * sine / o));
 
     w.write(1, 1,
             {rn, " = Sqrt(", on, "² - ", dn, "² x Sin(", xn, ")²) + ", dn, " x Cos(", xn, ")"});
@@ -74,13 +74,13 @@ void solve(const SideOppositeAngle& r, const Working& w) {
     w.write(2, 1, {yn, " = ArcSin(", dn, " x Sin(", xn, ") / ", on, ")"});
     w.write(2, 2, {yn, " = ArcSin(", td, " x Sin(", tx, ") / ", to, ")"});
     w.write(2, 3, {yn, " = ArcSin(", ToText(d * sine), " / ", to, ")"});
-    w.write(2, 4, {yn, " = ", ToText(opposite), "°"});
+    w.write(2, 4, {yn, " = ", ToText(crd(opposite)), "°"});
 
     const QString zn = elementName(r.z);
     w.write(3, 1, {zn, " = 180 - ", xn, " - ArcSin(", dn, " x Sin(", xn, ") / ", on, ")"});
     w.write(3, 2, {zn, " = 180 - ", tx, " - ArcSin(", td, " x Sin(", tx, ") / ", to, ")"});
-    w.write(3, 3, {zn, " = ", ToText(180 - x), " - ", ToText(opposite)});
-    w.write(3, 4, {zn, " = ", ToText(crd(kPi - cdr(x) - std::asin(d * sine / o))), "°"});
+    w.write(3, 3, {zn, " = ", ToText(180 - x), " - ", ToText(crd(opposite))});
+    w.write(3, 4, {zn, " = ", ToText(crd(kPi - cdr(x) - opposite)), "°"});
 
     w.write(4, 1,
             {"S = 1 / 2 x ", dn, " x (Sqrt(", on, "² - ", dn, "² x Sin(", xn, ")²) + ", dn,
@@ -92,9 +92,18 @@ void solve(const SideOppositeAngle& r, const Working& w) {
             {"S = ", ToText(0.5 * d), " x ", ToText(root), " + ", ToText(d * cosine), " x ",
              ToText(sine)});
     w.write(4, 4, {"La surface est de : ", ToText(0.5 * d * side * sine)});
+
+    // The other triangle: side O swung to the near side of the height, so that the angle Y
+    // facing D is obtuse.
+    if (fitting == TrianglesFitting::Two) {
+        const double otherY = kPi - opposite;
+        w.setSecondTriangle(kSecondTriangle + rn + " = " + ToText(d * cosine - root) + " ; " + yn +
+                            " = " + ToText(crd(otherY)) + "° ; " + zn + " = " +
+                            ToText(crd(kPi - cdr(x) - otherY)) + "°");
+    }
 }
 
-void solve(const SideBetweenAngles& r, const Working& w) {
+void solve(const SideBetweenAngles& r, Working& w) {
     // Both angles are read before anything is written.
     const double u = w.value(r.u), v = w.value(r.v);
     const QString un = elementName(r.u), vn = elementName(r.v), pn = elementName(r.p);
@@ -117,7 +126,7 @@ void solve(const SideBetweenAngles& r, const Working& w) {
     w.write(4, 4, {"La surface est de : ", ToText(0.5 * (p * p) * su * sv / suv)});
 }
 
-void solve(const AngleOppositeSide& r, const Working& w) {
+void solve(const AngleOppositeSide& r, Working& w) {
     // Both angles are read before anything is written.
     const double u = w.value(r.u), v = w.value(r.v);
     const double x = w.value(r.x), y = w.value(r.y);

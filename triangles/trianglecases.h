@@ -52,17 +52,25 @@ public:
     double value(Element e) const;
     const QString& typed(Element e) const { return typed_[size_t(e)]; }
     void write(int group, int line, std::initializer_list<QString> pieces) const;
+    // A message the working goes on after.
     void message(const QString& text) const { output_.message(text); }
+    // A message that ends the case, nothing more written.
+    void stop(const QString& text);
+    void setSecondTriangle(const QString& text) { secondTriangle_ = text; }
+    // The line beneath the results, once the case has run to its end.
+    void finish() const;
 
 private:
     const ElementTexts& typed_;
     const TriangleOutput& output_;
+    bool stopped_ = false;
+    QString secondTriangle_;
 };
 
-void solve(const SidesAroundAngle& roles, const Working& w);
-void solve(const ThreeSides& roles, const Working& w);
-void solve(const SideOppositeAngle& roles, const Working& w);
-void solve(const SideBetweenAngles& roles, const Working& w);
-void solve(const AngleOppositeSide& roles, const Working& w);
+void solve(const SidesAroundAngle& roles, Working& w);
+void solve(const ThreeSides& roles, Working& w);
+void solve(const SideOppositeAngle& roles, Working& w);
+void solve(const SideBetweenAngles& roles, Working& w);
+void solve(const AngleOppositeSide& roles, Working& w);
 
 } // namespace TriangleCases

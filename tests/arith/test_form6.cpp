@@ -121,6 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"12_et_18_echanges", "12", "18", "18|12", 2, "Label3", "PGCD (18;12) = 6"},
         Case{"18_et_6_premier_reste_nul", "18", "6", "18|6", 1, "Label2", "PGCD (18;6) = 6"},
         Case{"89_et_55_huitieme_reste_1", "89", "55", "89|55", 8, "Label31", "PGCD (89;55) = 1"},
+        // 3 x (55 and 34): the first zero remainder is the eighth, after the seventh, 3.
+        Case{"165_et_102_huitieme_reste_nul", "165", "102", "165|102", 8, "Label27",
+             "PGCD (165;102) = 3"},
+        // -12 is the smaller: exchanged. The last non-zero remainder keeps its sign.
+        Case{"moins_12_et_8", "-12", "8", "8|-12", 3, "Label7", "PGCD (8;-12) = -4"},
         Case{"144_et_89_plus_de_huit_divisions", "144", "89", "144|89", 8, "", "PGCD (144;89) = 1"},
         Case{"610_et_377_plus_de_huit_divisions", "610", "377", "610|377", 8, "",
              "PGCD (610;377) = 1"},
@@ -131,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every division's dividend, divisor, remainder and quotient; the quotient is the floor of the
-// exact one, also where its fractional part is one half or more (23 / 4, 18 / 12).
+// exact one, also where its fractional part is one half or more (23 / 4, 18 / 12) and below
+// zero (8 / -12 is -1, -12 / 8 is -2), and the remainder has the sign of the dividend.
 TEST_F(Form6Test, StepsShowEachDivision) {
     const struct {
         const char* first;
@@ -143,6 +149,11 @@ TEST_F(Form6Test, StepsShowEachDivision) {
          {"1071", "462", "147", "2", "462", "147", "21", "3", "147", "21", "0", "7"}},
         {"23", "4", {"23", "4", "3", "5", "4", "3", "1", "1", "3", "1", "0", "3"}},
         {"12", "18", {"18", "12", "6", "1", "12", "6", "0", "2"}},
+        {"-12", "8", {"8", "-12", "8", "-1", "-12", "8", "-4", "-2", "8", "-4", "0", "-2"}},
+        {"-7", "3", {"3", "-7", "3", "-1", "-7", "3", "-1", "-3", "3", "-1", "0", "-3"}},
+        {"165", "102", {"165", "102", "63", "1",  "102", "63", "39", "1", "63", "39", "24",
+                        "1",   "39",  "24", "15", "1",   "24", "15", "9", "1",  "15", "9",
+                        "6",   "1",   "9",  "6",  "3",   "1",  "6",  "3", "0",  "2"}},
     };
     for (const auto& row : rows) {
         compute(QString::fromLatin1(row.first), QString::fromLatin1(row.second));

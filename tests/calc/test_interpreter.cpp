@@ -142,6 +142,17 @@ TEST_F(Calculator, EveryPreludeFunctionAtAKnownPoint) {
         EXPECT_EQ(shown(r.expression), QString::fromUtf8(r.shown)) << r.expression;
 }
 
+// Int is the greatest whole number not above its value, below zero too; Fix cuts towards zero.
+TEST_F(Calculator, IntIsTheFloorOnEitherSideOfZero) {
+    const std::vector<Row> rows = {
+        {"Int(2.7)", "2"},     {"Int(-2.5)", "-3"},   {"Int(-2.7)", "-3"}, {"Int(-3)", "-3"},
+        {"Int(-0.001)", "-1"}, {"Int(-1E-20)", "-1"}, {"Int(-7/2)", "-4"}, {"-Int(2.5)", "-2"},
+        {"Fix(-2.5)", "-2"},   {"Fix(2.5)", "2"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(shown(r.expression), QString::fromUtf8(r.shown)) << r.expression;
+}
+
 // The constants at full precision and the principal values of the inverse functions.
 TEST_F(Calculator, ConstantsAtFullPrecisionAndPrincipalValuesOfTheInverses) {
     const std::vector<Row> rows = {

@@ -59,6 +59,11 @@ WindowConventions form12() {
                                  "-123456789)")}},
                 {QStringLiteral("Label34"),
                  {QStringLiteral("La surface est de : -1,13144403673114E+303")}},
+                // Every value at its widest, the angles as E numbers (a side facing its angle
+                // a hair shorter than the other), the side from sides typed as powers of ten.
+                {QStringLiteral("Label41"),
+                 {QStringLiteral("Un second triangle convient : AC = -1,23456789012345E-300 ; BAC "
+                                 "= -1,23456789012345E-05° ; ABC = -1,23456789012345E-05°")}},
                 {QStringLiteral("Button3"), {QStringLiteral("Effacer toutes les cases")}},
             },
     };

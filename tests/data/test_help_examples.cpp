@@ -112,6 +112,13 @@ const HelpExample kExamples[] = {
       "Button1"},
      "Label4",
      "BC = 5,70016797749979"},
+    {"Triangle_AB_AC_ACB_second_triangle",
+     "triangle-quelconque.html",
+     {"Form12", "set", "TextBox1", "3", "set", "TextBox3", "4", "set", "TextBox6", "30", "click",
+      "Button1"},
+     "Label41",
+     "Un second triangle convient : BC = 1,22803202250021 ; ABC = 138,189685104221° ; BAC = "
+     "11,8103148957786°"},
     {"Triangle_rectangle_par_AB_BC_ACB",
      "triangle-quelconque.html",
      {"Form12", "set", "TextBox1", "6,062175", "set", "TextBox2", "7", "set", "TextBox6", "60",

@@ -1,6 +1,9 @@
 #include "tests/support/windowtest.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,29 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"point_decimal", {"3", "4", "5.5", "", "", ""}, "Vérifier le contenu de vos cases"},
         Failure{"hors_des_doubles", {"3", "4", "1E309", "", "", ""}, "Nombres trop longss"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// AB 3, AC 4 and ACB 30: AB meets the line of BC twice, the lines work out BC = 5,7 and the
+// line beneath the four groups the other triangle.
+TEST_F(Form12Test, ASecondTriangleIsNamedBeneathTheResultsWhileItFits) {
+    QLabel* second = label(QStringLiteral("Label41"));
+    compute({"3", "", "4", "", "", "30"});
+    EXPECT_EQ(line(1, 4), QStringLiteral("BC = 5,70016797749979"));
+    EXPECT_EQ(second->text(),
+              QStringLiteral("Un second triangle convient : BC = 1,22803202250021 ; "
+                             "ABC = 138,189685104221° ; BAC = 11,8103148957786°"));
+    EXPECT_EQ(textColor(second), QColor(139, 0, 0));
+    EXPECT_EQ(spokenName(second), QStringLiteral("Second triangle"));
+    EXPECT_TRUE(second->geometry().top() >= label(lineOf(1, 4))->geometry().bottom());
+    // A message that stops the run leaves it with the lines it goes with.
+    compute({"1", "", "4", "", "", "30"});
+    EXPECT_FALSE(second->text().isEmpty());
+    // One triangle: nothing beneath.
+    compute({"5", "", "4", "", "", "30"});
+    EXPECT_TRUE(second->text().isEmpty());
+    compute({"3", "", "4", "", "", "30"});
+    button(3)->click();
+    EXPECT_TRUE(second->text().isEmpty());
+}
 
 TEST_F(Form12Test, ClearingEmptiesEveryBoxAndLine) {
     compute({"5", "", "7", "60", "", ""});

@@ -3,6 +3,7 @@
 #include "tests/support/failure.h"
 
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -10,11 +11,13 @@ namespace {
 
 using E = Element;
 
-// What one run said, in order: "g.l text" for a line, "! text" for a message.
+// What one run said, in order: "g.l text" for a line, "! text" for a message, "+ text" for the
+// line beneath the results.
 struct Outcome {
     QStringList events;
     std::map<std::pair<int, int>, QString> lines;
     QStringList messages;
+    std::optional<QString> secondTriangle;
     std::optional<ErrorKind> failure;
 };
 
@@ -33,6 +36,10 @@ Outcome solve(const Given& given) {
         [&run](const QString& text) {
             run.events << QStringLiteral("! ") + text;
             run.messages << text;
+        },
+        [&run](const QString& text) {
+            run.events << QStringLiteral("+ ") + text;
+            run.secondTriangle = text;
         }};
     run.failure = failureOf([&] { solveGeneralTriangle(typed, output); });
     return run;
@@ -70,6 +77,8 @@ TEST_P(Worked16, WritesTheSixteenLines) {
     EXPECT_EQ(sixteen(run), expected);
     EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join(u'|');
     EXPECT_FALSE(run.failure);
+    // One triangle fits each: the line beneath is emptied, after the sixteen.
+    EXPECT_EQ(run.events.back(), QStringLiteral("+ "));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GeneralTriangle, AnImpossibleTriangleOfThreeSidesIsSaidAfterEachAngleAndStillWorkedOut) {
     const Outcome run = solve({{E::AB, "1"}, {E::AC, "1"}, {E::BC, "5"}});
     const QString check = QStringLiteral("! ") + kCheckTheSides;
-    ASSERT_EQ(run.events.size(), 19);
+    ASSERT_EQ(run.events.size(), 20);
+    EXPECT_EQ(run.events.back(), QStringLiteral("+ "));
     EXPECT_EQ(run.events[3], QStringLiteral("1.4 L'angle BAC = Non Numérique°"));
     EXPECT_EQ(run.events[4], check);
     EXPECT_EQ(run.events[8], QStringLiteral("2.4 L'angle ABC = Non Numérique°"));
@@ -334,37 +344,174 @@ TEST(GeneralTriangle, AnImpossibleTriangleOfThreeSidesIsSaidAfterEachAngleAndSti
 TEST(GeneralTriangle, ASideOppositeItsAngleMustReachTheOtherSide) {
     const Outcome impossible = solve({{E::AB, "1"}, {E::BC, "4"}, {E::ACB, "30"}});
     EXPECT_EQ(impossible.events, QStringList{QStringLiteral("! ") + kImpossibleTriangle});
+    // A hair short of BC x Sin(ACB) = 3,4641 x ... = 2: none.
+    EXPECT_EQ(solve({{E::AB, "1,9999999"}, {E::BC, "4"}, {E::ACB, "30"}}).events,
+              QStringList{QStringLiteral("! ") + kImpossibleTriangle});
+}
 
-    // Equal to BC x Sin(ACB): the right triangle, worked out.
-    const Outcome equal = solve({{E::AB, "2"}, {E::BC, "4"}, {E::ACB, "30"}});
-    EXPECT_TRUE(equal.messages.isEmpty());
-    EXPECT_EQ(equal.lines.at({1, 4}), QStringLiteral("AC = 3,4641"));
-    EXPECT_EQ(equal.lines.at({2, 4}), QStringLiteral("BAC = 90°"));
-    EXPECT_EQ(equal.lines.size(), 16u);
+// The side facing the angle typed as the other side times the six-decimal sine the lines show:
+// it is the height, and the triangle is right-angled where the two sides meet, however the
+// product falls in doubles (10 x 0,707107 comes out a hair above 7,07107).
+struct Height {
+    const char* name;
+    Given given;
+    const char* side;  // line 1.4
+    const char* angle; // line 2.4
+    const char* area;  // line 4.4
+};
 
-    // 7 x Sin(60) typed as shown: the doubles leave the value under the root a hair below
-    // zero, and the right triangle is still worked out.
-    const Outcome tangent = solve({{E::AB, "6,062175"}, {E::BC, "7"}, {E::ACB, "60"}});
-    EXPECT_TRUE(tangent.messages.isEmpty());
-    EXPECT_EQ(tangent.lines.at({1, 4}), QStringLiteral("AC = 3,5"));
-    EXPECT_EQ(tangent.lines.at({2, 4}), QStringLiteral("BAC = 90°"));
-    EXPECT_EQ(tangent.lines.at({4, 3}), QStringLiteral("S = 3,5 x 0 + 3,5 x 0,866025"));
-    EXPECT_EQ(tangent.lines.at({4, 4}), QStringLiteral("La surface est de : 10,60880625"));
+void PrintTo(const Height& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SideEqualToTheHeight : public ::testing::TestWithParam<Height> {};
+
+TEST_P(SideEqualToTheHeight, IsTheRightTriangle) {
+    const Height& c = GetParam();
+    const Outcome run = solve(c.given);
+    EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join(u'|').toStdString();
+    ASSERT_EQ(run.lines.size(), 16u);
+    EXPECT_EQ(run.lines.at({1, 4}), QString::fromUtf8(c.side));
+    EXPECT_EQ(run.lines.at({2, 4}), QString::fromUtf8(c.angle));
+    EXPECT_EQ(run.lines.at({4, 4}), QString::fromUtf8(c.area));
+    EXPECT_EQ(run.secondTriangle, QString());
+}
+
+// The third side is D x Cos(X) and the area half of it times the height, with the six-decimal
+// sine and cosine: 10 x 0,707107 = 7,07107 and 7,07107 x 7,07107 / 2 = 25,00001547245.
+INSTANTIATE_TEST_SUITE_P(
+    GeneralTriangle, SideEqualToTheHeight,
+    ::testing::Values(Height{"AB_2_BC_4_ACB_30",
+                             {{E::AB, "2"}, {E::BC, "4"}, {E::ACB, "30"}},
+                             "AC = 3,4641",
+                             "BAC = 90°",
+                             "La surface est de : 3,4641"},
+                      Height{"AB_6v062175_BC_7_ACB_60",
+                             {{E::AB, "6,062175"}, {E::BC, "7"}, {E::ACB, "60"}},
+                             "AC = 3,5",
+                             "BAC = 90°",
+                             "La surface est de : 10,60880625"},
+                      Height{"AB_7v07107_BC_10_ACB_45",
+                             {{E::AB, "7,07107"}, {E::BC, "10"}, {E::ACB, "45"}},
+                             "AC = 7,07107",
+                             "BAC = 90°",
+                             "La surface est de : 25,00001547245"},
+                      Height{"AB_3v535535_BC_5_ACB_45",
+                             {{E::AB, "3,535535"}, {E::BC, "5"}, {E::ACB, "45"}},
+                             "AC = 3,535535",
+                             "BAC = 90°",
+                             "La surface est de : 6,2500038681125"},
+                      Height{"AB_0v623736_BC_3_ACB_12",
+                             {{E::AB, "0,623736"}, {E::BC, "3"}, {E::ACB, "12"}},
+                             "AC = 2,934444",
+                             "BAC = 90°",
+                             "La surface est de : 0,915159181392"},
+                      // Another case, the roles elsewhere: AC faces ABC, AB is the other side.
+                      Height{"AC_3v535535_AB_5_ABC_45",
+                             {{E::AC, "3,535535"}, {E::AB, "5"}, {E::ABC, "45"}},
+                             "BC = 3,535535",
+                             "ACB = 90°",
+                             "La surface est de : 6,2500038681125"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every whole side from 1 to 100 and every whole acute angle, the height typed as its decimal.
+TEST(GeneralTriangle, EveryHeightTypedExactlyGivesTheRightAngle) {
+    int checked = 0;
+    for (int side = 1; side <= 100; ++side)
+        for (int angle = 1; angle <= 89; ++angle) {
+            // The six-decimal sine in millionths, times the side: the height's digits.
+            const long long millionths =
+                std::llround(std::sin(angle * 3.141592653589793 / 180) * 1e6) * side;
+            QString height = QString::number(millionths / 1000000) + u',' +
+                             QString::number(millionths % 1000000).rightJustified(6, u'0');
+            while (height.endsWith(u'0'))
+                height.chop(1);
+            if (height.endsWith(u','))
+                height.chop(1);
+            const QByteArray typed = height.toUtf8();
+            const QByteArray other = QByteArray::number(side), x = QByteArray::number(angle);
+            const Outcome run = solve(
+                {{E::AB, typed.constData()}, {E::BC, other.constData()}, {E::ACB, x.constData()}});
+            ASSERT_TRUE(run.messages.isEmpty())
+                << typed.constData() << " / " << side << " / " << angle;
+            ASSERT_EQ(run.lines.at({2, 4}), QStringLiteral("BAC = 90°"))
+                << typed.constData() << " / " << side << " / " << angle;
+            ++checked;
+        }
+    EXPECT_EQ(checked, 8900);
 }
 
 // With an angle of 90 degrees or more, the side opposite it must be the longer one: otherwise
-// the third side found would not be positive.
-TEST(GeneralTriangle, AnObtuseAngleOppositeTheShorterSideIsImpossible) {
+// the triangle would have two such angles. Decided on the typed values, whatever the six-decimal
+// sine and cosine make of Sin² + Cos² (below one for 4 / 4 / 120, above for 4 / 4 / 100).
+TEST(GeneralTriangle, AnObtuseAngleOppositeASideNoLongerThanTheOtherIsImpossible) {
     const QStringList impossible{QStringLiteral("! ") + kImpossibleTriangle};
     EXPECT_EQ(solve({{E::AB, "3,5"}, {E::BC, "4"}, {E::ACB, "120"}}).events, impossible);
+    EXPECT_EQ(solve({{E::AB, "4"}, {E::BC, "4"}, {E::ACB, "120"}}).events, impossible);
+    EXPECT_EQ(solve({{E::AB, "5"}, {E::BC, "5"}, {E::ACB, "150"}}).events, impossible);
     EXPECT_EQ(solve({{E::AB, "4"}, {E::BC, "4"}, {E::ACB, "100"}}).events, impossible);
     EXPECT_EQ(solve({{E::AC, "3"}, {E::AB, "3"}, {E::ABC, "90"}}).events, impossible);
+    EXPECT_EQ(solve({{E::AB, "4"}, {E::BC, "4,0000001"}, {E::ACB, "135"}}).events, impossible);
+    for (int side = 1; side <= 50; ++side)
+        for (int angle = 90; angle <= 179; ++angle) {
+            const QByteArray o = QByteArray::number(side), x = QByteArray::number(angle);
+            ASSERT_EQ(
+                solve({{E::AB, o.constData()}, {E::BC, o.constData()}, {E::ACB, x.constData()}})
+                    .events,
+                impossible)
+                << side << " / " << angle;
+        }
 
     const Outcome obtuse = solve({{E::AB, "9"}, {E::BC, "4"}, {E::ACB, "120"}});
     EXPECT_TRUE(obtuse.messages.isEmpty());
     EXPECT_EQ(obtuse.lines.size(), 16u);
     EXPECT_TRUE(obtuse.lines.at({1, 4}).startsWith(QStringLiteral("AC = 6,3066")))
         << obtuse.lines.at({1, 4}).toStdString();
+    EXPECT_EQ(obtuse.secondTriangle, QString());
+    // Longer by a hair: a (flat) triangle all the same.
+    const Outcome barely = solve({{E::AB, "4,0000001"}, {E::BC, "4"}, {E::ACB, "120"}});
+    EXPECT_TRUE(barely.messages.isEmpty());
+    EXPECT_EQ(barely.lines.size(), 16u);
+}
+
+// The side facing the angle longer than the height but shorter than the other side: it meets
+// the third side's line twice. The lines work out the triangle with the longer third side; the
+// line beneath names the other one, worked with the same six-decimal sine and cosine:
+// AC = 4 x 0,866025 - Sqrt(9 - 16 x 0,25) = 1,22803202250021, BAC = 180 - ArcSin(2 / 3),
+// ABC = 180 - 30 - BAC.
+TEST(GeneralTriangle, WhenTwoTrianglesFitTheSecondIsNamedBeneathTheResults) {
+    const Outcome two = solve({{E::AB, "3"}, {E::BC, "4"}, {E::ACB, "30"}});
+    EXPECT_TRUE(two.messages.isEmpty());
+    EXPECT_EQ(two.lines.at({1, 4}), QStringLiteral("AC = 5,70016797749979"));
+    ASSERT_EQ(two.events.size(), 17);
+    EXPECT_EQ(two.events.back(),
+              QStringLiteral("+ Un second triangle convient : AC = 1,22803202250021 ; BAC = "
+                             "138,189685104221° ; ABC = 11,8103148957786°"));
+    // Each case names its own elements.
+    EXPECT_EQ(solve({{E::BC, "3"}, {E::AC, "4"}, {E::BAC, "30"}}).secondTriangle,
+              QStringLiteral("Un second triangle convient : AB = 1,22803202250021 ; ABC = "
+                             "138,189685104221° ; ACB = 11,8103148957786°"));
+    EXPECT_EQ(solve({{E::AB, "3"}, {E::AC, "4"}, {E::ACB, "30"}}).secondTriangle,
+              QStringLiteral("Un second triangle convient : BC = 1,22803202250021 ; ABC = "
+                             "138,189685104221° ; BAC = 11,8103148957786°"));
+    // One triangle: the side facing the angle as long as the other or longer, or the angle
+    // obtuse, or the side the height.
+    EXPECT_EQ(solve({{E::AB, "4"}, {E::BC, "4"}, {E::ACB, "30"}}).secondTriangle, QString());
+    EXPECT_EQ(solve({{E::AB, "5"}, {E::BC, "4"}, {E::ACB, "30"}}).secondTriangle, QString());
+    EXPECT_EQ(solve({{E::AB, "2"}, {E::BC, "4"}, {E::ACB, "30"}}).secondTriangle, QString());
+    // A run stopped by a message leaves the line as it was.
+    EXPECT_EQ(solve({{E::AB, "1"}, {E::BC, "4"}, {E::ACB, "30"}}).secondTriangle, std::nullopt);
+    EXPECT_EQ(solve({{E::AB, "3"}, {E::AC, "4"}}).secondTriangle, std::nullopt);
+}
+
+// "+Infini", "-Infini" and "Non Numérique" read as numbers, but none is a length or an angle.
+TEST(GeneralTriangle, AnInfiniteTypedValueIsNoSideOppositeAnAngle) {
+    const QStringList impossible{QStringLiteral("! ") + kImpossibleTriangle};
+    EXPECT_EQ(solve({{E::AB, "+Infini"}, {E::BC, "4"}, {E::ACB, "30"}}).events, impossible);
+    EXPECT_EQ(solve({{E::AB, "5"}, {E::BC, "-Infini"}, {E::ACB, "30"}}).events, impossible);
+    EXPECT_EQ(solve({{E::AB, "5"}, {E::BC, "+Infini"}, {E::ACB, "30"}}).events, impossible);
+    EXPECT_EQ(solve({{E::AB, "5"}, {E::BC, "4"}, {E::ACB, "-Infini"}}).events, impossible);
+    EXPECT_EQ(solve({{E::BC, "Non Numérique"}, {E::AB, "4"}, {E::BAC, "30"}}).events, impossible);
 }
 
 TEST(GeneralTriangle, OnlyThreeFilledBoxesAreSolved) {
