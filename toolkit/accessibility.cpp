@@ -1,6 +1,7 @@
 #include "toolkit/accessibility.h"
 
 #include "toolkit/solution.h"
+#include "toolkit/windowpart.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -197,7 +198,7 @@ public:
 
     static void follow(QWidget* window) {
         Solution::Record* record = Solution::Record::of(window);
-        if (!window->findChild<ResultAnnouncer*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!partOf<ResultAnnouncer>(window))
             new ResultAnnouncer(record);
     }
 

@@ -1,5 +1,6 @@
 #include "toolkit/picturelayout.h"
 
+#include "toolkit/windowpart.h"
 #include "toolkit/zoom.h"
 
 #include <QSvgRenderer>
@@ -10,30 +11,18 @@
 class PictureLayoutHolder : public QObject {
 public:
     PictureLayoutHolder(QWidget* window, const QString& picture, double scale)
-        : QObject(window), layout(new QSvgRenderer(picture, this), scale) {
-        setObjectName(QStringLiteral("pictureLayout"));
-    }
+        : QObject(window), layout(new QSvgRenderer(picture, this), scale) {}
     PictureLayout layout;
 };
 
-namespace {
-// The holder has no meta-object of its own, so it is found by name, not by qobject_cast.
-PictureLayoutHolder* holderOf(const QWidget* widget) {
-    return dynamic_cast<PictureLayoutHolder*>(
-        widget->findChild<QObject*>(QStringLiteral("pictureLayout"), Qt::FindDirectChildrenOnly));
-}
-} // namespace
-
 void PictureLayout::attach(QWidget* window, const QString& picture, double scale) {
-    delete holderOf(window);
+    delete partOf<PictureLayoutHolder>(window);
     new PictureLayoutHolder(window, picture, scale);
 }
 
 const PictureLayout* PictureLayout::of(const QWidget* widget) {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (PictureLayoutHolder* holder = holderOf(w))
-            return &holder->layout;
-    return nullptr;
+    const PictureLayoutHolder* holder = partAbove<PictureLayoutHolder>(widget);
+    return holder ? &holder->layout : nullptr;
 }
 
 QSize PictureLayout::pictureSize() const {
@@ -58,7 +47,7 @@ QRect PictureLayout::place(const QString& id) const {
 QRect placeInPicture(QWidget* parent, const QString& name) {
     // The widget that owns the layout is the first ancestor (or the parent) holding one.
     QWidget* owner = parent;
-    while (owner && !holderOf(owner))
+    while (owner && !partOf<PictureLayoutHolder>(owner))
         owner = owner->parentWidget();
     if (!owner) {
         qWarning("no picture lays out %s", qPrintable(name));

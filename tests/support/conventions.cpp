@@ -117,7 +117,6 @@ std::vector<WindowConventions> windowsWith(bool Features::*feature) {
 class Conventions : public ::testing::TestWithParam<WindowConventions> {
 protected:
     void SetUp() override { window = openWindowForTest(GetParam().className); }
-    void TearDown() override { rememberUserChoice(StepByStep::kSettingKey, false); }
 
     QAction* action(const char* name) {
         return window->findChild<QAction*>(QString::fromLatin1(name));

@@ -3,19 +3,28 @@
 #include "tests/support/capture.h"
 
 #include "app/windowcatalogue.h"
+#include "common/settings.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/shell.h"
 #include "toolkit/windowopener.h"
+#include "toolkit/zoom.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
-class ResetCaptures : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { captured().clear(); }
+// Every test starts from a program just started: nothing captured yet, none of the user's
+// choices remembered (step by step off, the normal size), nothing of a last computation.
+class ResetBetweenTests : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        captured().clear();
+        QFile::remove(userSettingsFile());
+        Zoom::restoreRemembered();
+    }
 };
 } // namespace
 
@@ -42,7 +51,7 @@ int main(int argc, char** argv) {
         return captured().shellAnswer;
     });
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetCaptures);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBetweenTests);
 
     QTimer watchdog;
     QObject::connect(&watchdog, &QTimer::timeout, [] {

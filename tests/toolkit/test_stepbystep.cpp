@@ -19,7 +19,6 @@ protected:
         WindowTest::SetUp();
         action("StepByStepAction")->setChecked(true);
     }
-    void TearDown() override { rememberUserChoice(StepByStep::kSettingKey, false); }
 
     QAction* action(const char* name) {
         return window->findChild<QAction*>(QString::fromLatin1(name));
@@ -229,7 +228,6 @@ const Sequence kSequences[] = {
 
 class StepSequences : public testing::TestWithParam<Sequence> {
 protected:
-    void TearDown() override { rememberUserChoice(StepByStep::kSettingKey, false); }
 
     // Every label's and box's text once the sequence has run, with step by step or without.
     static std::map<QString, QString> after(const Sequence& sequence, bool stepByStep) {
