@@ -4,12 +4,12 @@
 #include "toolkit/messagebox.h"
 #include "common/settings.h"
 #include "toolkit/shell.h"
+#include "toolkit/windowdescriptor.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QWidget>
 #include <QUrl>
-#include <map>
 
 namespace {
 QString& configured() {
@@ -17,34 +17,27 @@ QString& configured() {
     return document;
 }
 
-// One page per tool window; the chart of the dice's sums belongs to the dice experiment.
-const std::map<QString, QString>& windowPages() {
-    static const std::map<QString, QString> pages = {
-        {QStringLiteral("Form2"), QStringLiteral("formes.html")},
-        {QStringLiteral("Form4"), QStringLiteral("pythagore.html")},
-        {QStringLiteral("Form5"), QStringLiteral("thales.html")},
-        {QStringLiteral("Form6"), QStringLiteral("pgcd.html")},
-        {QStringLiteral("Form7"), QStringLiteral("ppcm.html")},
-        {QStringLiteral("Form8"), QStringLiteral("repere.html")},
-        {QStringLiteral("Form9"), QStringLiteral("reciproque-pythagore.html")},
-        {QStringLiteral("Form10"), QStringLiteral("reciproque-thales.html")},
-        {QStringLiteral("Form11"), QStringLiteral("fractions.html")},
-        {QStringLiteral("Form12"), QStringLiteral("triangle-quelconque.html")},
-        {QStringLiteral("Form13"), QStringLiteral("trigonometrie.html")},
-        {QStringLiteral("Form14"), QStringLiteral("nombres-premiers.html")},
-        {QStringLiteral("Form16"), QStringLiteral("calculatrice.html")},
-        {QStringLiteral("Form17"), QStringLiteral("grands-nombres.html")},
-        {QStringLiteral("Form18"), QStringLiteral("racines-carrees.html")},
-        {QStringLiteral("Form19"), QStringLiteral("probabilites.html")},
-        {QStringLiteral("DistributionWindow"), QStringLiteral("probabilites.html")},
-    };
-    return pages;
+// A window's page may be a part of a larger page, named after "#" ("projet.html#a-propos"):
+// the file is what comes before, unless the whole names a file.
+struct HelpFile {
+    QFileInfo file;
+    QString anchor;
+};
+HelpFile helpFileOf(const QString& document) {
+    const QFileInfo whole(dataFile(document));
+    const qsizetype hash = document.lastIndexOf(u'#');
+    if (whole.isFile() || hash < 0)
+        return {whole, {}};
+    return {QFileInfo(dataFile(document.left(hash))), document.mid(hash + 1)};
 }
 } // namespace
 
 void openHelpDocument(const QString& relativePath) {
-    const QFileInfo file(dataFile(relativePath));
-    if (!file.isFile() || !openWithShell(QUrl::fromLocalFile(file.absoluteFilePath())))
+    const HelpFile help = helpFileOf(relativePath);
+    QUrl url = QUrl::fromLocalFile(help.file.absoluteFilePath());
+    if (!help.anchor.isEmpty())
+        url.setFragment(help.anchor, QUrl::DecodedMode);
+    if (!help.file.isFile() || !openWithShell(url))
         showMessage(kHelpMissingMessage);
 }
 
@@ -57,8 +50,8 @@ QString configuredHelpDocument() {
 }
 
 QString helpPageOf(const QString& windowClass) {
-    const auto it = windowPages().find(windowClass);
-    return it == windowPages().end() ? QString() : it->second;
+    const WindowDescriptor* window = descriptorOf(windowClass);
+    return window ? window->helpPage : QString();
 }
 
 QString contextHelpDocument(const QString& windowClass) {
@@ -69,7 +62,7 @@ QString contextHelpDocument(const QString& windowClass) {
         return home;
     const QString path = QFileInfo(home).path();
     const QString beside = path == QStringLiteral(".") ? page : path + u'/' + page;
-    return QFileInfo(dataFile(beside)).isFile() ? beside : home;
+    return helpFileOf(beside).file.isFile() ? beside : home;
 }
 
 void showContextHelp(const QString& windowClass) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "toolkit/windowdescriptor.h"
+
+// The descriptors of the windows of calc/ (toolkit/windowdescriptor.h).
+std::vector<WindowDescriptor> calcWindows();
