@@ -46,17 +46,17 @@ const std::vector<OwnEntry>& menuBar() {
 
 // An entry, and for a sub-menu its own entries and the windows' in the order of their ranks.
 MenuEntry built(const OwnEntry& own) {
-    MenuEntry entry{QString::fromUtf8(own.name), QString::fromUtf8(own.caption), own.command, {},
-                    {}};
+    MenuEntry entry{
+        QString::fromUtf8(own.name), QString::fromUtf8(own.caption), own.command, {}, {}};
     std::vector<std::pair<int, MenuEntry>> ranked;
     for (const OwnEntry& child : own.children)
         ranked.push_back({child.position, built(child)});
     for (const WindowDescriptor& window : registeredWindows())
         for (const MenuPlace& place : window.menuEntries)
             if (place.menu == entry.name)
-                ranked.push_back({place.position,
-                                  {place.name, place.caption, MenuCommand::OpenWindow,
-                                   window.className, {}}});
+                ranked.push_back(
+                    {place.position,
+                     {place.name, place.caption, MenuCommand::OpenWindow, window.className, {}}});
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [position, child] : ranked)

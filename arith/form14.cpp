@@ -20,8 +20,7 @@ namespace {
 constexpr int kOrdinaryBoxLimit = 32767;
 } // namespace
 
-Form14::Form14(QWidget* parent)
-    : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
+Form14::Form14(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont boxFont = windowFont(12);
     const QFont buttonFont = windowFont(10);
 

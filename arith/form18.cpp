@@ -15,8 +15,7 @@ namespace {
 const QString kRadicalSign = QStringLiteral("√");
 } // namespace
 
-Form18::Form18(QWidget* parent)
-    : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
+Form18::Form18(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     Label4 =
         addLabel(this, QStringLiteral("Label4"), Qt::AlignRight | Qt::AlignVCenter, windowFont(30));
     Label4->setText(kRadicalSign);

@@ -28,8 +28,7 @@ bool isWindowKey(int key) {
 }
 } // namespace
 
-Form19::Form19(QWidget* parent)
-    : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
+Form19::Form19(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont boxFont = windowFont(12);
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 6, Qt::AlignCenter, boxFont);
     TextBox1->setAccessibleName(QStringLiteral("Nombre de lancés"));

@@ -22,8 +22,7 @@ constexpr double kHighlightPointSize = 25;
 
 } // namespace
 
-Form6::Form6(QWidget* parent)
-    : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
+Form6::Form6(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));
     Button1 =

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // Label1 to Label7 in the order of LcmSteps::Text: alignment, and what a screen reader says.
 struct FormulaLabel {
     Qt::Alignment alignment;
@@ -31,8 +30,7 @@ const FormulaLabel kFormulaLabels[LcmSteps::kTextCount] = {
 
 } // namespace
 
-Form7::Form7(QWidget* parent)
-    : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
+Form7::Form7(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
     TextBox1->setAccessibleName(QStringLiteral("Premier nombre"));
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));

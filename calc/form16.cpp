@@ -60,8 +60,7 @@ QString spokenKey(const CalculatorKey& key) {
 }
 } // namespace
 
-Form16::Form16(QWidget* parent)
-    : ToolWindow(staticMetaObject, Frame::Frameless, parent) {
+Form16::Form16(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Frameless, parent) {
     QFont lineFont = windowFont(13);
     lineFont.setFamily(QStringLiteral("DejaVu Sans Mono"));
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kMaxScriptLength,

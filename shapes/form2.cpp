@@ -41,8 +41,7 @@ QListWidget* addList(QWidget* parent, const QString& name, FigureList figures,
 
 } // namespace
 
-Form2::Form2(QWidget* parent)
-    : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
+Form2::Form2(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont headingFont = windowFont(11, true);
     Label19 =
         addLabel(this, QStringLiteral("Label19"), Qt::AlignLeft | Qt::AlignVCenter, headingFont);

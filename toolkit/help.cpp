@@ -1,15 +1,15 @@
 #include "toolkit/help.h"
 
 #include "common/datafolder.h"
-#include "toolkit/messagebox.h"
 #include "common/settings.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/shell.h"
 #include "toolkit/windowdescriptor.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QWidget>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 QString& configured() {

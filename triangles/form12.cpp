@@ -12,7 +12,6 @@
 
 namespace {
 
-
 constexpr int kSideLength = 10;
 constexpr int kAngleLength = 3;
 constexpr double kLinePointSize = 9;
@@ -23,8 +22,7 @@ const std::array<QString, kGroupCount> kGroupRoles = {
 
 } // namespace
 
-Form12::Form12(QWidget* parent)
-    : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
+Form12::Form12(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont boxFont = windowFont(12);
     const std::array<std::pair<int, QString>, kElementCount> boxes = {{
         {kSideLength, QStringLiteral("Côté AB")},

@@ -47,8 +47,7 @@ int filledCount(const std::array<QLineEdit*, kLengthCount>& boxes) {
 
 } // namespace
 
-Form5::Form5(QWidget* parent)
-    : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
+Form5::Form5(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     for (const LengthBoxes& b : kBoxes) {
         const size_t i = size_t(b.length);
         first_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(b.firstBox), 10,

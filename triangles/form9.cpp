@@ -17,8 +17,7 @@ const QString kFillAllBoxes = QStringLiteral("Remplisser toutes les cases");
 
 } // namespace
 
-Form9::Form9(QWidget* parent)
-    : ToolWindow(staticMetaObject, Frame::FixedWithMinMax, parent) {
+Form9::Form9(QWidget* parent) : ToolWindow(staticMetaObject, Frame::FixedWithMinMax, parent) {
     // The boxes lie beside their sides: AB on the left of the vertical side, AC under the
     // base, BC outside the hypotenuse.
     const QFont boxFont = windowFont(12);

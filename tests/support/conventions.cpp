@@ -474,6 +474,18 @@ TEST(WindowSizes, EveryWindowFitsASchoolLaptopScreen) {
     }
 }
 
+// A tool window without its row would escape every convention above.
+TEST(WindowRows, EveryToolWindowHasItsRow) {
+    QStringList withRows;
+    for (const WindowConventions& row : registeredConventions())
+        withRows << row.className;
+    for (const QString& name : windowNames())
+        if (isToolWindow(name)) {
+            EXPECT_TRUE(withRows.contains(name))
+                << name.toStdString() << " has no row in tests/conventions/";
+        }
+}
+
 std::string rowName(const ::testing::TestParamInfo<WindowConventions>& info) {
     return info.param.className.toStdString();
 }

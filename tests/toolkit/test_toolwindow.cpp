@@ -60,8 +60,7 @@ const QMetaObject& sampleWindowClass() {
 // A window with a placeholder of every kind the load-time clearing must tell apart.
 class SampleWindow : public ToolWindow {
 public:
-    explicit SampleWindow(Frame frame = Frame::Fixed)
-        : ToolWindow(sampleWindowClass(), frame) {
+    explicit SampleWindow(Frame frame = Frame::Fixed) : ToolWindow(sampleWindowClass(), frame) {
         plain = new QLabel(QStringLiteral("Label1"), this);
         derived = new DerivedLabel(QStringLiteral("lien"), this);
         box = new QLineEdit(QStringLiteral("12345"), this);
