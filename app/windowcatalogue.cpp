@@ -17,11 +17,13 @@ bool isMainWindow(const QString& className) {
 } // namespace
 
 bool isToolWindow(const QString& className) {
+    installWindowCatalogue();
     const WindowDescriptor* window = descriptorOf(className);
     return window && window->create;
 }
 
 QWidget* createWindow(const QString& className, QWidget* parent) {
+    installWindowCatalogue();
     if (isMainWindow(className))
         return new Form1(parent);
     const WindowDescriptor* window = descriptorOf(className);
@@ -29,6 +31,7 @@ QWidget* createWindow(const QString& className, QWidget* parent) {
 }
 
 QStringList windowNames() {
+    installWindowCatalogue();
     QStringList names;
     for (const WindowDescriptor& window : registeredWindows())
         if (isMainWindow(window.className) || window.create)
@@ -37,8 +40,12 @@ QStringList windowNames() {
 }
 
 void installWindowCatalogue() {
-    // Each folder of windows, the main window's first.
-    for (auto* folder : {appWindows, arithWindows, bignumWindows, calcWindows, planeWindows,
-                         shapesWindows, trianglesWindows})
-        registerWindows(folder());
+    static const bool installed = [] {
+        // Each folder of windows, the main window's first.
+        for (auto* folder : {appWindows, arithWindows, bignumWindows, calcWindows, planeWindows,
+                             shapesWindows, trianglesWindows})
+            registerWindows(folder());
+        return true;
+    }();
+    (void)installed;
 }
