@@ -7,7 +7,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/help.h"
 #include "toolkit/screenfit.h"
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/windowopener.h"
 #include "toolkit/zoom.h"
 

@@ -1,6 +1,6 @@
 #include "app/navigation.h"
 
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 
 #include <QRegularExpression>
 #include <algorithm>

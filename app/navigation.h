@@ -6,7 +6,7 @@
 
 // What the main window offers, as data: the menu tree and the launcher buttons, made of the
 // menus' own entries and of the entries and launchers that the windows' descriptors place
-// there (toolkit/windowdescriptor.h). A target is the class name of the window an entry
+// there (common/windowdescriptor.h). A target is the class name of the window an entry
 // opens; the menu's other commands have their own.
 
 // `Zoom` stands for the zoom's three actions, the same as in every tool window (toolkit/zoom.h).

@@ -7,7 +7,7 @@
 #include "calc/windowdescriptors.h"
 #include "plane/windowdescriptors.h"
 #include "shapes/windowdescriptors.h"
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 #include "triangles/windowdescriptors.h"
 
 namespace {

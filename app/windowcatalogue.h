@@ -6,7 +6,7 @@
 class QWidget;
 
 // Every window of the program by class name, the main window included, from the windows'
-// descriptors (toolkit/windowdescriptor.h), registered at the first use at the latest.
+// descriptors (common/windowdescriptor.h), registered at the first use at the latest.
 QWidget* createWindow(const QString& className, QWidget* parent = nullptr);
 bool isToolWindow(const QString& className);
 // The windows that open by name, the main window first.

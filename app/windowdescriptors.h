@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 
-// The descriptors of the windows of app/ (toolkit/windowdescriptor.h).
+// The descriptors of the windows of app/ (common/windowdescriptor.h).
 std::vector<WindowDescriptor> appWindows();

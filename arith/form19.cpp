@@ -8,7 +8,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/windowopener.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 
-// The descriptors of the windows of bignum/ (toolkit/windowdescriptor.h).
+// The descriptors of the windows of bignum/ (common/windowdescriptor.h).
 std::vector<WindowDescriptor> bignumWindows();

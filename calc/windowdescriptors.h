@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 
-// The descriptors of the windows of calc/ (toolkit/windowdescriptor.h).
+// The descriptors of the windows of calc/ (common/windowdescriptor.h).
 std::vector<WindowDescriptor> calcWindows();

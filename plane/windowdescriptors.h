@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 
-// The descriptors of the windows of plane/ (toolkit/windowdescriptor.h).
+// The descriptors of the windows of plane/ (common/windowdescriptor.h).
 std::vector<WindowDescriptor> planeWindows();

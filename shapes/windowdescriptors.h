@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 
-// The descriptors of the windows of shapes/ (toolkit/windowdescriptor.h).
+// The descriptors of the windows of shapes/ (common/windowdescriptor.h).
 std::vector<WindowDescriptor> shapesWindows();

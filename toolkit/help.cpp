@@ -4,7 +4,7 @@
 #include "common/settings.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/shell.h"
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 
 #include <QAction>
 #include <QFileInfo>

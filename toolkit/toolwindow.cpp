@@ -5,7 +5,7 @@
 #include "toolkit/help.h"
 #include "toolkit/picturelayout.h"
 #include "toolkit/solutionexport.h"
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/zoom.h"
 
 #include <QAbstractButton>

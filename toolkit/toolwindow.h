@@ -25,7 +25,7 @@ signals:
 
 protected:
     // The window is named after its class (`staticMetaObject` of the derived window), takes
-    // its title and picture from its class's descriptor (toolkit/windowdescriptor.h), and its
+    // its title and picture from its class's descriptor (common/windowdescriptor.h), and its
     // size from its picture's viewBox, the one home of its layout.
     ToolWindow(const QMetaObject& windowClass, Frame frame = Frame::Fixed,
                QWidget* parent = nullptr);

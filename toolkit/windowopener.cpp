@@ -1,7 +1,7 @@
 #include "toolkit/windowopener.h"
 
 #include "toolkit/screenfit.h"
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/zoom.h"
 
 #include <QDialog>

@@ -6,7 +6,7 @@
 class QWidget;
 
 // Windows are opened by class name, so that any window can open another without knowing its
-// type: from the factory of its descriptor (toolkit/windowdescriptor.h).
+// type: from the factory of its descriptor (common/windowdescriptor.h).
 
 // Builds a fresh instance and shows it modally; the instance is gone when it closes.
 // A window without a registered factory opens nothing. Returns whether a window opened.

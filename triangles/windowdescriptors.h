@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 
-// The descriptors of the windows of triangles/ (toolkit/windowdescriptor.h).
+// The descriptors of the windows of triangles/ (common/windowdescriptor.h).
 std::vector<WindowDescriptor> trianglesWindows();

@@ -4,7 +4,7 @@
 #include "tests/support/capture.h"
 
 #include "app/windowcatalogue.h"
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 
 #include <QDir>
 #include <QFile>

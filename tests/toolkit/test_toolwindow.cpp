@@ -5,7 +5,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/toolwindow.h"
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 
 #include <QApplication>
 #include <QClipboard>

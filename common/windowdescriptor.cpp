@@ -1,4 +1,4 @@
-#include "toolkit/windowdescriptor.h"
+#include "common/windowdescriptor.h"
 
 #include <QMetaObject>
 #include <QtGlobal>
