@@ -28,11 +28,12 @@ std::vector<WindowDescriptor> appWindows() {
             .create = createdAs<Form3>(),
         },
         {
-            // The help has no page of its own on the about window: the home page's part on it.
+            // The help has no page of its own on the about window: the home page holds its part
+            // "À propos de Mathivo".
             .className = QStringLiteral("Form15"),
             .title = QStringLiteral("A Propos de Mathivo"),
             .picture = QStringLiteral(":/pictures/form15.svg"),
-            .helpPage = QStringLiteral("projet.html#a-propos"),
+            .helpPage = QStringLiteral("projet.html"),
             .menuEntries = {{kHelpMenu, 0, QStringLiteral("AProposToolStripMenuItem"),
                              QStringLiteral("&A Propos de Mathivo")}},
             .launchers = {{QStringLiteral("Button15"), QStringLiteral("Les statistiques"),

@@ -55,8 +55,7 @@ struct WindowDescriptor {
     QString className = {}; // the window's class: its object name, the name it is opened by
     QString title = {};
     QString picture = {};  // its drawing, `:/pictures/<name>.svg`
-    QString helpPage = {}; // its page of the help, beside the home page ("pgcd.html"), with an
-                           // anchor for a part of a larger page ("projet.html#a-propos")
+    QString helpPage = {}; // its page of the help, beside the home page ("pgcd.html")
     std::vector<MenuPlace> menuEntries = {};
     std::vector<LauncherPlace> launchers = {};
     std::vector<WindowKey> keys = {};

@@ -2,9 +2,9 @@
 
 #include "common/datafolder.h"
 #include "common/settings.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/shell.h"
-#include "common/windowdescriptor.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -16,28 +16,11 @@ QString& configured() {
     static QString document = kHelpDocument;
     return document;
 }
-
-// A window's page may be a part of a larger page, named after "#" ("projet.html#a-propos"):
-// the file is what comes before, unless the whole names a file.
-struct HelpFile {
-    QFileInfo file;
-    QString anchor;
-};
-HelpFile helpFileOf(const QString& document) {
-    const QFileInfo whole(dataFile(document));
-    const qsizetype hash = document.lastIndexOf(u'#');
-    if (whole.isFile() || hash < 0)
-        return {whole, {}};
-    return {QFileInfo(dataFile(document.left(hash))), document.mid(hash + 1)};
-}
 } // namespace
 
 void openHelpDocument(const QString& relativePath) {
-    const HelpFile help = helpFileOf(relativePath);
-    QUrl url = QUrl::fromLocalFile(help.file.absoluteFilePath());
-    if (!help.anchor.isEmpty())
-        url.setFragment(help.anchor, QUrl::DecodedMode);
-    if (!help.file.isFile() || !openWithShell(url))
+    const QFileInfo file(dataFile(relativePath));
+    if (!file.isFile() || !openWithShell(QUrl::fromLocalFile(file.absoluteFilePath())))
         showMessage(kHelpMissingMessage);
 }
 
@@ -62,7 +45,7 @@ QString contextHelpDocument(const QString& windowClass) {
         return home;
     const QString path = QFileInfo(home).path();
     const QString beside = path == QStringLiteral(".") ? page : path + u'/' + page;
-    return helpFileOf(beside).file.isFile() ? beside : home;
+    return QFileInfo(dataFile(beside)).isFile() ? beside : home;
 }
 
 void showContextHelp(const QString& windowClass) {

@@ -22,7 +22,7 @@ QString configuredHelpDocument();
 void readHelpConfiguration();
 
 // The page of the help that explains a window, by its class name: the one its descriptor
-// names (common/windowdescriptor.h), possibly with an anchor; empty for a name without one.
+// names (common/windowdescriptor.h); empty for a name without one.
 QString helpPageOf(const QString& windowClass);
 
 // The document F1 opens in a window: its own page, beside the home page; the home page itself

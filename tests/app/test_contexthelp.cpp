@@ -1,5 +1,6 @@
 // F1 opens the help of the window in hand: a window's own page of the help, which leads back
-// home (the about window's is the home page's part on it); the home page from the main window.
+// home; the home page from the main window and the about window (its part "À propos de
+// Mathivo" is there).
 // A tool window's help entry in its context menu does the same.
 #include "tests/support/capture.h"
 
@@ -27,7 +28,6 @@ struct HelpRow {
     const char* window;
     const char* page;
     const char* heading; // the page's title, the same as its launcher's caption
-    const char* part = ""; // the anchor the page opens at, for a part of a page
 };
 
 const HelpRow kHelpRows[] = {
@@ -45,7 +45,7 @@ const HelpRow kHelpRows[] = {
     {"Form12", "triangle-quelconque.html", "La résolution d'un triangle quelconque"},
     {"Form13", "trigonometrie.html", "La trigonométrie dans un triangle rectangle"},
     {"Form14", "nombres-premiers.html", "Les nombres premiers"},
-    {"Form15", "projet.html", "Aide de Mathivo", "a-propos"},
+    {"Form15", "projet.html", "Aide de Mathivo"},
     {"Form16", "calculatrice.html", "La grande calculatrice"},
     {"Form17", "grands-nombres.html", "Les opérations sur les très grands nombres"},
     {"Form18", "racines-carrees.html", "Simplifier une racine carrée"},
@@ -96,13 +96,9 @@ TEST_F(ContextHelp, F1OpensTheWindowsOwnPageWhichLeadsHome) {
         const QString opened = captured().shell[0].toLocalFile();
         EXPECT_EQ(opened, kData.filePath(QStringLiteral("Aide/") + QString::fromUtf8(row.page)))
             << name;
-        EXPECT_EQ(captured().shell[0].fragment(), QString::fromUtf8(row.part)) << name;
         const QString html = read(opened);
         EXPECT_EQ(titleOf(html), QString::fromUtf8(row.heading)) << name;
-        if (*row.part) {
-            EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(QString::fromUtf8(row.part))))
-                << name;
-        }
+
         if (QString::fromUtf8(row.page) != QStringLiteral("projet.html")) {
             EXPECT_TRUE(html.contains(QStringLiteral("href=\"projet.html\""))) << name;
         }

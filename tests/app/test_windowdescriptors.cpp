@@ -1,13 +1,12 @@
 // Every window's descriptor holds its pieces: a name of its own that builds that window with
-// its title, a picture that draws, and a page of the help that exists (and its part, where it
-// names one). A window added without one of them fails here.
+// its title, a picture that draws, and a page of the help that exists. A window added without
+// one of them fails here.
 #include "tests/support/capture.h"
 
 #include "app/windowcatalogue.h"
 #include "common/windowdescriptor.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSvgRenderer>
@@ -16,11 +15,6 @@
 namespace {
 
 const QDir kHelp(QStringLiteral(MATHIVO_DATA_DIR "/Aide"));
-
-QString read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 TEST(WindowDescriptors, EveryWindowHasItsPictureAndItsPageOfTheHelp) {
     ASSERT_GE(registeredWindows().size(), 20u);
@@ -32,14 +26,9 @@ TEST(WindowDescriptors, EveryWindowHasItsPictureAndItsPageOfTheHelp) {
         EXPECT_TRUE(picture.isValid()) << window.picture.toStdString();
         EXPECT_FALSE(picture.viewBoxF().isEmpty()) << window.picture.toStdString();
 
-        const QString page = window.helpPage.section(u'#', 0, 0);
-        const QString part = window.helpPage.section(u'#', 1);
-        const bool pageExists = !page.isEmpty() && QFileInfo(kHelp.filePath(page)).isFile();
-        EXPECT_TRUE(pageExists) << "no page of the help: \"" << page.toStdString() << '"';
-        if (pageExists && !part.isEmpty()) {
-            EXPECT_TRUE(read(kHelp.filePath(page)).contains(QStringLiteral("id=\"%1\"").arg(part)))
-                << window.helpPage.toStdString();
-        }
+        const QString& page = window.helpPage;
+        EXPECT_TRUE(!page.isEmpty() && QFileInfo(kHelp.filePath(page)).isFile())
+            << "no page of the help: \"" << page.toStdString() << '"';
     }
 }
 
