@@ -69,8 +69,9 @@ template <class Window> std::function<QWidget*(QWidget*)> createdAs() {
     return [](QWidget* parent) { return new Window(parent); };
 }
 
-// Adds records to those every window reads; the program registers its windows once at
-// start-up (a test adds the records of its own sample windows).
+// Adds records to those every window reads (a class already registered keeps its first
+// record); the program registers its windows once at start-up, a test the records of its own
+// sample windows.
 void registerWindows(const std::vector<WindowDescriptor>& windows);
 // In the order registered; a record keeps its place while the program runs.
 const std::deque<WindowDescriptor>& registeredWindows();
