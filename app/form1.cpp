@@ -7,6 +7,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/help.h"
 #include "toolkit/screenfit.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/windowopener.h"
 #include "toolkit/stepbystep.h"
 #include "toolkit/zoom.h"
@@ -18,16 +19,15 @@
 #include <algorithm>
 
 namespace {
-const QString kTitle = QStringLiteral("Mathivo : PGCD - Pythagore - Thalès - PPCM - Fractions - "
-                                      "Triangles - Formes geométriques - Calculatrice");
 const QString kCredit = QStringLiteral(
     "Mathivo V 1.0 : les mathématiques du collège et du lycée, expliquées pas à pas");
 } // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     installAccessibility();
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kTitle);
+    const WindowDescriptor& descriptor = descriptorOf(staticMetaObject);
+    setObjectName(descriptor.className);
+    setWindowTitle(descriptor.title);
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -43,7 +43,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
         addMenuEntries(menu, top.children);
     }
 
-    auto* body = new PictureWidget(QStringLiteral(":/pictures/form1.svg"), this);
+    auto* body = new PictureWidget(descriptor.picture, this);
     body->setScale(Zoom::factor());
     body->setObjectName(QStringLiteral("Body"));
     body->setAccessibleName(QStringLiteral("Les outils de Mathivo"));

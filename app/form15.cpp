@@ -15,9 +15,7 @@ const QString kNoBrowser = QStringLiteral("Aucun navigateur n'a pu s'ouvrir à l
 } // namespace
 
 Form15::Form15(QWidget* parent)
-    : ToolWindow(staticMetaObject, QStringLiteral("A Propos de Mathivo"),
-                 QStringLiteral(":/pictures/form15.svg"), Frame::Frameless, parent),
-      addresses_(publisherAddresses()) {
+    : ToolWindow(staticMetaObject, Frame::Frameless, parent), addresses_(publisherAddresses()) {
     auto link = [this](const QString& name, const QString& text, const QString& role) {
         auto* l = new LinkLabel(this);
         placeControl(l, name);

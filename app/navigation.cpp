@@ -1,116 +1,113 @@
 #include "app/navigation.h"
 
+#include "common/windowdescriptor.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace {
 
-MenuEntry window(const char* name, const char* caption, const char* target) {
-    return {QString::fromUtf8(name),
-            QString::fromUtf8(caption),
-            MenuCommand::OpenWindow,
-            QString::fromUtf8(target),
-            {}};
+// The menus' own entries, each at its rank in its menu: the sub-menus and the commands. The
+// entries that open windows come from the windows' descriptors, at their ranks.
+struct OwnEntry {
+    int position;
+    const char* name;
+    const char* caption;
+    MenuCommand command;
+    std::vector<OwnEntry> children;
+};
+
+OwnEntry submenu(int position, const char* name, const char* caption,
+                 std::vector<OwnEntry> children = {}) {
+    return {position, name, caption, MenuCommand::Submenu, std::move(children)};
 }
 
-MenuEntry submenu(const char* name, const char* caption, std::vector<MenuEntry> children) {
-    return {QString::fromUtf8(name),
-            QString::fromUtf8(caption),
-            MenuCommand::Submenu,
-            {},
-            std::move(children)};
+OwnEntry command(int position, const char* name, const char* caption, MenuCommand c) {
+    return {position, name, caption, c, {}};
 }
 
-MenuEntry command(const char* name, const char* caption, MenuCommand c) {
-    return {QString::fromUtf8(name), QString::fromUtf8(caption), c, {}, {}};
+const std::vector<OwnEntry>& menuBar() {
+    static const std::vector<OwnEntry> bar = {
+        submenu(0, "FichierToolStripMenuItem", "&Fichier",
+                {command(0, "QuitterToolStripMenuItem", "&Quitter", MenuCommand::Quit)}),
+        submenu(1, "CalculsNumeriquesToolStripMenuItem", "&Calculs Numériques"),
+        submenu(2, "CalculsGeometriquesToolStripMenuItem", "C&alculs Géométriques",
+                {submenu(0, "ThalesToolStripMenuItem", "&Thalès"),
+                 submenu(1, "PythagoreToolStripMenuItem", "&Pythagore"),
+                 submenu(2, "TrianglesToolStripMenuItem", "T&riangles")}),
+        submenu(3, "AffichageToolStripMenuItem", "Affic&hage",
+                {command(0, "ZoomActions", "", MenuCommand::Zoom),
+                 command(1, "AffichageSeparator1", "", MenuCommand::Separator),
+                 command(2, "StepByStepAction", "", MenuCommand::StepByStep)}),
+        submenu(4, "AideToolStripMenuItem", "&Aide",
+                {command(1, "ToolStripSeparator1", "", MenuCommand::Separator),
+                 command(2, "AideGeneralToolStripMenuItem", "A&ide Général", MenuCommand::Help)}),
+    };
+    return bar;
+}
+
+// An entry, and for a sub-menu its own entries and the windows' in the order of their ranks.
+MenuEntry built(const OwnEntry& own) {
+    MenuEntry entry{
+        QString::fromUtf8(own.name), QString::fromUtf8(own.caption), own.command, {}, {}};
+    std::vector<std::pair<int, MenuEntry>> ranked;
+    for (const OwnEntry& child : own.children)
+        ranked.push_back({child.position, built(child)});
+    for (const WindowDescriptor& window : registeredWindows())
+        for (const MenuPlace& place : window.menuEntries)
+            if (place.menu == entry.name)
+                ranked.push_back(
+                    {place.position,
+                     {place.name, place.caption, MenuCommand::OpenWindow, window.className, {}}});
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [position, child] : ranked)
+        entry.children.push_back(std::move(child));
+    return entry;
 }
 
 // The launcher blocks: two columns of buttons under each heading, then two wide buttons.
 constexpr int kNumericX = 30, kGeometryX = 480, kColumnWidth = 190, kGap = 10;
 constexpr int kFirstRowY = 160, kRowPitch = 62, kButtonHeight = 50;
 
-QRect cell(int blockX, int row, int column) {
-    return {blockX + column * (kColumnWidth + kGap), kFirstRowY + row * kRowPitch, kColumnWidth,
-            kButtonHeight};
+QRect placeOf(const LauncherSlot& slot) {
+    const int blockX = slot.block == LauncherSlot::Block::Numeric ? kNumericX : kGeometryX;
+    switch (slot.kind) {
+    case LauncherSlot::Kind::Cell:
+        return {blockX + slot.column * (kColumnWidth + kGap), kFirstRowY + slot.row * kRowPitch,
+                kColumnWidth, kButtonHeight};
+    case LauncherSlot::Kind::Wide:
+        return {blockX, kFirstRowY + (3 + slot.row) * kRowPitch, 2 * kColumnWidth + kGap,
+                kButtonHeight};
+    case LauncherSlot::Kind::Hidden:
+        break;
+    }
+    // Never visible, still enabled and reached with Tab.
+    return {960 + slot.row * 210, 160, 190, 50};
 }
 
-QRect wide(int blockX, int index) {
-    return {blockX, kFirstRowY + (3 + index) * kRowPitch, 2 * kColumnWidth + kGap, kButtonHeight};
-}
-
-// Never visible, still enabled and reached with Tab.
-QRect beyondRightEdge(int index) {
-    return {960 + index * 210, 160, 190, 50};
+// The number that ends a launcher's name: its rank in the tab order.
+int numberOf(const QString& name) {
+    static const QRegularExpression digits(QStringLiteral("\\d+$"));
+    return digits.match(name).captured().toInt();
 }
 
 } // namespace
 
-const std::vector<MenuEntry>& menuTree() {
-    static const std::vector<MenuEntry> tree = {
-        submenu("FichierToolStripMenuItem", "&Fichier",
-                {command("QuitterToolStripMenuItem", "&Quitter", MenuCommand::Quit)}),
-        submenu("CalculsNumeriquesToolStripMenuItem", "&Calculs Numériques",
-                {
-                    window("PGCDToolStripMenuItem", "&PGCD", "Form6"),
-                    window("PPCMToolStripMenuItem", "PP&CM", "Form7"),
-                    window("FractionsToolStripMenuItem", "&Fractions", "Form11"),
-                    window("NombresPremiersToolStripMenuItem", "&Nombres Premiers", "Form14"),
-                    window("RacinesCarreesToolStripMenuItem", "&Racines carrées", "Form18"),
-                    window("ProbabilitesToolStripMenuItem", "Pr&obabilités", "Form19"),
-                    window("CalculatriceToolStripMenuItem", "&Calculatrice", "Form16"),
-                    window("OperationsSimplesToolStripMenuItem", "&Opérations simples", "Form17"),
-                }),
-        submenu(
-            "CalculsGeometriquesToolStripMenuItem", "C&alculs Géométriques",
-            {
-                submenu("ThalesToolStripMenuItem", "&Thalès",
-                        {window("TheoremeThalesToolStripMenuItem", "Le &Théorème", "Form5"),
-                         window("ReciproqueThalesToolStripMenuItem", "La &Réciproque", "Form10")}),
-                submenu(
-                    "PythagoreToolStripMenuItem", "&Pythagore",
-                    {window("TheoremePythagoreToolStripMenuItem", "Le &Théoreme", "Form4"),
-                     window("ReciproquePythagoreToolStripMenuItem", "La &Réciproque", "Form9")}),
-                submenu("TrianglesToolStripMenuItem", "T&riangles",
-                        {window("RectangleToolStripMenuItem", "&Rectangle", "Form13"),
-                         window("QuelconqueToolStripMenuItem", "&Quelconque", "Form12")}),
-                window("FormesGeometriquesToolStripMenuItem",
-                       "&Calculs sur les formes géométriques", "Form2"),
-                window("RepereToolStripMenuItem", "C&alculs dans un repère", "Form8"),
-            }),
-        submenu("AffichageToolStripMenuItem", "Affic&hage",
-                {command("ZoomActions", "", MenuCommand::Zoom),
-                 command("AffichageSeparator1", "", MenuCommand::Separator),
-                 command("StepByStepAction", "", MenuCommand::StepByStep)}),
-        submenu("AideToolStripMenuItem", "&Aide",
-                {
-                    window("AProposToolStripMenuItem", "&A Propos de Mathivo", "Form15"),
-                    command("ToolStripSeparator1", "", MenuCommand::Separator),
-                    command("AideGeneralToolStripMenuItem", "A&ide Général", MenuCommand::Help),
-                    window("RemarquesToolStripMenuItem", "&Remarques", "Form3"),
-                }),
-    };
+std::vector<MenuEntry> menuTree() {
+    std::vector<MenuEntry> tree;
+    for (const OwnEntry& top : menuBar())
+        tree.push_back(built(top));
     return tree;
 }
 
-const std::vector<Launcher>& launchers() {
-    static const std::vector<Launcher> list = {
-        {"Button1", "Multiples calculs sur les formes géométriques", wide(kGeometryX, 0), "Form2"},
-        {"Button2", "Le théorème de Pythagore", cell(kGeometryX, 1, 0), "Form4"},
-        {"Button3", "Le théorème de thalès", cell(kGeometryX, 0, 0), "Form5"},
-        {"Button4", "Le PGCD avec l'algorithme d'euclide", cell(kNumericX, 0, 0), "Form6"},
-        {"Button5", "Le PPCM grâce au pgcd", cell(kNumericX, 0, 1), "Form7"},
-        {"Button6", "Les identités remarquables", beyondRightEdge(0), "Form2"},
-        {"Button7", "La réciproque du théorème de Pythagore", cell(kGeometryX, 1, 1), "Form9"},
-        {"Button8", "La réciproque du théorème de Thalès", cell(kGeometryX, 0, 1), "Form10"},
-        {"Button9", "Opérations sur les fractions", cell(kNumericX, 1, 0), "Form11"},
-        {"Button10", "Calculs dans un repère", wide(kGeometryX, 1), "Form8"},
-        {"Button11", "La trigonométrie dans un triangle rectangle", cell(kGeometryX, 2, 0),
-         "Form13"},
-        {"Button12", "La résolution d'un triangle quelconque", cell(kGeometryX, 2, 1), "Form12"},
-        {"Button13", "Les nombres premiers", cell(kNumericX, 1, 1), "Form14"},
-        {"Button14", "Grande calculatrice", wide(kNumericX, 0), "Form16"},
-        {"Button15", "Les statistiques", beyondRightEdge(1), "Form15"},
-        {"Button16", "Simplification d'une Racine carrée", cell(kNumericX, 2, 1), "Form18"},
-        {"Button17", "Les probabilités                       Petit module d'expérience",
-         cell(kNumericX, 2, 0), "Form19"},
-        {"Button18", "Opération simple pour de très grands nombres", wide(kNumericX, 1), "Form17"},
-    };
+std::vector<Launcher> launchers() {
+    std::vector<Launcher> list;
+    for (const WindowDescriptor& window : registeredWindows())
+        for (const LauncherPlace& l : window.launchers)
+            list.push_back({l.name, l.caption, placeOf(l.slot), window.className});
+    std::stable_sort(list.begin(), list.end(), [](const Launcher& a, const Launcher& b) {
+        return numberOf(a.name) < numberOf(b.name);
+    });
     return list;
 }

@@ -4,8 +4,10 @@
 #include <QString>
 #include <vector>
 
-// What the main window offers, as data: the menu tree and the launcher buttons. A target is
-// the class name of the window an entry opens; the menu's other commands have their own.
+// What the main window offers, as data: the menu tree and the launcher buttons, made of the
+// menus' own entries and of the entries and launchers that the windows' descriptors place
+// there (common/windowdescriptor.h). A target is the class name of the window an entry
+// opens; the menu's other commands have their own.
 
 // `Zoom` stands for the zoom's three actions, the same as in every tool window (toolkit/zoom.h).
 enum class MenuCommand { OpenWindow, Submenu, Quit, Help, Separator, Zoom, StepByStep };
@@ -19,7 +21,7 @@ struct MenuEntry {
 };
 
 // The top entries of the menu bar, in order.
-const std::vector<MenuEntry>& menuTree();
+std::vector<MenuEntry> menuTree();
 
 struct Launcher {
     QString name;
@@ -29,4 +31,4 @@ struct Launcher {
 };
 
 // In tab order.
-const std::vector<Launcher>& launchers();
+std::vector<Launcher> launchers();

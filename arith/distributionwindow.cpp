@@ -21,7 +21,6 @@
 #include <algorithm>
 
 namespace {
-const QString kTitle = QStringLiteral("Répartition des sommes");
 
 void scaleChartTexts(QChart& chart, double ratio) {
     if (ratio == 1)
@@ -60,8 +59,7 @@ QString summary(uint64_t throws, int range, const std::vector<SumDistribution::B
 
 DistributionWindow::DistributionWindow(const DiceExperiment::Draws& draws, int range,
                                        QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/distribution.svg"),
-                 Frame::Fixed, parent) {
+    : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     using namespace SumDistribution;
     const Layout layout = layoutFor(range);
     const uint64_t throws = draws.throws();

@@ -15,8 +15,6 @@ using Fractions::Cell;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Les opérations sur les fractions");
-
 // The result labels in the order of Fractions::Cell, with what a screen reader says of them.
 struct CellLabel {
     const char* name;
@@ -59,9 +57,7 @@ constexpr CellLabel kCellLabels[Fractions::kCellCount] = {
 
 } // namespace
 
-Form11::Form11(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form11.svg"), Frame::Fixed,
-                 parent) {
+Form11::Form11(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont boxFont = windowFont(12);
     auto fractionBox = [&](const char* name, int limit, const char* role) {
         QLineEdit* box =

@@ -17,14 +17,11 @@
 #include <QPushButton>
 
 namespace {
-const QString kTitle = QStringLiteral("Les nombres premiers");
 // The boxes take what any text box takes; the listing and the test judge the numbers.
 constexpr int kOrdinaryBoxLimit = 32767;
 } // namespace
 
-Form14::Form14(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form14.svg"), Frame::Fixed,
-                 parent) {
+Form14::Form14(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont boxFont = windowFont(12);
     const QFont buttonFont = windowFont(10);
 

@@ -13,13 +13,10 @@
 #include <QPushButton>
 
 namespace {
-const QString kTitle = QStringLiteral("Simplifier une racine carrée");
 const QString kRadicalSign = QStringLiteral("√");
 } // namespace
 
-Form18::Form18(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form18.svg"), Frame::Fixed,
-                 parent) {
+Form18::Form18(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     Label4 =
         addLabel(this, QStringLiteral("Label4"), Qt::AlignRight | Qt::AlignVCenter, windowFont(30));
     Label4->setText(kRadicalSign);

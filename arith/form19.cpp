@@ -9,6 +9,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/windowopener.h"
 
 #include <QKeyEvent>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 
 namespace {
-const QString kTitle = QStringLiteral("Probabilité : Module d'expérience");
 const QColor kLightGreen(144, 238, 144);
 
 // Keys the window uses itself: Enter presses the default button, Tab moves the focus.
@@ -29,9 +29,7 @@ bool isWindowKey(int key) {
 }
 } // namespace
 
-Form19::Form19(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form19.svg"), Frame::Fixed,
-                 parent) {
+Form19::Form19(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont boxFont = windowFont(12);
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 6, Qt::AlignCenter, boxFont);
     TextBox1->setAccessibleName(QStringLiteral("Nombre de lancés"));
@@ -95,8 +93,10 @@ bool Form19::eventFilter(QObject* watched, QEvent* event) {
     if (isWindowKey(key->key()))
         return false;
     clearPlainLabels();
-    if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::ControlModifier) {
-        openWindow(QStringLiteral("Form16"), this);
+    // Ctrl+F3 opens the calculator (the window's descriptor names the keys that open windows).
+    const QString opened = windowOpenedBy(descriptorOf(staticMetaObject), key->keyCombination());
+    if (!opened.isEmpty()) {
+        openWindow(opened, this);
         return true; // once, not again for each parent the key would reach
     }
     return false;

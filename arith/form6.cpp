@@ -16,7 +16,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Le PGCD avec l'algorithme d'euclide");
 const QString kHint = QStringLiteral("Le bon résultat est le dernier reste non nul");
 
 constexpr double kStepPointSize = 14;
@@ -24,9 +23,7 @@ constexpr double kHighlightPointSize = 25;
 
 } // namespace
 
-Form6::Form6(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form6.svg"), Frame::Fixed,
-                 parent) {
+Form6::Form6(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));
     Button1 =

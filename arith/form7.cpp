@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Le PPCM Grace au PGCD");
-
 // Label1 to Label7 in the order of LcmSteps::Text: alignment, and what a screen reader says.
 struct FormulaLabel {
     Qt::Alignment alignment;
@@ -33,9 +31,7 @@ const FormulaLabel kFormulaLabels[LcmSteps::kTextCount] = {
 
 } // namespace
 
-Form7::Form7(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form7.svg"), Frame::Fixed,
-                 parent) {
+Form7::Form7(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
     TextBox1->setAccessibleName(QStringLiteral("Premier nombre"));
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));

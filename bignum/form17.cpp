@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Opérations sur les grands nombres");
-
 QPlainTextEdit* addNumberBox(QWidget* parent, const QString& name) {
     auto* box = new QPlainTextEdit(parent);
     placeControl(box, name);
@@ -35,9 +33,7 @@ const std::array<const char16_t*, 18> kCaptions = {
 
 } // namespace
 
-Form17::Form17(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form17.svg"), Frame::Fixed,
-                 parent) {
+Form17::Form17(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     TextBox1 = addNumberBox(this, QStringLiteral("TextBox1"));
     TextBox2 = addNumberBox(this, QStringLiteral("TextBox2"));
     TextBox3 = addNumberBox(this, QStringLiteral("TextBox3"));

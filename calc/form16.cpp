@@ -17,7 +17,6 @@
 #include <QTimer>
 
 namespace {
-const QString kTitle = QStringLiteral("La calculatrice de Mathivo");
 const QColor kDisplayText(128, 255, 128);
 const QColor kDisplayGround(64, 64, 64);
 const QColor kResultGround(226, 234, 214);
@@ -62,9 +61,7 @@ QString spokenKey(const CalculatorKey& key) {
 }
 } // namespace
 
-Form16::Form16(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form16.svg"),
-                 Frame::Frameless, parent) {
+Form16::Form16(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Frameless, parent) {
     QFont lineFont = windowFont(13);
     lineFont.setFamily(QStringLiteral("DejaVu Sans Mono"));
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kMaxScriptLength,

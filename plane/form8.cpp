@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Calculs dans un repère");
-
 // The blocks of worked lines: a heading, then its lines top to bottom, the last being the
 // result. The AB blocks form the left column, the CD blocks the column beside it, in the order
 // their lines are computed.
@@ -86,9 +84,7 @@ void writeLines(const auto& labels, const auto& texts) {
 
 } // namespace
 
-Form8::Form8(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form8.svg"), Frame::Fixed,
-                 parent) {
+Form8::Form8(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont boxFont = windowFont(kLinePointSize);
     auto box = [&](int number) {
         return addTextBox(this, QStringLiteral("TextBox%1").arg(number), 3, Qt::AlignCenter,

@@ -22,7 +22,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Calculs sur les formes géométriques");
 const QString kErrorFirstLine = QStringLiteral("Vérifier vos données");
 const QString kErrorTitle = QStringLiteral("Erreur");
 
@@ -43,9 +42,7 @@ QListWidget* addList(QWidget* parent, const QString& name, FigureList figures,
 
 } // namespace
 
-Form2::Form2(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form2.svg"), Frame::Fixed,
-                 parent) {
+Form2::Form2(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont headingFont = windowFont(11, true);
     Label19 =
         addLabel(this, QStringLiteral("Label19"), Qt::AlignLeft | Qt::AlignVCenter, headingFont);

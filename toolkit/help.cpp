@@ -1,44 +1,20 @@
 #include "toolkit/help.h"
 
 #include "common/datafolder.h"
-#include "toolkit/messagebox.h"
 #include "common/settings.h"
+#include "common/windowdescriptor.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/shell.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QWidget>
 #include <QUrl>
-#include <map>
+#include <QWidget>
 
 namespace {
 QString& configured() {
     static QString document = kHelpDocument;
     return document;
-}
-
-// One page per tool window; the chart of the dice's sums belongs to the dice experiment.
-const std::map<QString, QString>& windowPages() {
-    static const std::map<QString, QString> pages = {
-        {QStringLiteral("Form2"), QStringLiteral("formes.html")},
-        {QStringLiteral("Form4"), QStringLiteral("pythagore.html")},
-        {QStringLiteral("Form5"), QStringLiteral("thales.html")},
-        {QStringLiteral("Form6"), QStringLiteral("pgcd.html")},
-        {QStringLiteral("Form7"), QStringLiteral("ppcm.html")},
-        {QStringLiteral("Form8"), QStringLiteral("repere.html")},
-        {QStringLiteral("Form9"), QStringLiteral("reciproque-pythagore.html")},
-        {QStringLiteral("Form10"), QStringLiteral("reciproque-thales.html")},
-        {QStringLiteral("Form11"), QStringLiteral("fractions.html")},
-        {QStringLiteral("Form12"), QStringLiteral("triangle-quelconque.html")},
-        {QStringLiteral("Form13"), QStringLiteral("trigonometrie.html")},
-        {QStringLiteral("Form14"), QStringLiteral("nombres-premiers.html")},
-        {QStringLiteral("Form16"), QStringLiteral("calculatrice.html")},
-        {QStringLiteral("Form17"), QStringLiteral("grands-nombres.html")},
-        {QStringLiteral("Form18"), QStringLiteral("racines-carrees.html")},
-        {QStringLiteral("Form19"), QStringLiteral("probabilites.html")},
-        {QStringLiteral("DistributionWindow"), QStringLiteral("probabilites.html")},
-    };
-    return pages;
 }
 } // namespace
 
@@ -57,8 +33,8 @@ QString configuredHelpDocument() {
 }
 
 QString helpPageOf(const QString& windowClass) {
-    const auto it = windowPages().find(windowClass);
-    return it == windowPages().end() ? QString() : it->second;
+    const WindowDescriptor* window = descriptorOf(windowClass);
+    return window ? window->helpPage : QString();
 }
 
 QString contextHelpDocument(const QString& windowClass) {

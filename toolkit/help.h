@@ -21,8 +21,8 @@ void openHelpDocument(const QString& relativePath);
 QString configuredHelpDocument();
 void readHelpConfiguration();
 
-// The page of the help that explains a window, by its class name ("Form6": "pgcd.html"); empty
-// for the windows that the home page explains (the main window, the remarks, the about window).
+// The page of the help that explains a window, by its class name: the one its descriptor
+// names (common/windowdescriptor.h); empty for a name without one.
 QString helpPageOf(const QString& windowClass);
 
 // The document F1 opens in a window: its own page, beside the home page; the home page itself

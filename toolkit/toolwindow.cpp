@@ -5,6 +5,7 @@
 #include "toolkit/help.h"
 #include "toolkit/picturelayout.h"
 #include "toolkit/solutionexport.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/zoom.h"
 
 #include <QAbstractButton>
@@ -30,14 +31,13 @@ QSize zoomedSize(const QSvgRenderer& picture, double factor) {
 }
 } // namespace
 
-ToolWindow::ToolWindow(const QMetaObject& windowClass, const QString& title,
-                       const QString& backgroundPicture, Frame frame, QWidget* parent)
-    : QDialog(parent), frame_(frame), picture_(backgroundPicture),
-      background_(new QSvgRenderer(backgroundPicture, this)), shownBackground_(background_),
+ToolWindow::ToolWindow(const QMetaObject& windowClass, Frame frame, QWidget* parent)
+    : QDialog(parent), frame_(frame), picture_(descriptorOf(windowClass).picture),
+      background_(new QSvgRenderer(picture_, this)), shownBackground_(background_),
       zoom_(Zoom::factor()) {
     installAccessibility();
     setObjectName(QString::fromLatin1(windowClass.className()));
-    setWindowTitle(title);
+    setWindowTitle(descriptorOf(windowClass).title);
     const QSize size = zoomedSize(*background_, zoom_);
     setFixedSize(size);
     setFont(windowFont(9));
@@ -63,7 +63,7 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, const QString& title,
     }
     setWindowFlags(flags);
 
-    PictureLayout::attach(this, backgroundPicture, zoom_);
+    PictureLayout::attach(this, picture_, zoom_);
     // Without a compositing desktop a translucent window shows black where it is transparent:
     // the window's shape is cut to its picture as well.
     cutToOutline(size);

@@ -24,10 +24,10 @@ signals:
     void loaded();
 
 protected:
-    // The window is named after its class (`staticMetaObject` of the derived window) and takes
-    // its size from its picture's viewBox, the one home of its layout.
-    ToolWindow(const QMetaObject& windowClass, const QString& title,
-               const QString& backgroundPicture, Frame frame = Frame::Fixed,
+    // The window is named after its class (`staticMetaObject` of the derived window), takes
+    // its title and picture from its class's descriptor (common/windowdescriptor.h), and its
+    // size from its picture's viewBox, the one home of its layout.
+    ToolWindow(const QMetaObject& windowClass, Frame frame = Frame::Fixed,
                QWidget* parent = nullptr);
 
     // Load-time clearing of the direct children that are exactly plain labels, and of those

@@ -1,6 +1,7 @@
 #include "toolkit/windowopener.h"
 
 #include "toolkit/screenfit.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/zoom.h"
 
 #include <QDialog>
@@ -9,19 +10,11 @@
 #include <utility>
 
 namespace {
-WindowCatalogue& catalogue() {
-    static WindowCatalogue c;
-    return c;
-}
 OpenedWindowSink& sink() {
     static OpenedWindowSink s;
     return s;
 }
 } // namespace
-
-void setWindowCatalogue(WindowCatalogue c) {
-    catalogue() = std::move(c);
-}
 
 OpenedWindowSink setOpenedWindowSink(OpenedWindowSink s) {
     return std::exchange(sink(), std::move(s));
@@ -38,14 +31,14 @@ void showModal(QWidget* window) {
 }
 
 bool openWindow(const QString& className, QWidget* parent) {
-    const WindowCatalogue& c = catalogue();
-    if (!c.contains || !c.contains(className))
+    const WindowDescriptor* descriptor = descriptorOf(className);
+    if (!descriptor || !descriptor->create)
         return false;
     if (sink()) {
         sink()(className);
         return true;
     }
-    std::unique_ptr<QWidget> window(c.create(className, parent));
+    std::unique_ptr<QWidget> window(descriptor->create(parent));
     auto* dialog = qobject_cast<QDialog*>(window.get());
     if (!dialog)
         return true;

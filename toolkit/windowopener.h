@@ -5,16 +5,11 @@
 
 class QWidget;
 
-// Windows are opened by class name ("Form6"), so that any window can open another without
-// knowing its type. The program installs its catalogue once at start-up.
-struct WindowCatalogue {
-    std::function<bool(const QString&)> contains;
-    std::function<QWidget*(const QString&, QWidget*)> create;
-};
-void setWindowCatalogue(WindowCatalogue catalogue);
+// Windows are opened by class name, so that any window can open another without knowing its
+// type: from the factory of its descriptor (common/windowdescriptor.h).
 
 // Builds a fresh instance and shows it modally; the instance is gone when it closes.
-// A window that is not in the catalogue opens nothing. Returns whether a window opened.
+// A window without a registered factory opens nothing. Returns whether a window opened.
 bool openWindow(const QString& className, QWidget* parent);
 
 // Shows a window built with what it needs (not one of the catalogue) modally, and discards it

@@ -16,13 +16,10 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("La réciproque du théorème de thalès");
 
 } // namespace
 
-Form10::Form10(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form10.svg"), Frame::Fixed,
-                 parent) {
+Form10::Form10(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     // TextBox1 to TextBox4: AM, MB, AN, NC of the first figure; TextBox5 to TextBox8: AN, AB,
     // AM, AC of the second, on the arrows of the picture.
     const char* const boxRoles[] = {"Longueur AM, première figure", "Longueur MB, première figure",

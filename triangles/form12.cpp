@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("La résolution dans un triangle quelconque");
-
 constexpr int kSideLength = 10;
 constexpr int kAngleLength = 3;
 constexpr double kLinePointSize = 9;
@@ -26,9 +24,7 @@ const std::array<QString, kGroupCount> kGroupRoles = {
 
 } // namespace
 
-Form12::Form12(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form12.svg"), Frame::Fixed,
-                 parent) {
+Form12::Form12(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont boxFont = windowFont(12);
     const std::array<std::pair<int, QString>, kElementCount> boxes = {{
         {kSideLength, QStringLiteral("Côté AB")},

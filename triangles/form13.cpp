@@ -12,17 +12,13 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("La trigonométrie dans un triangle rectangle");
-
 constexpr int kSideLength = 10;
 constexpr int kAngleLength = 3;
 constexpr double kLinePointSize = 10;
 
 } // namespace
 
-Form13::Form13(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form13.svg"), Frame::Fixed,
-                 parent) {
+Form13::Form13(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont boxFont = windowFont(12);
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kSideLength, Qt::AlignCenter, boxFont);
     TextBox1->setAccessibleName(QStringLiteral("Côté AB"));

@@ -14,16 +14,12 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Le théorème de pythagore");
-
 constexpr int kBoxLength = 10;
 constexpr double kLinePointSize = 12;
 
 } // namespace
 
-Form4::Form4(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form4.svg"), Frame::Fixed,
-                 parent) {
+Form4::Form4(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     // The boxes lie beside their sides: AB on the left of the vertical side, BC under the
     // base, AC outside the hypotenuse.
     const QFont boxFont = windowFont(12);

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Le Théorème de Thalès");
 const QString kThreeOrFour = QStringLiteral("Il faut remplire soit 3 cases ou 4 cases");
 
 // The box of each length in the first figure and in the second (TextBox numbers), on the
@@ -49,9 +48,7 @@ int filledCount(const std::array<QLineEdit*, kLengthCount>& boxes) {
 
 } // namespace
 
-Form5::Form5(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form5.svg"), Frame::Fixed,
-                 parent) {
+Form5::Form5(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     for (const LengthBoxes& b : kBoxes) {
         const size_t i = size_t(b.length);
         first_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(b.firstBox), 10,

@@ -14,14 +14,11 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("La réciproque du théorème de Pythagore");
 const QString kFillAllBoxes = QStringLiteral("Remplisser toutes les cases");
 
 } // namespace
 
-Form9::Form9(QWidget* parent)
-    : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form9.svg"),
-                 Frame::FixedWithMinMax, parent) {
+Form9::Form9(QWidget* parent) : ToolWindow(staticMetaObject, Frame::FixedWithMinMax, parent) {
     // The boxes lie beside their sides: AB on the left of the vertical side, AC under the
     // base, BC outside the hypotenuse.
     const QFont boxFont = windowFont(12);

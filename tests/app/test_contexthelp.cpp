@@ -1,5 +1,6 @@
-// F1 opens the help of the window in hand: a tool window's own page of the help, which leads
-// back home; the home page from the main window and from the windows the home page explains.
+// F1 opens the help of the window in hand: a window's own page of the help, which leads back
+// home; the home page from the main window and the about window (its part "À propos de
+// Mathivo" is there).
 // A tool window's help entry in its context menu does the same.
 #include "tests/support/capture.h"
 
@@ -32,7 +33,7 @@ struct HelpRow {
 const HelpRow kHelpRows[] = {
     {"Form1", "projet.html", "Aide de Mathivo"},
     {"Form2", "formes.html", "Les calculs sur les formes géométriques"},
-    {"Form3", "projet.html", "Aide de Mathivo"},
+    {"Form3", "remarques.html", "Les remarques"},
     {"Form4", "pythagore.html", "Le théorème de Pythagore"},
     {"Form5", "thales.html", "Le théorème de Thalès"},
     {"Form6", "pgcd.html", "Le PGCD avec l'algorithme d'Euclide"},
@@ -97,6 +98,7 @@ TEST_F(ContextHelp, F1OpensTheWindowsOwnPageWhichLeadsHome) {
             << name;
         const QString html = read(opened);
         EXPECT_EQ(titleOf(html), QString::fromUtf8(row.heading)) << name;
+
         if (QString::fromUtf8(row.page) != QStringLiteral("projet.html")) {
             EXPECT_TRUE(html.contains(QStringLiteral("href=\"projet.html\""))) << name;
         }

@@ -564,14 +564,15 @@ TEST(WindowSizes, EveryWindowFitsASchoolLaptopScreen) {
     }
 }
 
-// A window without its row would escape every convention and every feature's suite.
-TEST(ConventionRows, EveryToolWindowHasItsRow) {
-    QStringList rowsOf;
+// A tool window without its row would escape every convention above.
+TEST(WindowRows, EveryToolWindowHasItsRow) {
+    QStringList withRows;
     for (const WindowConventions& row : registeredConventions())
-        rowsOf << row.className;
+        withRows << row.className;
     for (const QString& name : windowNames())
         if (isToolWindow(name)) {
-            EXPECT_TRUE(rowsOf.contains(name)) << name.toStdString();
+            EXPECT_TRUE(withRows.contains(name))
+                << name.toStdString() << " has no row in tests/conventions/";
         }
 }
 

@@ -5,6 +5,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/toolwindow.h"
+#include "common/windowdescriptor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,11 +50,18 @@ QString samplePicture() {
     return path;
 }
 
+// The sample window is a ToolWindow of no class of its own: its record is registered first.
+const QMetaObject& sampleWindowClass() {
+    registerWindows({{.className = QString::fromLatin1(ToolWindow::staticMetaObject.className()),
+                      .title = QStringLiteral("Essai"),
+                      .picture = samplePicture()}});
+    return ToolWindow::staticMetaObject;
+}
+
 // A window with a placeholder of every kind the load-time clearing must tell apart.
 class SampleWindow : public ToolWindow {
 public:
-    explicit SampleWindow(Frame frame = Frame::Fixed)
-        : ToolWindow(staticMetaObject, QStringLiteral("Essai"), samplePicture(), frame) {
+    explicit SampleWindow(Frame frame = Frame::Fixed) : ToolWindow(sampleWindowClass(), frame) {
         plain = new QLabel(QStringLiteral("Label1"), this);
         derived = new DerivedLabel(QStringLiteral("lien"), this);
         box = new QLineEdit(QStringLiteral("12345"), this);
