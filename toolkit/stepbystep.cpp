@@ -112,6 +112,11 @@ private:
     // The held entries not yet in a step become steps, in reading order, the results last;
     // the first step of a computation shows at once.
     void settle() {
+        // What an exercise holds back waits for the pupil's answer, not for steps.
+        if (!toggle_->isChecked() || record_->holdsResults()) {
+            update();
+            return;
+        }
         // An entry that shows nothing (an empty text, a hidden control) is no step.
         record_->revealWhere([this](const Entry& e) {
             return !placed_.contains(e.order) && e.kind != Kind::Look &&
