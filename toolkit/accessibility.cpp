@@ -1,5 +1,6 @@
 #include "toolkit/accessibility.h"
 
+#include "toolkit/controltext.h"
 #include "toolkit/solution.h"
 #include "toolkit/windowpart.h"
 
@@ -353,12 +354,7 @@ QString spokenName(QWidget* control) {
 }
 
 QString spokenText(const QLabel* label) {
-    const bool rich = label->textFormat() == Qt::RichText ||
-                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-    QString text =
-        rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
-    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
-    return text.replace(lineBreaks, QStringLiteral(" ")).trimmed();
+    return readableText(label);
 }
 
 #include "accessibility.moc"

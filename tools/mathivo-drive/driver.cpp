@@ -4,6 +4,7 @@
 #include "app/windowcatalogue.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
+#include "toolkit/controltext.h"
 #include "common/excerpt.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/shell.h"
@@ -46,19 +47,12 @@ void settle() {
     QApplication::processEvents();
 }
 
-QString controlText(const QWidget* w) {
-    if (auto* l = qobject_cast<const QLabel*>(w))
-        return l->text();
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w))
-        return b->text();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
-        return t->toPlainText();
-    if (auto* t = qobject_cast<const QTextEdit*>(w))
-        return t->toPlainText();
+// What the dump shows of a control: its text, a drop-down box's choice, a window's title.
+QString shownText(const QWidget* w) {
     if (auto* c = qobject_cast<const QComboBox*>(w))
         return c->currentText();
+    if (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) || isTextBox(w))
+        return controlText(w);
     return w->windowTitle();
 }
 
@@ -395,7 +389,7 @@ QString describeControl(const QWidget* w, const QWidget* window) {
     JsonLine line;
     line.add(QStringLiteral("name"), w->objectName())
         .add(QStringLiteral("class"), w->metaObject()->className())
-        .add(QStringLiteral("text"), controlText(w))
+        .add(QStringLiteral("text"), shownText(w))
         .add(QStringLiteral("visible"), w->isVisibleTo(window))
         .add(QStringLiteral("enabled"), w->isEnabled())
         .add(QStringLiteral("color"), textColor(w).name())
