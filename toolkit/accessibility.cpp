@@ -23,10 +23,16 @@
 
 namespace {
 
-constexpr char kRoleProperty[] = "mathivoResultRole";
+// What a result label is, for a screen reader: kept with the label.
+class ResultRole : public QObject {
+public:
+    ResultRole(QLabel* label, const QString& role) : QObject(label), role(role) {}
+    QString role;
+};
 
 QString roleOf(const QLabel* label) {
-    return label->property(kRoleProperty).toString();
+    const ResultRole* r = partOf<ResultRole>(label);
+    return r ? r->role : QString();
 }
 
 // A label read as text. A result label remembers what the screen reader was last told, so
@@ -337,7 +343,10 @@ void installAccessibility() {
 void setResultRole(QLabel* label, const QString& role) {
     installAccessibility();
     label->setAccessibleName(QString());
-    label->setProperty(kRoleProperty, role);
+    if (ResultRole* r = partOf<ResultRole>(label))
+        r->role = role;
+    else
+        new ResultRole(label, role);
     // Its window tells what each computation shows of its results.
     ResultAnnouncer::follow(label->window());
     // Made now, the interface starts from the text the label holds.

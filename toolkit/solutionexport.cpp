@@ -1,7 +1,8 @@
 #include "toolkit/solutionexport.h"
 
-#include "toolkit/messagebox.h"
 #include "common/safewrite.h"
+#include "toolkit/contextmenu.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/solutiontext.h"
 #include "toolkit/zoom.h"
 
@@ -88,7 +89,7 @@ public:
         });
         add(kPrint, "PrintSolutionAction", QKeySequence(Qt::CTRL | Qt::Key_P), printWithDialog);
         const QList<QAction*> zoom = Zoom::createActions(window);
-        zoom.front()->setProperty("mathivoSeparatorBefore", true);
+        beginGroup(zoom.front());
         window->setContextMenuPolicy(Qt::DefaultContextMenu);
         window->installEventFilter(this);
     }
@@ -103,7 +104,7 @@ protected:
             for (QAction* a : window_->actions()) {
                 if (a->objectName() == QStringLiteral("ContextHelpAction"))
                     continue;
-                if (a->property("mathivoSeparatorBefore").toBool())
+                if (beginsGroup(a))
                     menu.addSeparator();
                 menu.addAction(a);
             }

@@ -1,5 +1,6 @@
 #include "toolkit/stepbystep.h"
 
+#include "toolkit/contextmenu.h"
 #include "toolkit/controls.h"
 #include "toolkit/picturelayout.h"
 #include "common/settings.h"
@@ -59,7 +60,7 @@ public:
         toggle_ = addAction(kStepByStep, QStringLiteral("StepByStepAction"));
         toggle_->setCheckable(true);
         toggle_->setChecked(userSwitch(kSettingKey, false));
-        toggle_->setProperty("mathivoSeparatorBefore", true);
+        beginGroup(toggle_);
         next_ = addAction(kNextStep, QStringLiteral("NextStepAction"));
         next_->setShortcut(kNextStepKey);
         showAll_ = addAction(kShowAll, QStringLiteral("ShowAllStepsAction"));

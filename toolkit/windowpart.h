@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QWidget>
 
-// A helper object a window keeps as a direct child (its step recorder, its declared solution
-// lines): found by its type.
-template <typename Part> Part* partOf(const QWidget* window) {
+// A helper object a window (or a control, an action) keeps as a direct child (its step
+// recorder, its declared solution lines, a label's role): found by its type.
+template <typename Part> Part* partOf(const QObject* window) {
     for (QObject* child : window->children())
         if (auto* part = dynamic_cast<Part*>(child))
             return part;
