@@ -3,13 +3,13 @@
 #include "app/launcherbutton.h"
 #include "app/navigation.h"
 #include "app/picturewidget.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/help.h"
 #include "toolkit/screenfit.h"
-#include "common/windowdescriptor.h"
-#include "toolkit/windowopener.h"
 #include "toolkit/stepbystep.h"
+#include "toolkit/windowopener.h"
 #include "toolkit/zoom.h"
 
 #include <QApplication>

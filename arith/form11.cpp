@@ -3,8 +3,8 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
-#include "toolkit/solutionlayout.h"
 #include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -125,7 +125,7 @@ void Form11::declareRows() {
     // The row's first cell and the sign before each of its fractions.
     auto row = [&](const auto& copies, const QString& sign, Cell first, const QStringList& signs) {
         QList<SolutionLayout::Piece> pieces{fraction(copies[0], copies[1]),
-                                          fraction(copies[2], copies[3], sign)};
+                                            fraction(copies[2], copies[3], sign)};
         size_t k = size_t(first);
         for (const QString& before : signs) {
             pieces << fraction(cells_[k], cells_[k + 1], before);
@@ -140,8 +140,8 @@ void Form11::declareRows() {
     row(copies_[3], QStringLiteral("÷"), Cell::Q1, {equals, equals, equals});
     const size_t r = size_t(Cell::R1);
     SolutionLayout::addLine(this, {fraction(cells_[r], cells_[r + 1]),
-                                 fraction(cells_[r + 2], cells_[r + 3], equals),
-                                 fraction(cells_[r + 4], cells_[r + 5], equals)});
+                                   fraction(cells_[r + 2], cells_[r + 3], equals),
+                                   fraction(cells_[r + 4], cells_[r + 5], equals)});
 }
 
 Fractions::Writer Form11::writer() {
@@ -166,6 +166,6 @@ void Form11::Button1_Click() {
 }
 
 void Form11::Button2_Click() {
-    runWithFixedMessages(this, 
-        [this] { Fractions::reduceFraction(TextBox5->text(), TextBox6->text(), writer()); });
+    runWithFixedMessages(
+        this, [this] { Fractions::reduceFraction(TextBox5->text(), TextBox6->text(), writer()); });
 }

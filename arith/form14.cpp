@@ -3,11 +3,11 @@
 #include "arith/numbercontrols.h"
 #include "arith/numberlistmodel.h"
 #include "arith/primes.h"
-#include "toolkit/solution.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/solution.h"
 
 #include <QDir>
 #include <QLabel>
@@ -88,7 +88,8 @@ void Form14::listPrimes() {
 }
 
 void Form14::Button2_Click() {
-    runWithDescribedError(this, [this] { testNumber(); }, Primes::kTestFailureFirstLine);
+    runWithDescribedError(
+        this, [this] { testNumber(); }, Primes::kTestFailureFirstLine);
 }
 
 void Form14::testNumber() {

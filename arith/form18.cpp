@@ -4,8 +4,8 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
-#include "toolkit/solutionlayout.h"
 #include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -41,7 +41,7 @@ Form18::Form18(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     // box is the box's.
     SolutionLayout::addLine(
         this, {SolutionLayout::joined({Label2, Label3},
-                                    QStringLiteral("Résultat sans simplification : %1 %2"))});
+                                      QStringLiteral("Résultat sans simplification : %1 %2"))});
     SolutionLayout::leaveOut(Label4);
     StepByStep::enable(this);
 

@@ -4,12 +4,12 @@
 #include "arith/distributionwindow.h"
 #include "arith/numbercontrols.h"
 #include "arith/throwlistmodel.h"
-#include "toolkit/solution.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
-#include "common/windowdescriptor.h"
+#include "toolkit/solution.h"
 #include "toolkit/windowopener.h"
 
 #include <QKeyEvent>
@@ -108,8 +108,8 @@ void Form19::Button1_Click() {
 
 void Form19::Button2_Click() {
     // Whatever stops the chart (memory, first of all) is told, and the experiment stays.
-    runWithDescribedError(this, 
-        [this] { showModal(new DistributionWindow(*draws_, highestFace_, this)); },
+    runWithDescribedError(
+        this, [this] { showModal(new DistributionWindow(*draws_, highestFace_, this)); },
         QStringLiteral("La répartition des sommes n'a pas pu être affichée."), kProgramTitle);
 }
 

@@ -2,12 +2,12 @@
 
 #include "arith/gcdsteps.h"
 #include "arith/twonumbercaption.h"
+#include "common/conversions.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
-#include "common/conversions.h"
 #include "toolkit/errorhandling.h"
-#include "toolkit/solutionlayout.h"
 #include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -66,7 +66,7 @@ Form6::Form6(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
     for (const Step& s : steps_)
         SolutionLayout::addLine(
             this, {SolutionLayout::joined({s.dividend, s.divisor, s.remainder, s.quotient},
-                                        QStringLiteral("%1 = %2 × %4 + %3"))});
+                                          QStringLiteral("%1 = %2 × %4 + %3"))});
     SolutionLayout::leaveOut(hint_);
     StepByStep::enable(this);
 

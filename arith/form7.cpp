@@ -4,8 +4,8 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
-#include "toolkit/solutionlayout.h"
 #include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -51,8 +51,8 @@ Form7::Form7(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
 
     using SolutionLayout::fraction, SolutionLayout::label;
     SolutionLayout::addLine(this, {label(labels_[0]), fraction(labels_[1], labels_[2])});
-    SolutionLayout::addLine(this,
-                          {label(labels_[3]), fraction(labels_[4], labels_[5]), label(labels_[6])});
+    SolutionLayout::addLine(
+        this, {label(labels_[3]), fraction(labels_[4], labels_[5]), label(labels_[6])});
     StepByStep::enable(this);
 
     chainTabOrder({TextBox1, TextBox2, Button1});

@@ -1,9 +1,9 @@
 #include "bignum/form17.h"
 
 #include "bignum/bignumtexts.h"
-#include "toolkit/solution.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
+#include "toolkit/solution.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -166,8 +166,8 @@ void Form17::Button14_Click() {
 }
 
 void Form17::logic(const QString& Operator) {
-    runWithDescribedError(this, 
-        [this, Operator] { writeResult(BigNumberTexts::logic(a(), b(), Operator)); });
+    runWithDescribedError(
+        this, [this, Operator] { writeResult(BigNumberTexts::logic(a(), b(), Operator)); });
 }
 
 void Form17::Button15_Click() {

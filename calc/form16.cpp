@@ -4,10 +4,10 @@
 #include "calc/prelude.h"
 #include "calc/scripterror.h"
 #include "calc/scriptparser.h"
-#include "toolkit/solution.h"
+#include "common/excerpt.h"
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
-#include "common/excerpt.h"
+#include "toolkit/solution.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -181,6 +181,6 @@ bool Form16::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form16::Button51_Click() {
-    runWithDescribedError(this, 
-        [this] { writeResult(TextBox2, evaluateCalculatorExpression(TextBox1->text())); });
+    runWithDescribedError(
+        this, [this] { writeResult(TextBox2, evaluateCalculatorExpression(TextBox1->text())); });
 }

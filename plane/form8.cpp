@@ -1,15 +1,15 @@
 #include "plane/form8.h"
 
-#include "toolkit/accessibility.h"
-#include "toolkit/controls.h"
 #include "common/conversions.h"
-#include "toolkit/errorhandling.h"
-#include "toolkit/solutionlayout.h"
-#include "toolkit/solution.h"
-#include "toolkit/stepbystep.h"
-#include "toolkit/zoom.h"
 #include "plane/plot.h"
 #include "plane/plotarea.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/errorhandling.h"
+#include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/stepbystep.h"
+#include "toolkit/zoom.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,15 +1,15 @@
 #include "shapes/form2.h"
 
-#include "toolkit/solution.h"
-#include "toolkit/accessibility.h"
-#include "toolkit/controls.h"
 #include "common/datafolder.h"
-#include "toolkit/errorhandling.h"
-#include "toolkit/solutionlayout.h"
-#include "toolkit/zoom.h"
 #include "shapes/rtfreader.h"
 #include "shapes/shapepicture.h"
 #include "shapes/sheetcontainer.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/errorhandling.h"
+#include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/zoom.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -97,8 +97,8 @@ Form2::Form2(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
         caption->setAccessibleName(QStringLiteral("Légende du résultat %1").arg(k + 1));
         captions_[size_t(k)] = caption;
         results_[size_t(k)] = result;
-        SolutionLayout::addLine(this,
-                              {SolutionLayout::joined({caption, result}, QStringLiteral("%1 %2"))});
+        SolutionLayout::addLine(
+            this, {SolutionLayout::joined({caption, result}, QStringLiteral("%1 %2"))});
     }
     // The solution names the boxes by their roles; the headings of the lists are no part of it.
     for (QLabel* heading : {Label19, Label21, Label18})
@@ -203,7 +203,8 @@ void Form2::TextBox1_TextChanged(QObject* trigger) {
     if (!figure || figure->isSeparator())
         return;
 
-    runWithDescribedError(this, 
+    runWithDescribedError(
+        this,
         [&] {
             PictureBox1->setPicture(Catalogue::picturePath(Catalogue::pictureNumber(list, row)));
             Label20->setText(figure->heading);

@@ -10,10 +10,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QSet>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QStyle>
 #include <QTextDocumentFragment>
@@ -229,7 +229,9 @@ private:
                 continue;
             const Solution::Entry* entry = record_->shownEntry(label);
             const Solution::Kind kind = entry ? entry->kind : Solution::Kind::Line;
-            const int weight = kind == Solution::Kind::Result ? 2 : kind == Solution::Kind::Given ? 0 : 1;
+            const int weight = kind == Solution::Kind::Result  ? 2
+                               : kind == Solution::Kind::Given ? 0
+                                                               : 1;
             if (weight >= lastWeight) {
                 last = label;
                 lastWeight = weight;

@@ -46,6 +46,6 @@ void setControlText(QWidget* control, const QString& text) {
 }
 
 bool isTextBox(const QWidget* control) {
-    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
-           qobject_cast<const QTextEdit*>(control);
+    return qobject_cast<const QLineEdit*>(control) ||
+           qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QTextEdit*>(control);
 }

@@ -112,7 +112,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Entry> held_;
     std::vector<Entry> unshown_; // taken off the steps by an edit
-    std::vector<Entry> shown_; // per control, the entry it shows
+    std::vector<Entry> shown_;   // per control, the entry it shows
 };
 
 // One computation: opened by what runs a compute routine (the error runners, the handlers that

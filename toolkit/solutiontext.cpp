@@ -89,8 +89,8 @@ public:
     // Whether the box holds what a computation found (not a value given).
     bool computed(const QWidget* box) const {
         const Solution::Entry* entry = record_ ? record_->shownEntry(box) : nullptr;
-        return entry && (entry->kind == Solution::Kind::Computed ||
-                         entry->kind == Solution::Kind::Result);
+        return entry &&
+               (entry->kind == Solution::Kind::Computed || entry->kind == Solution::Kind::Result);
     }
 
     // A declared line from its parts that show something; nothing when none does. A part with

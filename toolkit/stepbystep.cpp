@@ -1,9 +1,9 @@
 #include "toolkit/stepbystep.h"
 
+#include "common/settings.h"
 #include "toolkit/contextmenu.h"
 #include "toolkit/controls.h"
 #include "toolkit/picturelayout.h"
-#include "common/settings.h"
 #include "toolkit/solution.h"
 #include "toolkit/solutionlayout.h"
 #include "toolkit/windowpart.h"
@@ -87,7 +87,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // An edit of a box ends the steps. The boxes are all there by the time the window shows.
         // The window scrolled in its frame, or took another size.
-        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        if (watched == window_ &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
             place();
         if (watched == window_ && event->type() == QEvent::Show && !watching_) {
             watching_ = true;
@@ -146,9 +147,9 @@ private:
         QList<QLabel*> piece;
         for (const Entry* e : waiting) {
             auto* label = qobject_cast<QLabel*>(e->control.data());
-            const bool joins = !units.empty() && (e->kind == Kind::Computed ||
-                                                  e->kind == Kind::Look ||
-                                                  (label && piece.contains(label)));
+            const bool joins =
+                !units.empty() && (e->kind == Kind::Computed || e->kind == Kind::Look ||
+                                   (label && piece.contains(label)));
             if (!joins) {
                 units.push_back({{}, e->kind == Kind::Result, rank(e)});
                 piece = label ? SolutionLayout::pieceOf(label) : QList<QLabel*>();
@@ -232,8 +233,8 @@ private:
             at.moveTopLeft(layout->place(kPromptName).topLeft());
         const QRect inView = window_->visibleRegion().boundingRect();
         if (!inView.isEmpty() && !inView.contains(at))
-            at.moveTopLeft(QPoint(inView.right() + 1 - prompt_->width() - margin,
-                                  inView.top() + margin));
+            at.moveTopLeft(
+                QPoint(inView.right() + 1 - prompt_->width() - margin, inView.top() + margin));
         prompt_->move(at.topLeft());
         prompt_->raise();
     }

@@ -4,8 +4,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/solutionlayout.h"
 #include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/stepbystep.h"
 #include "triangles/thalesconverse.h"
 #include "triangles/thalesmessages.h"
@@ -14,10 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 Form10::Form10(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     // TextBox1 to TextBox4: AM, MB, AN, NC of the first figure; TextBox5 to TextBox8: AN, AB,
@@ -55,9 +52,9 @@ Form10::Form10(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
                         windowFont(10));
     // Each ratio reads with the names the picture writes before it, and comes as one step.
     SolutionLayout::addLine(this, {SolutionLayout::joined({labels_[0], labels_[1], labels_[4]},
-                                                      QStringLiteral("AM/AB = %1/%2 = %3"))});
+                                                          QStringLiteral("AM/AB = %1/%2 = %3"))});
     SolutionLayout::addLine(this, {SolutionLayout::joined({labels_[2], labels_[3], labels_[5]},
-                                                      QStringLiteral("AN/AC = %1/%2 = %3"))});
+                                                          QStringLiteral("AN/AC = %1/%2 = %3"))});
     StepByStep::enable(this);
     setDefaultButton(Button1);
 

@@ -94,7 +94,8 @@ void Form12::Form12_Load() {
 }
 
 void Form12::Button1_Click() {
-    runWithFixedMessages(this, [this] { compute(); }, kOverflowMessageLong);
+    runWithFixedMessages(
+        this, [this] { compute(); }, kOverflowMessageLong);
 }
 
 void Form12::Button3_Click() {

@@ -4,8 +4,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/solutionlayout.h"
 #include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/stepbystep.h"
 
 #include <QLabel>
@@ -49,8 +49,8 @@ Form4::Form4(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
     setTextColor(Label9, Colors::DarkRed);
 
     SolutionLayout::addLine(
-        this,
-        {SolutionLayout::joined({Label9}, QStringLiteral("D'après le théorème de pythagore : %1"))});
+        this, {SolutionLayout::joined({Label9},
+                                      QStringLiteral("D'après le théorème de pythagore : %1"))});
     StepByStep::enable(this);
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, Button1, Button2});
@@ -67,7 +67,8 @@ void Form4::Form4_Load() {
 }
 
 void Form4::Button1_Click() {
-    runWithFixedMessages(this, [this] { compute(); }, kOverflowMessageLong);
+    runWithFixedMessages(
+        this, [this] { compute(); }, kOverflowMessageLong);
 }
 
 void Form4::Button2_Click_1() {

@@ -4,8 +4,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/solutionlayout.h"
 #include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
 #include "toolkit/stepbystep.h"
 #include "triangles/thalesmessages.h"
 
@@ -79,9 +79,9 @@ Form5::Form5(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
                         windowFont(10));
     // The proportion after "Donc :" reads as its three fractions.
     SolutionLayout::addLine(this,
-                          {SolutionLayout::fraction(cells_[0], cells_[1]),
-                           SolutionLayout::fraction(cells_[2], cells_[3], QStringLiteral("=")),
-                           SolutionLayout::fraction(cells_[4], cells_[5], QStringLiteral("="))});
+                            {SolutionLayout::fraction(cells_[0], cells_[1]),
+                             SolutionLayout::fraction(cells_[2], cells_[3], QStringLiteral("=")),
+                             SolutionLayout::fraction(cells_[4], cells_[5], QStringLiteral("="))});
     StepByStep::enable(this);
     setDefaultButton(Button1);
 

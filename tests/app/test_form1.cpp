@@ -1,8 +1,8 @@
 #include "tests/support/capture.h"
 #include "tests/support/currentfolder.h"
 
-#include "toolkit/accessibility.h"
 #include "common/datafolder.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/help.h"
 
 #include <QAbstractButton>
@@ -105,7 +105,9 @@ TEST_F(Form1Test, MenuTree) {
         "Affic&hage",
         "  Agrandir [Ctrl++]",
         "  Réduire [Ctrl+-]",
-        "  Taille normale [Ctrl+0]", "  -", "  Pas à pas",
+        "  Taille normale [Ctrl+0]",
+        "  -",
+        "  Pas à pas",
         "&Aide",
         "  &A Propos de Mathivo",
         "  -",
@@ -386,7 +388,8 @@ TEST_F(HelpTest, F1InAToolWindowOpensTheConfiguredDocument) {
 // "Pas à pas" in the main window's "Affichage" menu is the choice every tool window opened
 // afterwards takes.
 TEST_F(Form1Test, StepByStepInTheViewMenuReachesTheWindowsOpenedAfter) {
-    QAction* entry = entryAt(window.get(), {QStringLiteral("Affic&hage"), QStringLiteral("Pas à pas")});
+    QAction* entry =
+        entryAt(window.get(), {QStringLiteral("Affic&hage"), QStringLiteral("Pas à pas")});
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->isChecked());
     entry->trigger();

@@ -64,6 +64,14 @@ TEST(IncludeCircles, NoneAmongTheQtCoreHelpers) {
     EXPECT_EQ(circlesOf(graph), QStringList()) << circlesOf(graph).join(u'\n').toStdString();
 }
 
+// Among the toolkit's files: the features (step by step, the solution text, the announcements,
+// the zoom) observe the computation and its record; the builders do not call them.
+TEST(IncludeCircles, NoneInTheToolkit) {
+    const auto graph = includesWithin(QStringLiteral("toolkit"));
+    ASSERT_GT(graph.size(), 10u);
+    EXPECT_EQ(circlesOf(graph), QStringList()) << circlesOf(graph).join(u'\n').toStdString();
+}
+
 // The walk itself finds a circle of two and one of three.
 TEST(IncludeCircles, TheWalkFindsThem) {
     EXPECT_EQ(circlesOf({{"a", {"b"}}, {"b", {"a"}}}), QStringList{QStringLiteral("a → b → a")});

@@ -4,16 +4,16 @@
 #include "tests/support/conventions.h"
 
 #include "app/windowcatalogue.h"
+#include "common/settings.h"
+#include "tests/support/accessibilityevents.h"
+#include "tests/support/capture.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/picturelayout.h"
-#include "common/settings.h"
 #include "toolkit/solutionlayout.h"
 #include "toolkit/solutiontext.h"
 #include "toolkit/stepbystep.h"
 #include "toolkit/zoom.h"
-#include "tests/support/accessibilityevents.h"
-#include "tests/support/capture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -297,7 +297,8 @@ TEST_P(Conventions, EveryControlHasAFrenchAccessibleName) {
             EXPECT_TRUE(face->state().invisible) << name << " is read while empty";
             continue;
         }
-        EXPECT_FALSE(spokenName(c).trimmed().isEmpty()) << name << " says nothing to a screen reader";
+        EXPECT_FALSE(spokenName(c).trimmed().isEmpty())
+            << name << " says nothing to a screen reader";
     }
 }
 

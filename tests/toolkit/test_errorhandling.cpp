@@ -1,7 +1,7 @@
 #include "tests/support/capture.h"
 
-#include "toolkit/errorhandling.h"
 #include "common/errors.h"
+#include "toolkit/errorhandling.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -25,7 +25,8 @@ TEST_P(FixedMessages, ShowTheMessageOfTheKindAndKeepWhatWasWritten) {
     const FixedCase& c = GetParam();
     captured().silentFailuresExpected = true;
     QString written;
-    const bool completed = runWithFixedMessages(nullptr, 
+    const bool completed = runWithFixedMessages(
+        nullptr,
         [&] {
             written = QStringLiteral("avant");
             c.failure();
@@ -67,8 +68,8 @@ TEST(FixedMessagesRun, CompletedRoutineShowsNothing) {
 }
 
 TEST(DescribedError, ShowsTheDescriptionAfterTwoLineBreaks) {
-    EXPECT_FALSE(
-        runWithDescribedError(nullptr, [] { throw OtherError(QStringLiteral("Division par zéro")); }));
+    EXPECT_FALSE(runWithDescribedError(
+        nullptr, [] { throw OtherError(QStringLiteral("Division par zéro")); }));
     ASSERT_EQ(captured().messages.size(), 1u);
     const Message& m = captured().messages[0];
     EXPECT_EQ(m.text, QStringLiteral("Vérifier votre calcul\r\n\r\nDivision par zéro"));
@@ -77,10 +78,12 @@ TEST(DescribedError, ShowsTheDescriptionAfterTwoLineBreaks) {
 }
 
 TEST(DescribedError, VariantsChangeTheFirstLineAndTheTitle) {
-    runWithDescribedError(nullptr, [] { throw OverflowError(QStringLiteral("Dépassement de capacité")); },
-                          QStringLiteral("Vérifier vos données"), QStringLiteral("Erreur"));
-    runWithDescribedError(nullptr, [] { throw TypeMismatchError(QStringLiteral("Type incompatible")); },
-                          QStringLiteral("Vérifier votre case"));
+    runWithDescribedError(
+        nullptr, [] { throw OverflowError(QStringLiteral("Dépassement de capacité")); },
+        QStringLiteral("Vérifier vos données"), QStringLiteral("Erreur"));
+    runWithDescribedError(
+        nullptr, [] { throw TypeMismatchError(QStringLiteral("Type incompatible")); },
+        QStringLiteral("Vérifier votre case"));
     ASSERT_EQ(captured().messages.size(), 2u);
     EXPECT_EQ(captured().messages[0].text,
               QStringLiteral("Vérifier vos données\r\n\r\nDépassement de capacité"));

@@ -97,7 +97,8 @@ TEST(SolutionText, AHalfFractionIsCopiedWithADashForTheOtherHalf) {
         control<QLineEdit>(fractions.get(), QStringLiteral("TextBox%1").arg(n))
             ->setText(QString::fromUtf8(typed[n - 1]));
     control<QPushButton>(fractions.get(), QStringLiteral("Button1"))->click();
-    EXPECT_TRUE(SolutionText::lines(fractions.get()).contains(QStringLiteral("1/2 × 1/3 = —/(2x3) = 1/6")))
+    EXPECT_TRUE(
+        SolutionText::lines(fractions.get()).contains(QStringLiteral("1/2 × 1/3 = —/(2x3) = 1/6")))
         << SolutionText::plainText(fractions.get()).toStdString();
 }
 

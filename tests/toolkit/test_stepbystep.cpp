@@ -213,22 +213,32 @@ const Sequence kSequences[] = {
       {{"TextBox1", ""}, {"TextBox5", "60"}, {"", "Button1"}}}},
     {"Repere_puis_A_et_B_seuls",
      "Form8",
-     {{{"TextBox1", "1"}, {"TextBox2", "2"}, {"TextBox3", "3"}, {"TextBox4", "4"},
-       {"TextBox5", "-2"}, {"TextBox6", "1"}, {"TextBox7", "5"}, {"TextBox8", "-3"},
+     {{{"TextBox1", "1"},
+       {"TextBox2", "2"},
+       {"TextBox3", "3"},
+       {"TextBox4", "4"},
+       {"TextBox5", "-2"},
+       {"TextBox6", "1"},
+       {"TextBox7", "5"},
+       {"TextBox8", "-3"},
        {"", "Button1"}},
-      {{"TextBox1", "0"}, {"TextBox5", ""}, {"TextBox6", ""}, {"TextBox7", ""}, {"TextBox8", ""},
+      {{"TextBox1", "0"},
+       {"TextBox5", ""},
+       {"TextBox6", ""},
+       {"TextBox7", ""},
+       {"TextBox8", ""},
        {"", "Button1"}}}},
     {"Triangle_impossible_avec_messages",
      "Form12",
      {{{"TextBox1", "1"}, {"TextBox2", "2"}, {"TextBox3", "10"}, {"", "Button1"}}}},
-    {"PGCD_deux_fois", "Form6",
+    {"PGCD_deux_fois",
+     "Form6",
      {{{"TextBox1", "1071"}, {"TextBox2", "462"}, {"", "Button1"}},
       {{"TextBox1", "18"}, {"TextBox2", "6"}, {"", "Button1"}}}},
 };
 
 class StepSequences : public testing::TestWithParam<Sequence> {
 protected:
-
     // Every label's and box's text once the sequence has run, with step by step or without.
     static std::map<QString, QString> after(const Sequence& sequence, bool stepByStep) {
         captured().silentFailuresExpected = true;

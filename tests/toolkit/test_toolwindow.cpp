@@ -2,10 +2,10 @@
 
 #include "app/windowcatalogue.h"
 
+#include "common/windowdescriptor.h"
 #include "toolkit/controls.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/toolwindow.h"
-#include "common/windowdescriptor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -379,7 +379,8 @@ TEST(ScreenFit, StepsScrollIntoViewAndThePromptStaysInView) {
     auto* next = framed.window->findChild<QAction*>(QStringLiteral("NextStepAction"));
     QLabel* prompt = control<QLabel>(framed.window.get(), QStringLiteral("StepPrompt"));
     const auto inView = [area](const QWidget* w) {
-        return area->viewport()->rect().contains(QRect(w->mapTo(area->viewport(), QPoint()), w->size()));
+        return area->viewport()->rect().contains(
+            QRect(w->mapTo(area->viewport(), QPoint()), w->size()));
     };
     const auto empty = [&framed] {
         QList<QLabel*> labels;

@@ -2,10 +2,10 @@
 
 #include "app/startup.h"
 #include "app/windowcatalogue.h"
+#include "common/excerpt.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/controltext.h"
-#include "common/excerpt.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/shell.h"
 #include "toolkit/solutionexport.h"
