@@ -161,7 +161,11 @@ void Record::clear() {
 
 void Record::holdResults(bool hold) {
     holdingResults_ = hold;
-    if (!hold)
+    if (hold)
+        return;
+    if (gate_ && gate_->paces())
+        emit released();
+    else
         reveal();
 }
 

@@ -43,6 +43,8 @@ public:
     virtual ~Gate() = default;
     // Whether the entry waits instead of showing now.
     virtual bool holds(const Entry& entry) = 0;
+    // Whether the gate paces what is released after being held back (Record::released).
+    virtual bool paces() const = 0;
 };
 
 class Record : public QObject {
@@ -77,7 +79,8 @@ public:
     void clear();
 
     // All results (and what leads to them) are held back until released: the window shows the
-    // data only. Released, they show as they would have.
+    // data only. Released, they show as they would have had they not been held: at the gate's
+    // pace (step by step) or at once.
     void holdResults(bool hold);
     bool holdsResults() const { return holdingResults_; }
 
@@ -97,6 +100,8 @@ signals:
     void revealed(const QList<QWidget*>& controls);
     // Held entries were dropped.
     void dropped();
+    // Results held back are released into the gate's pace.
+    void released();
 
 private:
     friend class Computation;

@@ -77,11 +77,13 @@ public:
         });
         connect(record_, &Solution::Record::ended, this, &Recorder::settle);
         connect(record_, &Solution::Record::dropped, this, &Recorder::forget);
+        connect(record_, &Solution::Record::released, this, &Recorder::settle);
         window->installEventFilter(this);
         update();
     }
 
     bool holds(const Entry&) override { return toggle_->isChecked(); }
+    bool paces() const override { return toggle_->isChecked(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -3,6 +3,7 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/solution.h"
 
+#include <QAction>
 #include <QLabel>
 
 namespace {
@@ -62,6 +63,20 @@ TEST_F(SolutionRecordTest, ResultsHeldBackShowOnlyWhenReleased) {
     EXPECT_EQ(label(33)->text(), QStringLiteral("PGCD (1071;462) = 21"));
     EXPECT_EQ(label(5)->text(), QStringLiteral("462"));
     EXPECT_TRUE(label(7)->font().bold());
+}
+
+// With "Pas à pas" on, what was held back comes step by step once released.
+TEST_F(SolutionRecordTest, ResultsReleasedComeStepByStepWhenItIsOn) {
+    compute("7", "3");
+    window->findChild<QAction*>(QStringLiteral("StepByStepAction"))->setChecked(true);
+    record()->holdResults(true);
+    compute("1071", "462");
+    EXPECT_TRUE(label(1)->text().isEmpty());
+    record()->holdResults(false);
+    EXPECT_EQ(label(1)->text(), QStringLiteral("1071"));
+    EXPECT_TRUE(label(5)->text().isEmpty());
+    window->findChild<QAction*>(QStringLiteral("ShowAllStepsAction"))->trigger();
+    EXPECT_EQ(label(33)->text(), QStringLiteral("PGCD (1071;462) = 21"));
 }
 
 // One computation is one scope, however deep its routines open others; a message is one of its
