@@ -15,7 +15,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("La réciproque du théorème de Pythagore");
-const QString kFillAllBoxes = QStringLiteral("Remplisser toutes les cases");
 
 } // namespace
 
@@ -85,16 +84,14 @@ void Form9::Button2_Click() {
 }
 
 void Form9::compute() {
-    if (TextBox1->text().isEmpty() || TextBox2->text().isEmpty() || TextBox3->text().isEmpty()) {
-        showMessage(kFillAllBoxes);
-        return;
-    }
     QLabel* const lines[] = {Label1, Label2, Label3, Label9, Label4, Label5};
     workOutConverse(TextBox1->text(), TextBox2->text(), TextBox3->text(),
-                    [&lines](ConverseLine line, const QString& text) {
-                        if (line == ConverseLine::Conclusion)
-                            writeResult(lines[int(line)], text);
-                        else
-                            writeWorkedLine(lines[int(line)], text);
-                    });
+                    {.line =
+                         [&lines](ConverseLine line, const QString& text) {
+                             if (line == ConverseLine::Conclusion)
+                                 writeResult(lines[int(line)], text);
+                             else
+                                 writeWorkedLine(lines[int(line)], text);
+                         },
+                     .message = [](const QString& text) { showMessage(text); }});
 }
