@@ -33,12 +33,12 @@ struct Builder {
     }
     void mode(const char* caption, const char* degrees, const char* radians) {
         keys.push_back({nextName(), QString::fromUtf8(caption), QString::fromUtf8(caption),
-                        Face::Trigonometric, QString::fromUtf8(degrees),
-                        QString::fromUtf8(radians), Command::Append});
+                        Face::Trigonometric, QString::fromUtf8(degrees), QString::fromUtf8(radians),
+                        Command::Append});
     }
     void command(const char* caption, Command c, Face face, const char* words) {
-        keys.push_back({nextName(), QString::fromUtf8(caption), spoken(caption, words), face,
-                        {}, {}, c});
+        keys.push_back(
+            {nextName(), QString::fromUtf8(caption), spoken(caption, words), face, {}, {}, c});
     }
 };
 

@@ -99,20 +99,26 @@ TEST(SumDistribution, TheSummaryNamesTheLargestGapToSixDecimals) {
         const char* summary;
     };
     const Case cases[] = {
-        {1, {3}, "3 lancers de trois dés de 1 à 1. Les fréquences observées sont exactement les "
-                 "probabilités."},
+        {1,
+         {3},
+         "3 lancers de trois dés de 1 à 1. Les fréquences observées sont exactement les "
+         "probabilités."},
         // 2/3 against 3/8 at sum 4, rounded up.
-        {2, {0, 2, 1, 0},
+        {2,
+         {0, 2, 1, 0},
          "3 lancers de trois dés de 1 à 2. Plus grand écart entre la fréquence observée et la "
          "probabilité : 0,291667 (somme 4)."},
         // 1/6 against 3/8 at sum 5 and 1/3 against 1/8 at 6: the first, rounded down.
-        {2, {1, 2, 1, 2},
+        {2,
+         {1, 2, 1, 2},
          "6 lancers de trois dés de 1 à 2. Plus grand écart entre la fréquence observée et la "
          "probabilité : 0,208333 (somme 5)."},
-        {6, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+        {6,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
          "1 lancer de trois dés de 1 à 6. Plus grand écart entre la fréquence observée et la "
          "probabilité : 0,930556 (somme 14)."},
-        {999999, {1},
+        {999999,
+         {1},
          "1 lancer de trois dés de 1 à 999999. Plus grand écart entre la fréquence observée et la "
          "probabilité : 0,999999 (sommes 3 à 15002)."},
     };

@@ -3,8 +3,8 @@
 #include "tests/support/printers.h"
 
 #include <QSet>
-#include <stdexcept>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 

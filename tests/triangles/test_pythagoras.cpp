@@ -136,7 +136,7 @@ TEST(Converse, ASideLeftEmptyIsRefusedBeforeAnyLine) {
         int lines;
     };
     const Case cases[] = {
-        {"", "4", "5", true, 0}, {"3", "", "5", true, 0}, {"3", "4", "", true, 0},
+        {"", "4", "5", true, 0}, {"3", "", "5", true, 0},   {"3", "4", "", true, 0},
         {"", "", "", true, 0},   {"3", " ", "5", false, 1}, {"3", "4", "5", false, 6},
     };
     for (const Case& c : cases) {

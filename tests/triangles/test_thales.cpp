@@ -12,7 +12,7 @@ namespace {
 LengthTexts lengthsOf(const char* pattern) {
     LengthTexts texts;
     for (size_t i = 0; i < texts.size(); ++i)
-        texts[i] = pattern[i] == 'x' ? QString::number(i + 2)
+        texts[i] = pattern[i] == 'x'   ? QString::number(i + 2)
                    : pattern[i] == ' ' ? QStringLiteral(" ")
                                        : QString();
     return texts;
@@ -47,7 +47,8 @@ TEST(ThalesBoxes, OneFigureWithThreeOrFourLengthsCounts) {
             EXPECT_EQ(counted.figure, c.figure) << "[" << c.first << "] [" << c.second << "]";
         }
         if (c.verdict == Verdict::Lengths) {
-            EXPECT_EQ(counted.given, lengthsOf(c.figure == ThalesFigure::First ? c.first : c.second))
+            EXPECT_EQ(counted.given,
+                      lengthsOf(c.figure == ThalesFigure::First ? c.first : c.second))
                 << "[" << c.first << "] [" << c.second << "]";
         }
     }
