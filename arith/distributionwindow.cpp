@@ -5,7 +5,6 @@
 #include "arith/sumdistribution.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
-#include "common/conversions.h"
 #include "toolkit/zoom.h"
 
 #include <QBarCategoryAxis>
@@ -34,26 +33,6 @@ void scaleChartTexts(QChart& chart, double ratio) {
         axis->setTitleFont(scaled(axis->titleFont()));
     }
     chart.legend()->setFont(scaled(chart.legend()->font()));
-}
-// Up to this many sums, each bar is named under it; beyond, a graduated axis of sums.
-constexpr int64_t kNamedBars = 24;
-
-QString summary(uint64_t throws, int range, const std::vector<SumDistribution::Bar>& bars) {
-    const QString experiment =
-        ToText(throws) + (throws > 1 ? QStringLiteral(" lancers") : QStringLiteral(" lancer")) +
-        QStringLiteral(" de trois dés de 1 à ") + ToText(range) + QStringLiteral(". ");
-    const SumDistribution::Gap gap = SumDistribution::largestGap(bars);
-    if (gap.largest <= 0)
-        return experiment +
-               QStringLiteral("Les fréquences observées sont exactement les probabilités.");
-    const SumDistribution::Bar& bar = bars[gap.bar];
-    const QString where = bar.firstSum == bar.lastSum
-                              ? QStringLiteral("somme ") + ToText(bar.firstSum)
-                              : QStringLiteral("sommes ") + ToText(bar.firstSum) +
-                                    QStringLiteral(" à ") + ToText(bar.lastSum);
-    return experiment +
-           QStringLiteral("Plus grand écart entre la fréquence observée et la probabilité : ") +
-           ToText(Round(gap.largest, 6)) + QStringLiteral(" (") + where + QStringLiteral(").");
 }
 } // namespace
 
@@ -116,8 +95,7 @@ DistributionWindow::DistributionWindow(const DiceExperiment::Draws& draws, int r
     scaleChartTexts(*chart, Zoom::factor());
     connect(&Zoom::notifier(), &Zoom::Notifier::changed, this,
             [chart](double from, double to) { scaleChartTexts(*chart, to / from); });
-    const int64_t sums = highestSum(range) - lowestSum() + 1;
-    const bool namedBars = sums <= kNamedBars;
+    const bool namedBars = namesEachBar(range);
     if (!namedBars)
         // The plot is the view less the frequency axis and the margins.
         ChartAxes::graduateWholeNumbers(sumAxis, chart->locale(),

@@ -111,11 +111,6 @@ void Form6::highlight(QLabel* label) {
     });
 }
 
-void Form6::writeGcdLine(const QString& value) {
-    writeResult(result_, QStringLiteral("PGCD (") + TextBox1->text() + QStringLiteral(";") +
-                             TextBox2->text() + QStringLiteral(") = ") + value);
-}
-
 void Form6::compute() {
     resetLook();
     for (const Step& s : steps_)
@@ -149,8 +144,8 @@ void Form6::compute() {
         }
     }
     setTextColor(result_, Colors::DarkRed);
-    if (!w.gcd.isEmpty())
-        writeGcdLine(w.gcd);
+    if (!w.resultLine.isEmpty())
+        writeResult(result_, w.resultLine);
     if (highlighted)
         highlight(highlighted);
 }

@@ -35,7 +35,6 @@ private:
     void compute();
     void resetLook();
     void highlight(QLabel* label);
-    void writeGcdLine(const QString& value);
 
     QLineEdit* TextBox1;
     QLineEdit* TextBox2;

@@ -48,24 +48,28 @@ Working workOut(const Boxes& given) {
         }
     }
 
+    QString gcd;
     for (int k = 0; k < kSteps; ++k) {
         if (ToNumber(t[remainderOf(k)]) != 0)
             continue;
         // The last non-zero remainder: the divisor of the first step when it divides at once.
         w.highlighted = k == 0 ? divisorOf(0) : remainderOf(k - 1);
-        w.gcd = t[w.highlighted];
+        gcd = t[w.highlighted];
         w.visibleSteps = k + 1;
         break;
     }
     const int last = kSteps - 1;
     if (ToNumber(t[remainderOf(last)]) == 1) {
-        w.gcd = QStringLiteral("1");
+        gcd = QStringLiteral("1");
         w.highlighted = remainderOf(last);
     } else if (w.highlighted < 0) {
         // Longer than eight divisions: the answer is still due, though its remainder is off
         // screen, so nothing is highlighted.
-        w.gcd = lastNonZeroRemainder(t[divisorOf(last)], t[remainderOf(last)]);
+        gcd = lastNonZeroRemainder(t[divisorOf(last)], t[remainderOf(last)]);
     }
+    if (!gcd.isEmpty())
+        w.resultLine = QStringLiteral("PGCD (") + w.boxes.first + QStringLiteral(";") +
+                       w.boxes.second + QStringLiteral(") = ") + gcd;
     return w;
 }
 

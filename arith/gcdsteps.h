@@ -29,8 +29,8 @@ struct Working {
     int visibleSteps = kSteps;
     // The text (index into texts) shown in the large face, or -1.
     int highlighted = -1;
-    // The value after "PGCD (a;b) = ", or empty when no result line is written.
-    QString gcd;
+    // "PGCD (a;b) = g", a and b the boxes as rewritten; empty when no result line is written.
+    QString resultLine;
 };
 
 // From the normalised boxes; fails as the conversions do (a value beyond 32 bits: overflow).

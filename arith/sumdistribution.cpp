@@ -1,5 +1,7 @@
 #include "arith/sumdistribution.h"
 
+#include "common/conversions.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -72,6 +74,30 @@ Gap largestGap(const std::vector<Bar>& bars) {
         }
     }
     return gap;
+}
+
+bool namesEachBar(int64_t range) {
+    // Up to this many sums, each bar is named under it; beyond, a graduated axis of sums.
+    constexpr int64_t kNamedBars = 24;
+    return highestSum(range) - lowestSum() + 1 <= kNamedBars;
+}
+
+QString summary(uint64_t throws, int64_t range, const std::vector<Bar>& bars) {
+    const QString experiment =
+        ToText(throws) + (throws > 1 ? QStringLiteral(" lancers") : QStringLiteral(" lancer")) +
+        QStringLiteral(" de trois dés de 1 à ") + ToText(range) + QStringLiteral(". ");
+    const Gap gap = largestGap(bars);
+    if (gap.largest <= 0)
+        return experiment +
+               QStringLiteral("Les fréquences observées sont exactement les probabilités.");
+    const Bar& bar = bars[gap.bar];
+    const QString where = bar.firstSum == bar.lastSum
+                              ? QStringLiteral("somme ") + ToText(bar.firstSum)
+                              : QStringLiteral("sommes ") + ToText(bar.firstSum) +
+                                    QStringLiteral(" à ") + ToText(bar.lastSum);
+    return experiment +
+           QStringLiteral("Plus grand écart entre la fréquence observée et la probabilité : ") +
+           ToText(Round(gap.largest, 6)) + QStringLiteral(" (") + where + QStringLiteral(").");
 }
 
 QString barLabel(const Bar& bar) {

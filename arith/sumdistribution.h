@@ -72,6 +72,15 @@ struct Gap {
 // Compares the observed frequencies with the exact probabilities, bar by bar.
 Gap largestGap(const std::vector<Bar>& bars);
 
+// Whether each bar is named under it, few sums as there are: up to 24 sums, a range of 8 or
+// less; beyond, the chart reads the sums on a graduated axis.
+bool namesEachBar(int64_t range);
+
+// The sentence under the chart: the throws and the range, then how far the observed frequencies
+// stray from the probabilities at most (to 6 decimals, the first bar of the largest gap, its sum
+// or sums named), or that they are exactly the probabilities.
+QString summary(uint64_t throws, int64_t range, const std::vector<Bar>& bars);
+
 // "Somme des trois tirages" axis label of a bar: "7", or "7–9" for a bar of several sums.
 QString barLabel(const Bar& bar);
 

@@ -21,43 +21,19 @@ const QColor kDisplayText(128, 255, 128);
 const QColor kDisplayGround(64, 64, 64);
 const QColor kResultGround(226, 234, 214);
 
-// Key faces by role, so that digits, functions and commands stand apart.
-QColor keyFace(const CalculatorKey& key) {
-    if (key.command == CalculatorKey::Command::Clear ||
-        key.command == CalculatorKey::Command::Backspace)
+// The colour of each key face, so that digits, functions and commands stand apart.
+QColor faceColour(CalculatorKey::Face face) {
+    switch (face) {
+    case CalculatorKey::Face::Erase:
         return QColor(240, 196, 190);
-    if (key.caption.size() == 1 && key.caption[0].isDigit())
+    case CalculatorKey::Face::Digit:
         return QColor(250, 250, 250);
-    if (key.trigonometric)
+    case CalculatorKey::Face::Trigonometric:
         return QColor(214, 224, 240);
+    case CalculatorKey::Face::Function:
+        break;
+    }
     return QColor(228, 232, 238);
-}
-
-// What a screen reader says of a key whose caption is a sign rather than a word.
-QString spokenKey(const CalculatorKey& key) {
-    static const std::pair<const char16_t*, const char16_t*> spoken[] = {
-        {u"←", u"Effacer le dernier caractère"},
-        {u"√", u"Racine carrée"},
-        {u"²", u"Au carré"},
-        {u"³", u"Au cube"},
-        {u"^", u"Puissance"},
-        {u"x 10^", u"Fois dix puissance"},
-        {u"!", u"Factorielle"},
-        {u"1/ (", u"Inverse"},
-        {u"C", u"Tout effacer"},
-        {u"Ans", u"Dernier résultat"},
-        {u"x", u"Multiplier"},
-        {u"/", u"Diviser"},
-        {u"+", u"Plus"},
-        {u"-", u"Moins"},
-        {u".", u"Point décimal"},
-        {u"(", u"Parenthèse ouvrante"},
-        {u")", u"Parenthèse fermante"},
-        {u"e", u"Nombre e"}};
-    for (const auto& [caption, words] : spoken)
-        if (key.caption == QString::fromUtf16(caption))
-            return QString::fromUtf16(words);
-    return key.caption;
 }
 } // namespace
 
@@ -116,12 +92,12 @@ Form16::Form16(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Frameless,
     }
 
     for (const CalculatorKey& key : calculatorKeys()) {
-        const bool trig = key.trigonometric;
+        const bool trig = key.face == CalculatorKey::Face::Trigonometric;
         QPushButton* b = addButton(this, key.name, key.caption, windowFont(trig ? 8.5 : 11, !trig));
         b->setFocusPolicy(Qt::NoFocus); // the expression line keeps the focus
-        b->setAccessibleName(spokenKey(key));
+        b->setAccessibleName(key.spokenName);
         QPalette face = b->palette();
-        face.setColor(QPalette::Button, keyFace(key));
+        face.setColor(QPalette::Button, faceColour(key.face));
         b->setPalette(face);
         connect(b, &QPushButton::clicked, this, [this, &key] { press(key); });
     }

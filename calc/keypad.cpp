@@ -3,6 +3,7 @@
 namespace {
 
 using Command = CalculatorKey::Command;
+using Face = CalculatorKey::Face;
 
 struct Builder {
     std::vector<CalculatorKey> keys;
@@ -15,16 +16,29 @@ struct Builder {
             ++number;
         return QStringLiteral("Button%1").arg(number);
     }
-    void text(const char* caption, const char* appended) {
-        keys.push_back({nextName(), QString::fromUtf8(caption), QString::fromUtf8(appended),
-                        QString::fromUtf8(appended), Command::Append, false});
+    static QString spoken(const char* caption, const char* words) {
+        return QString::fromUtf8(words ? words : caption);
+    }
+    // A key that writes its text in both modes; words are what a screen reader says of a
+    // caption that is a sign.
+    void text(const char* caption, const char* appended, const char* words = nullptr) {
+        keys.push_back({nextName(), QString::fromUtf8(caption), spoken(caption, words),
+                        Face::Function, QString::fromUtf8(appended), QString::fromUtf8(appended),
+                        Command::Append});
+    }
+    void digit(const char* caption) {
+        keys.push_back({nextName(), QString::fromUtf8(caption), QString::fromUtf8(caption),
+                        Face::Digit, QString::fromUtf8(caption), QString::fromUtf8(caption),
+                        Command::Append});
     }
     void mode(const char* caption, const char* degrees, const char* radians) {
-        keys.push_back({nextName(), QString::fromUtf8(caption), QString::fromUtf8(degrees),
-                        QString::fromUtf8(radians), Command::Append, true});
+        keys.push_back({nextName(), QString::fromUtf8(caption), QString::fromUtf8(caption),
+                        Face::Trigonometric, QString::fromUtf8(degrees), QString::fromUtf8(radians),
+                        Command::Append});
     }
-    void command(const char* caption, Command c) {
-        keys.push_back({nextName(), QString::fromUtf8(caption), {}, {}, c, false});
+    void command(const char* caption, Command c, Face face, const char* words) {
+        keys.push_back(
+            {nextName(), QString::fromUtf8(caption), spoken(caption, words), face, {}, {}, c});
     }
 };
 
@@ -64,42 +78,42 @@ std::vector<CalculatorKey> build() {
     b.text("Phi", "Phi");
     b.text("Log(", "Logdix(");
     b.text("Ln(", "Ln(");
-    b.text("e", "e");
-    b.command("←", Command::Backspace);
+    b.text("e", "e", "Nombre e");
+    b.command("←", Command::Backspace, Face::Erase, "Effacer le dernier caractère");
 
-    b.text("√", "Sqr(");
-    b.text("²", "^2");
-    b.text("³", "^3");
-    b.text("^", "^");
-    b.text("x 10^", "*10^");
+    b.text("√", "Sqr(", "Racine carrée");
+    b.text("²", "^2", "Au carré");
+    b.text("³", "^3", "Au cube");
+    b.text("^", "^", "Puissance");
+    b.text("x 10^", "*10^", "Fois dix puissance");
     b.text("Exp(", "Exp(");
 
-    b.text("!", "fact(");
-    b.text("7", "7");
-    b.text("8", "8");
-    b.text("9", "9");
-    b.text("+", "+");
+    b.text("!", "fact(", "Factorielle");
+    b.digit("7");
+    b.digit("8");
+    b.digit("9");
+    b.text("+", "+", "Plus");
     b.text("Abs(", "Abs(");
 
-    b.text("1/ (", "1/(");
-    b.text("4", "4");
-    b.text("5", "5");
-    b.text("6", "6");
-    b.text("-", "-");
-    b.command("C", Command::Clear);
+    b.text("1/ (", "1/(", "Inverse");
+    b.digit("4");
+    b.digit("5");
+    b.digit("6");
+    b.text("-", "-", "Moins");
+    b.command("C", Command::Clear, Face::Erase, "Tout effacer");
 
     // "C" takes the last column of two rows (in the picture), so "x" closes the bottom row.
-    b.text("(", "(");
-    b.text(")", ")");
-    b.text("1", "1");
-    b.text("2", "2");
-    b.text("3", "3");
+    b.text("(", "(", "Parenthèse ouvrante");
+    b.text(")", ")", "Parenthèse fermante");
+    b.digit("1");
+    b.digit("2");
+    b.digit("3");
 
-    b.text("0", "0");
-    b.text(".", ".");
-    b.text("/", "/");
-    b.command("Ans", Command::Answer);
-    b.text("x", "*");
+    b.digit("0");
+    b.text(".", ".", "Point décimal");
+    b.text("/", "/", "Diviser");
+    b.command("Ans", Command::Answer, Face::Function, "Dernier résultat");
+    b.text("x", "*", "Multiplier");
     return b.keys;
 }
 

@@ -75,21 +75,15 @@ void Form10::Button1_Click() {
 void Form10::compute() {
     for (size_t i = 0; i < 6; ++i)
         labels_[i]->clear();
-    auto filled = [this](size_t from) {
-        for (size_t i = from; i < from + 4; ++i)
-            if (!boxes_[i]->text().isEmpty())
-                return true;
-        return false;
-    };
-    if (filled(0) && filled(4)) {
+    std::array<QString, 8> typed;
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        typed[i] = boxes_[i]->text();
+    const std::optional<ConverseLengths> counted = countedLengths(typed);
+    if (!counted) {
         showMessage(kChooseOneFigure);
         return;
     }
-    const bool first = filled(0);
-    const size_t from = first ? 0 : 4;
-    const auto fractions = converseFractions(first ? ConverseFigure::First : ConverseFigure::Second,
-                                             {boxes_[from]->text(), boxes_[from + 1]->text(),
-                                              boxes_[from + 2]->text(), boxes_[from + 3]->text()});
+    const auto fractions = converseFractions(counted->figure, counted->lengths);
     if (!fractions) {
         // No ratio with a length of 0: say so rather than compare two empty texts.
         writeResult(labels_[6], kZeroLength);

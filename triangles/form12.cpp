@@ -39,12 +39,6 @@ Form12::Form12(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
                                Qt::AlignCenter, boxFont);
         boxes_[i]->setAccessibleName(boxes[i].second);
     }
-    TextBox1 = boxes_[0];
-    TextBox2 = boxes_[1];
-    TextBox3 = boxes_[2];
-    TextBox4 = boxes_[3];
-    TextBox5 = boxes_[4];
-    TextBox6 = boxes_[5];
 
     Button1 =
         addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
@@ -80,7 +74,8 @@ Form12::Form12(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     SolutionLayout::setReadingOrder(this, readingOrder);
     StepByStep::enable(this);
 
-    chainTabOrder({TextBox1, TextBox2, TextBox3, TextBox4, TextBox5, TextBox6, Button1, Button3});
+    chainTabOrder(
+        {boxes_[0], boxes_[1], boxes_[2], boxes_[3], boxes_[4], boxes_[5], Button1, Button3});
     setDefaultButton(Button1);
 
     connect(this, &ToolWindow::loaded, this, &Form12::Form12_Load);

@@ -25,12 +25,7 @@ private:
     void compute();
     QLabel* line(int group, int line) const;
 
-    QLineEdit* TextBox1; // AB
-    QLineEdit* TextBox2; // BC
-    QLineEdit* TextBox3; // AC
-    QLineEdit* TextBox4; // angle BAC
-    QLineEdit* TextBox5; // angle ABC
-    QLineEdit* TextBox6; // angle ACB
+    // TextBox1 to TextBox6, in the order of the elements: AB, BC, AC, the angles BAC, ABC, ACB.
     std::array<QLineEdit*, kElementCount> boxes_;
     // Group g shows its lines in Label(10(g-1)+1) to Label(10(g-1)+4).
     std::array<std::array<QLabel*, kLinesPerGroup>, kGroupCount> groups_;

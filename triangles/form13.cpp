@@ -20,17 +20,18 @@ constexpr double kLinePointSize = 10;
 
 Form13::Form13(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     const QFont boxFont = windowFont(12);
-    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kSideLength, Qt::AlignCenter, boxFont);
-    TextBox1->setAccessibleName(QStringLiteral("Côté AB"));
-    TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), kSideLength, Qt::AlignCenter, boxFont);
-    TextBox2->setAccessibleName(QStringLiteral("Côté BC"));
-    TextBox3 = addTextBox(this, QStringLiteral("TextBox3"), kSideLength, Qt::AlignCenter, boxFont);
-    TextBox3->setAccessibleName(QStringLiteral("Hypoténuse AC"));
-    TextBox4 = addTextBox(this, QStringLiteral("TextBox4"), kAngleLength, Qt::AlignCenter, boxFont);
-    TextBox4->setAccessibleName(QStringLiteral("Angle BAC en degrés"));
-    TextBox5 = addTextBox(this, QStringLiteral("TextBox5"), kAngleLength, Qt::AlignCenter, boxFont);
-    TextBox5->setAccessibleName(QStringLiteral("Angle ACB en degrés"));
-    boxes_ = {TextBox1, TextBox2, TextBox3, TextBox4, TextBox5};
+    const std::array<std::pair<int, QString>, kRightElementCount> boxes = {{
+        {kSideLength, QStringLiteral("Côté AB")},
+        {kSideLength, QStringLiteral("Côté BC")},
+        {kSideLength, QStringLiteral("Hypoténuse AC")},
+        {kAngleLength, QStringLiteral("Angle BAC en degrés")},
+        {kAngleLength, QStringLiteral("Angle ACB en degrés")},
+    }};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        boxes_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(i + 1), boxes[i].first,
+                               Qt::AlignCenter, boxFont);
+        boxes_[i]->setAccessibleName(boxes[i].second);
+    }
 
     Button1 =
         addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
@@ -55,7 +56,7 @@ Form13::Form13(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     Label7 = addLabel(this, QStringLiteral("Label7"), Qt::AlignCenter, windowFont(12, true));
     setResultRole(Label7, QStringLiteral("Troisième angle"));
 
-    chainTabOrder({TextBox1, TextBox2, TextBox3, TextBox4, TextBox5, Button1, Button3});
+    chainTabOrder({boxes_[0], boxes_[1], boxes_[2], boxes_[3], boxes_[4], Button1, Button3});
     setDefaultButton(Button1);
 
     StepByStep::enable(this);

@@ -23,11 +23,8 @@ private slots:
     void Button3_Click();
 
 private:
-    QLineEdit* TextBox1; // AB
-    QLineEdit* TextBox2; // BC
-    QLineEdit* TextBox3; // AC, the hypotenuse
-    QLineEdit* TextBox4; // angle BAC
-    QLineEdit* TextBox5; // angle ACB
+    // TextBox1 to TextBox5, in the order of the elements: AB, BC, AC (the hypotenuse), the
+    // angles BAC and ACB.
     std::array<QLineEdit*, kRightElementCount> boxes_;
     std::array<QLabel*, 6> lines_; // Label1 to Label6: two columns of three
     QLabel* Label7;                // the third angle

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kThreeOrFour = QStringLiteral("Il faut remplire soit 3 cases ou 4 cases");
 
 // The box of each length in the first figure and in the second (TextBox numbers), on the
 // arrows of the picture's segments.
@@ -32,18 +31,11 @@ const std::array<LengthBoxes, kLengthCount> kBoxes = {{
     {Length::BC, 6, 16},
 }};
 
-bool anyFilled(const std::array<QLineEdit*, kLengthCount>& boxes) {
-    for (const QLineEdit* b : boxes)
-        if (!b->text().isEmpty())
-            return true;
-    return false;
-}
-
-int filledCount(const std::array<QLineEdit*, kLengthCount>& boxes) {
-    int n = 0;
-    for (const QLineEdit* b : boxes)
-        n += b->text().isEmpty() ? 0 : 1;
-    return n;
+LengthTexts typedIn(const std::array<QLineEdit*, kLengthCount>& boxes) {
+    LengthTexts texts;
+    for (size_t i = 0; i < kLengthCount; ++i)
+        texts[i] = boxes[i]->text();
+    return texts;
 }
 
 } // namespace
@@ -116,26 +108,22 @@ void Form5::compute() {
     for (const auto* boxes : {&first_, &second_})
         for (QLineEdit* b : *boxes)
             resetTextColor(b);
-    if (anyFilled(first_) && anyFilled(second_)) {
+    using Verdict = CountedBoxes::Verdict;
+    const CountedBoxes counted = countedBoxes(typedIn(first_), typedIn(second_));
+    if (counted.verdict == Verdict::BothFigures) {
         showMessage(kChooseOneFigure);
         return;
     }
     showLengthNames();
     for (QLabel* line : resultLines_)
         line->clear();
-
-    const int count = filledCount(first_) + filledCount(second_);
-    if (count == 0)
-        return;
-    if (count != 3 && count != 4) {
+    if (counted.verdict == Verdict::WrongCount)
         showMessage(kThreeOrFour);
+    if (counted.verdict != Verdict::Lengths)
         return;
-    }
 
-    const ThalesFigure figure = anyFilled(first_) ? ThalesFigure::First : ThalesFigure::Second;
-    LengthTexts given;
-    for (size_t i = 0; i < kLengthCount; ++i)
-        given[i] = box(figure, Length(i))->text();
+    const ThalesFigure figure = counted.figure;
+    const LengthTexts& given = counted.given;
 
     applyThalesRules(given, figure, [this, figure](const ThalesWrite& w) {
         writeWorkedLine(resultLines_[size_t(w.line - 1)], w.text);

@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString kFillAllBoxes = QStringLiteral("Remplisser toutes les cases");
 
 } // namespace
 
@@ -82,16 +81,14 @@ void Form9::Button2_Click() {
 }
 
 void Form9::compute() {
-    if (TextBox1->text().isEmpty() || TextBox2->text().isEmpty() || TextBox3->text().isEmpty()) {
-        showMessage(kFillAllBoxes);
-        return;
-    }
     QLabel* const lines[] = {Label1, Label2, Label3, Label9, Label4, Label5};
     workOutConverse(TextBox1->text(), TextBox2->text(), TextBox3->text(),
-                    [&lines](ConverseLine line, const QString& text) {
-                        if (line == ConverseLine::Conclusion)
-                            writeResult(lines[int(line)], text);
-                        else
-                            writeWorkedLine(lines[int(line)], text);
-                    });
+                    {.line =
+                         [&lines](ConverseLine line, const QString& text) {
+                             if (line == ConverseLine::Conclusion)
+                                 writeResult(lines[int(line)], text);
+                             else
+                                 writeWorkedLine(lines[int(line)], text);
+                         },
+                     .message = [](const QString& text) { showMessage(text); }});
 }

@@ -17,7 +17,12 @@ bool rightAngledAtA(const QString& ab, const QString& ac, const QString& bc) {
 }
 
 void workOutConverse(const QString& ab, const QString& ac, const QString& bc,
-                     const std::function<void(ConverseLine, const QString&)>& write) {
+                     const ConverseOutput& output) {
+    if (ab.isEmpty() || ac.isEmpty() || bc.isEmpty()) {
+        output.message(kFillAllBoxes);
+        return;
+    }
+    const auto& write = output.line;
     const double ab2 = squared(ToNumber(ab));
     write(ConverseLine::ABSquared, QStringLiteral("AB² = ") + ToText(ab2));
     const double ac2 = squared(ToNumber(ac));

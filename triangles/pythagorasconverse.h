@@ -21,7 +21,16 @@ double squared(double side);
 // The lines of the converse's working, as the window shows them.
 enum class ConverseLine { ABSquared, ACSquared, BCSquared, Sum, Comparison, Conclusion };
 
-// Works the converse out from the three typed sides, handing each line over as soon as it is
+inline const QString kFillAllBoxes = QStringLiteral("Remplisser toutes les cases");
+
+// What the window shows, handed over in the order it is worked out.
+struct ConverseOutput {
+    std::function<void(ConverseLine, const QString&)> line;
+    std::function<void(const QString&)> message;
+};
+
+// Works the converse out from the three typed sides. A side left empty (no text at all) is
+// refused with kFillAllBoxes and no line; otherwise each line is handed over as soon as it is
 // known: a side that is not a number stops the run with the squares before it written.
 void workOutConverse(const QString& ab, const QString& ac, const QString& bc,
-                     const std::function<void(ConverseLine, const QString&)>& write);
+                     const ConverseOutput& output);

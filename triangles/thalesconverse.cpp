@@ -3,6 +3,7 @@
 #include "common/conversions.h"
 #include "triangles/exactdecimal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,6 +30,18 @@ bool exactlyProportional(ConverseFigure figure, const std::array<QString, 4>& bo
 }
 
 } // namespace
+
+std::optional<ConverseLengths> countedLengths(const std::array<QString, 8>& boxes) {
+    const auto filled = [&boxes](size_t from) {
+        return std::any_of(boxes.begin() + from, boxes.begin() + from + 4,
+                           [](const QString& text) { return !text.isEmpty(); });
+    };
+    if (filled(0) && filled(4))
+        return std::nullopt;
+    const size_t from = filled(0) ? 0 : 4;
+    return ConverseLengths{from == 0 ? ConverseFigure::First : ConverseFigure::Second,
+                           {boxes[from], boxes[from + 1], boxes[from + 2], boxes[from + 3]}};
+}
 
 std::optional<ConverseFractions> converseFractions(ConverseFigure figure,
                                                    const std::array<QString, 4>& boxes) {

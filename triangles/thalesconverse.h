@@ -8,6 +8,15 @@
 // the pieces AM, MB, AN and NC; the second the lengths AN, AB, AM and AC from A.
 enum class ConverseFigure { First, Second };
 
+// The four lengths of the figure that counts, from the eight boxes as typed (the first figure's
+// four, then the second's): the first figure when any of its boxes holds a text, the second
+// otherwise; nothing when boxes of both figures hold one (kChooseOneFigure).
+struct ConverseLengths {
+    ConverseFigure figure;
+    std::array<QString, 4> lengths;
+};
+std::optional<ConverseLengths> countedLengths(const std::array<QString, 8>& boxes);
+
 struct ConverseFractions {
     QString amNumerator, abDenominator, amValue; // AM/AB
     QString anNumerator, acDenominator, anValue; // AN/AC

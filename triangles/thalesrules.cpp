@@ -4,6 +4,7 @@
 #include "common/errors.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -119,6 +120,31 @@ QString spelledValue(const QString& formula, const LengthTexts& given) {
             value -= operand;
     }
     return ToText(Round(value, 3));
+}
+
+CountedBoxes countedBoxes(const LengthTexts& first, const LengthTexts& second) {
+    const auto filled = [](const LengthTexts& lengths) {
+        return int(std::count_if(lengths.begin(), lengths.end(),
+                                 [](const QString& text) { return !text.isEmpty(); }));
+    };
+    const int inFirst = filled(first), inSecond = filled(second);
+    using Verdict = CountedBoxes::Verdict;
+    CountedBoxes counted;
+    if (inFirst > 0 && inSecond > 0) {
+        counted.verdict = Verdict::BothFigures;
+        return counted;
+    }
+    const int count = inFirst + inSecond;
+    if (count == 0)
+        return counted;
+    counted.figure = inFirst > 0 ? ThalesFigure::First : ThalesFigure::Second;
+    if (count != 3 && count != 4) {
+        counted.verdict = Verdict::WrongCount;
+        return counted;
+    }
+    counted.verdict = Verdict::Lengths;
+    counted.given = counted.figure == ThalesFigure::First ? first : second;
+    return counted;
 }
 
 void applyThalesRules(const LengthTexts& given, ThalesFigure figure,

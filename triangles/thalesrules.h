@@ -18,6 +18,23 @@ enum class ThalesFigure { First, Second };
 // The typed texts of the six lengths of one figure, empty when not given.
 using LengthTexts = std::array<QString, kLengthCount>;
 
+inline const QString kThreeOrFour = QStringLiteral("Il faut remplire soit 3 cases ou 4 cases");
+
+// Which boxes count, from the texts typed in the two figures: a box counts when its text is not
+// empty, and the lengths of one figure only, three or four of them, can be worked out.
+struct CountedBoxes {
+    enum class Verdict {
+        BothFigures, // boxes of the two figures typed in: kChooseOneFigure, before anything else
+        None,        // nothing typed: nothing to work out
+        WrongCount,  // one figure, but not three or four lengths: kThreeOrFour
+        Lengths,     // three or four lengths of the figure
+    };
+    Verdict verdict = Verdict::None;
+    ThalesFigure figure = ThalesFigure::First;
+    LengthTexts given; // with Lengths: the figure's texts, empty where not given
+};
+CountedBoxes countedBoxes(const LengthTexts& first, const LengthTexts& second);
+
 // What one rule writes: a result line (1 to 3) with its text and value, and the box of a
 // computed length when the rule computes one.
 struct ThalesWrite {

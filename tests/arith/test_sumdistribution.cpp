@@ -1,4 +1,5 @@
 #include "arith/sumdistribution.h"
+#include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -87,6 +88,56 @@ TEST(SumDistribution, ObservedSumsFallIntoTheirBarsAndTheLargestGapIsFound) {
     const Layout grouped = layoutFor(1000); // 15 sums a bar
     const std::vector<int64_t> far = {3, 17, 18, 3000};
     EXPECT_EQ(countIntoBars(grouped, far.size(), [&](size_t i) { return far[i]; })[0], 2u);
+}
+
+// The sentence under the chart: the throws (one "lancer", several "lancers"), the range, and the
+// first of the largest gaps to 6 decimals, at its sum or its sums.
+TEST(SumDistribution, TheSummaryNamesTheLargestGapToSixDecimals) {
+    struct Case {
+        int64_t range;
+        std::vector<uint64_t> seen; // throws in each bar
+        const char* summary;
+    };
+    const Case cases[] = {
+        {1,
+         {3},
+         "3 lancers de trois dés de 1 à 1. Les fréquences observées sont exactement les "
+         "probabilités."},
+        // 2/3 against 3/8 at sum 4, rounded up.
+        {2,
+         {0, 2, 1, 0},
+         "3 lancers de trois dés de 1 à 2. Plus grand écart entre la fréquence observée et la "
+         "probabilité : 0,291667 (somme 4)."},
+        // 1/6 against 3/8 at sum 5 and 1/3 against 1/8 at 6: the first, rounded down.
+        {2,
+         {1, 2, 1, 2},
+         "6 lancers de trois dés de 1 à 2. Plus grand écart entre la fréquence observée et la "
+         "probabilité : 0,208333 (somme 5)."},
+        {6,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         "1 lancer de trois dés de 1 à 6. Plus grand écart entre la fréquence observée et la "
+         "probabilité : 0,930556 (somme 14)."},
+        {999999,
+         {1},
+         "1 lancer de trois dés de 1 à 999999. Plus grand écart entre la fréquence observée et la "
+         "probabilité : 0,999999 (sommes 3 à 15002)."},
+    };
+    for (const Case& c : cases) {
+        uint64_t throws = 0;
+        for (uint64_t n : c.seen)
+            throws += n;
+        EXPECT_EQ(summary(throws, c.range, bars(layoutFor(c.range), c.seen, throws)),
+                  QString::fromUtf8(c.summary))
+            << c.range;
+    }
+}
+
+// A name under each bar while the sums are few: 22 sums for a range of 8, 25 for 9.
+TEST(SumDistribution, EachBarIsNamedUpToARangeOfEight) {
+    for (int64_t range : {1, 2, 8})
+        EXPECT_TRUE(namesEachBar(range)) << range;
+    for (int64_t range : {9, 60, 2147483646})
+        EXPECT_FALSE(namesEachBar(range)) << range;
 }
 
 } // namespace

@@ -125,4 +125,32 @@ TEST(Converse, ReadsTheSidesStrictly) {
     EXPECT_EQ(failureOf([] { rightAngledAtA("3", "4", "1E400"); }), ErrorKind::Overflow);
 }
 
+// Every side must hold a text: an empty one is refused before any line, and a blank is a text
+// (read as a number, it fails there, after the squares before it).
+TEST(Converse, ASideLeftEmptyIsRefusedBeforeAnyLine) {
+    struct Case {
+        const char* ab;
+        const char* ac;
+        const char* bc;
+        bool refused;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", "4", "5", true, 0}, {"3", "", "5", true, 0},   {"3", "4", "", true, 0},
+        {"", "", "", true, 0},   {"3", " ", "5", false, 1}, {"3", "4", "5", false, 6},
+    };
+    for (const Case& c : cases) {
+        QStringList messages;
+        int lines = 0;
+        (void)failureOf([&] {
+            workOutConverse(c.ab, c.ac, c.bc,
+                            {.line = [&](ConverseLine, const QString&) { ++lines; },
+                             .message = [&](const QString& text) { messages << text; }});
+        });
+        EXPECT_EQ(messages, c.refused ? QStringList{kFillAllBoxes} : QStringList{})
+            << c.ab << "|" << c.ac << "|" << c.bc;
+        EXPECT_EQ(lines, c.lines) << c.ab << "|" << c.ac << "|" << c.bc;
+    }
+}
+
 } // namespace
