@@ -14,7 +14,7 @@ QListView* addNumberListView(QWidget* parent, const QString& name, const QString
     numbers->setParent(view);
     view->setModel(numbers);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setFont(windowFont(11));
+    setNormalFont(view, normalFont(11));
     view->setAccessibleName(accessibleName);
     return view;
 }

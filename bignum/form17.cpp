@@ -15,7 +15,7 @@ const QString kTitle = QStringLiteral("Opérations sur les grands nombres");
 QPlainTextEdit* addNumberBox(QWidget* parent, const QString& name) {
     auto* box = new QPlainTextEdit(parent);
     placeControl(box, name);
-    box->setFont(windowFont(11));
+    setNormalFont(box, normalFont(11));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Numbers have no blanks to break at: the lines break anywhere, which also lays out an
@@ -49,7 +49,7 @@ Form17::Form17(QWidget* parent)
     std::array<QPushButton*, 18> buttons{};
     for (size_t k = 0; k < buttons.size(); ++k)
         buttons[k] = addButton(this, QStringLiteral("Button%1").arg(k + 1),
-                               QString::fromUtf16(kCaptions[k]), windowFont(10));
+                               QString::fromUtf16(kCaptions[k]), normalFont(10));
     buttons[11]->setAccessibleName(QStringLiteral("Racine carrée de A"));
     buttons[12]->setAccessibleName(QStringLiteral("Factorielle de A"));
     const std::array<void (Form17::*)(), 18> handlers = {

@@ -5,6 +5,7 @@
 #include "toolkit/help.h"
 #include "toolkit/picturelayout.h"
 #include "toolkit/solutionexport.h"
+#include "toolkit/stepbystep.h"
 #include "toolkit/zoom.h"
 
 #include <QAbstractButton>
@@ -40,7 +41,7 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, const QString& title,
     setWindowTitle(title);
     const QSize size = zoomedSize(*background_, zoom_);
     setFixedSize(size);
-    setFont(windowFont(9));
+    setNormalFont(this, normalFont(9));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
@@ -76,12 +77,16 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, const QString& title,
 void ToolWindow::applyZoom(double factor) {
     if (factor == zoom_)
         return;
-    const double from = std::exchange(zoom_, factor);
+    zoom_ = factor;
     const QSize size = zoomedSize(*background_, factor);
     const QSize frameMargins = frameGeometry().size() - geometry().size();
     setFixedSize(size);
     PictureLayout::attach(this, picture_, factor);
-    Zoom::rescaleContents(this, from, factor);
+    // The step prompt is written in the window's own font, which it declares nowhere else.
+    if (auto* prompt = findChild<QWidget*>(StepByStep::kPromptName, Qt::FindDirectChildrenOnly);
+        prompt && !normalLookOf(prompt))
+        setNormalFont(prompt, normalFont(9));
+    Zoom::showContentsAt(this, factor);
     cutToOutline(size);
     // A window of its own stays on its screen, centred, its title bar in reach; inside the
     // scroll frame the frame follows.

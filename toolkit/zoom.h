@@ -54,12 +54,14 @@ int scaled(int pixels);
 QRect scaledRect(const QRectF& place, double factor);
 double scaledPoints(double points);
 double zoomedPoints(double normalPoints, double factor);
+int zoomedPixels(double normalPixels, double factor);
 
-// Scales what lies in `root` from one factor to another: root's own font, and for every
-// control it holds (named, placed by the program rather than by a layout) its place and the
-// font set on it, and the sizes written in a rich text's document.
-void rescaleContents(QWidget* root, double from, double to);
-// Multiplies every font size written in a document's text (a sheet read at the normal size).
-void scaleDocumentText(QTextDocument& document, double ratio);
+// Shows what lies in `root` at a zoom factor: root and every control it holds at its normal
+// look times the factor (toolkit/normallook.h), a computed value fitted again, and the text
+// of a rich-text document at its normal sizes times the factor.
+void showContentsAt(QWidget* root, double factor);
+// Writes every font size of a document's text at its normal size times `factor`; the sizes it
+// is first given are its normal ones (a sheet read at the normal size).
+void zoomDocumentText(QTextDocument& document, double factor);
 
 } // namespace Zoom

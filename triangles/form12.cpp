@@ -27,7 +27,7 @@ const std::array<QString, kGroupCount> kGroupRoles = {
 Form12::Form12(QWidget* parent)
     : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form12.svg"), Frame::Fixed,
                  parent) {
-    const QFont boxFont = windowFont(12);
+    const QFont boxFont = normalFont(12);
     const std::array<std::pair<int, QString>, kElementCount> boxes = {{
         {kSideLength, QStringLiteral("Côté AB")},
         {kSideLength, QStringLiteral("Côté BC")},
@@ -49,10 +49,10 @@ Form12::Form12(QWidget* parent)
     TextBox6 = boxes_[5];
 
     Button1 =
-        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), normalFont(11));
     Button1->setAccessibleName(QStringLiteral("Calculer"));
     Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer toutes les cases"),
-                        windowFont(11));
+                        normalFont(11));
     Button3->setAccessibleName(QStringLiteral("Effacer toutes les cases"));
 
     // A line holds on one row for the values a pupil types; the longest ones wrap onto a second.
@@ -60,7 +60,7 @@ Form12::Form12(QWidget* parent)
     for (int g = 0; g < kGroupCount; ++g)
         for (int l = 0; l < kLinesPerGroup; ++l) {
             QLabel* label = addLabel(this, QStringLiteral("Label%1").arg(10 * g + l + 1), left,
-                                     windowFont(kLinePointSize));
+                                     normalFont(kLinePointSize));
             label->setWordWrap(true);
             setResultRole(label,
                           QStringLiteral("Ligne %1 : %2").arg(l + 1).arg(kGroupRoles[size_t(g)]));

@@ -22,7 +22,7 @@ constexpr double kLinePointSize = 10;
 Form13::Form13(QWidget* parent)
     : ToolWindow(staticMetaObject, kTitle, QStringLiteral(":/pictures/form13.svg"), Frame::Fixed,
                  parent) {
-    const QFont boxFont = windowFont(12);
+    const QFont boxFont = normalFont(12);
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kSideLength, Qt::AlignCenter, boxFont);
     TextBox1->setAccessibleName(QStringLiteral("Côté AB"));
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), kSideLength, Qt::AlignCenter, boxFont);
@@ -36,10 +36,10 @@ Form13::Form13(QWidget* parent)
     boxes_ = {TextBox1, TextBox2, TextBox3, TextBox4, TextBox5};
 
     Button1 =
-        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), normalFont(11));
     Button1->setAccessibleName(QStringLiteral("Calculer"));
     Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer toutes les cases"),
-                        windowFont(11));
+                        normalFont(11));
     Button3->setAccessibleName(QStringLiteral("Effacer toutes les cases"));
 
     // The third line of each column, the element found, stands out.
@@ -47,7 +47,7 @@ Form13::Form13(QWidget* parent)
     for (int i = 0; i < 6; ++i) {
         const bool found = i % 3 == 2;
         QLabel* line = addLabel(this, QStringLiteral("Label%1").arg(i + 1), left,
-                                windowFont(kLinePointSize, found));
+                                normalFont(kLinePointSize, found));
         setResultRole(
             line,
             QStringLiteral("Ligne de résultat %1 de la colonne %2").arg(i % 3 + 1).arg(i / 3 + 1));
@@ -55,7 +55,7 @@ Form13::Form13(QWidget* parent)
             setTextColor(line, Colors::DarkRed);
         lines_[size_t(i)] = line;
     }
-    Label7 = addLabel(this, QStringLiteral("Label7"), Qt::AlignCenter, windowFont(12, true));
+    Label7 = addLabel(this, QStringLiteral("Label7"), Qt::AlignCenter, normalFont(12, true));
     setResultRole(Label7, QStringLiteral("Troisième angle"));
 
     chainTabOrder({TextBox1, TextBox2, TextBox3, TextBox4, TextBox5, Button1, Button3});

@@ -2,6 +2,7 @@
 
 #include "arith/diceexperiment.h"
 #include "arith/distributionwindow.h"
+#include "toolkit/normallook.h"
 #include "toolkit/picturelayout.h"
 #include "toolkit/screenfit.h"
 #include "common/settings.h"
@@ -306,7 +307,8 @@ TEST_F(ZoomTest, ThePlaneIsDrawnAnewAtTheZoomWithItsSegmentsAndLetters) {
     // A vertical segment from (2 ; 0) to (2 ; 5): column 224 of the paper.
     panel->drawSegment(QPoint(224, 208), QPoint(224, 128), Qt::black, 2);
     auto* letter = control<QLabel>(panel, QStringLiteral("Label1"));
-    letter->move(panel->placeOf(QPoint(192, 208)));
+    // A letter's place is declared in the paper's normal pixels, as the window places it.
+    setNormalPlace(letter, QRect(QPoint(192, 208), letter->size()));
     Zoom::setPercent(150);
     EXPECT_EQ(panel->size(), QSize(600, 600));
     EXPECT_EQ(panel->segments().size(), QSize(600, 600));
