@@ -220,6 +220,84 @@ TEST_F(ZoomTest, AComputedValueFitsAgainAtTheNewSize) {
     EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(text), result->width());
 }
 
+// What a pupil types and computes in a window: boxes, then the button.
+struct Computation {
+    const char* window;
+    std::vector<std::pair<const char*, const char*>> boxes;
+    const char* button;
+};
+
+void run(QWidget* window, const Computation& c) {
+    for (const auto& [box, text] : c.boxes)
+        control<QLineEdit>(window, QString::fromLatin1(box))->setText(QString::fromUtf8(text));
+    control<QPushButton>(window, QString::fromLatin1(c.button))->click();
+}
+
+void expectSameLook(QWidget* window, QWidget* opened) {
+    const auto live = lookOf(window), fresh = lookOf(opened);
+    ASSERT_EQ(live.size(), fresh.size());
+    for (const auto& [name, look] : fresh) {
+        EXPECT_EQ(live.at(name).place, look.place) << name.toStdString();
+        EXPECT_DOUBLE_EQ(live.at(name).points, look.points) << name.toStdString();
+    }
+}
+
+// After any sequence of zooms, a window that computed is what the same window opened at that
+// zoom and computing the same shows: a value too wide for its box (shrunk at 100 %), the GCD's
+// highlighted number at 25 points, the plane's letters at their points.
+TEST_F(ZoomTest, AfterAnyZoomsAComputedWindowLooksAsOneComputedAtThatZoom) {
+    const Computation computations[] = {
+        {"Form4", {{"TextBox1", "1E200"}, {"TextBox3", "1E200"}}, "Button1"},
+        {"Form6", {{"TextBox1", "1071"}, {"TextBox2", "462"}}, "Button1"},
+        {"Form8",
+         {{"TextBox1", "1"}, {"TextBox2", "2"}, {"TextBox3", "3"}, {"TextBox4", "4"},
+          {"TextBox5", "-2"}, {"TextBox6", "1"}, {"TextBox7", "5"}, {"TextBox8", "-3"}},
+         "Button1"},
+    };
+    for (const Computation& c : computations) {
+        SCOPED_TRACE(c.window);
+        Zoom::setPercent(100);
+        const auto window = openWindowForTest(QString::fromLatin1(c.window));
+        run(window.get(), c);
+        for (int percent : {125, 200, 150, 100, 175}) {
+            SCOPED_TRACE(percent);
+            Zoom::setPercent(percent);
+            const auto opened = openWindowForTest(QString::fromLatin1(c.window));
+            run(opened.get(), c);
+            expectSameLook(window.get(), opened.get());
+        }
+    }
+}
+
+// A value that did not fit shrinks its box's font; after a zoom the next value that fits shows
+// in the box's normal font times the zoom: 15 points at 125 % for a 12-point box.
+TEST_F(ZoomTest, AValueAfterAZoomFitsFromTheNormalFont) {
+    const auto window = openWindowForTest(QStringLiteral("Form4"));
+    QLineEdit* side = control<QLineEdit>(window.get(), QStringLiteral("TextBox2"));
+    ASSERT_DOUBLE_EQ(side->font().pointSizeF(), 12);
+    const QRect normalPlace = side->geometry();
+    const Computation tooWide = {"Form4", {{"TextBox1", "1E200"}, {"TextBox2", ""}, {"TextBox3", "1E200"}}, "Button1"};
+    auto fitting = [](const char* hypotenuse) {
+        return Computation{"Form4", {{"TextBox1", "3"}, {"TextBox2", ""}, {"TextBox3", hypotenuse}}, "Button1"};
+    };
+    run(window.get(), tooWide);
+    ASSERT_EQ(side->text(), QStringLiteral("Non Numérique"));
+    ASSERT_LT(side->font().pointSizeF(), 12); // shrunk to fit
+    Zoom::setPercent(125);
+    EXPECT_LE(QFontMetrics(side->font()).horizontalAdvance(side->text()), side->width());
+    run(window.get(), fitting("5"));
+    EXPECT_EQ(side->text(), QStringLiteral("4"));
+    EXPECT_DOUBLE_EQ(side->font().pointSizeF(), 15);
+    EXPECT_EQ(side->geometry(), Zoom::scaledRect(normalPlace, 1.25));
+    // And back: shrunk at 125 %, a zoom to 100 % and a value that fits.
+    run(window.get(), tooWide);
+    ASSERT_LT(side->font().pointSizeF(), 15);
+    Zoom::setPercent(100);
+    run(window.get(), fitting("10"));
+    EXPECT_DOUBLE_EQ(side->font().pointSizeF(), 12);
+    EXPECT_EQ(side->geometry(), normalPlace);
+}
+
 TEST_F(ZoomTest, TheZoomIsRememberedAndAppliedToAWindowOpenedLater) {
     Zoom::setPercent(150);
     EXPECT_EQ(userChoice(Zoom::kSettingKey, 0).toInt(), 150);
