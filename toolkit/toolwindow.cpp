@@ -140,6 +140,7 @@ void ToolWindow::chainTabOrder(std::initializer_list<QWidget*> controls) {
 
 void ToolWindow::setDefaultButton(QPushButton* button) {
     button->setDefault(true);
+    defaultButton_ = button;
 }
 
 void ToolWindow::setNoDefaultButton() {
@@ -147,6 +148,7 @@ void ToolWindow::setNoDefaultButton() {
         b->setDefault(false);
         b->setAutoDefault(false);
     }
+    defaultButton_ = nullptr;
 }
 
 void ToolWindow::setCloseButton(QAbstractButton* button) {
@@ -191,6 +193,14 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
         if (auto* button = qobject_cast<QPushButton*>(focusWidget());
             button && button->isEnabled() && button->isVisible()) {
             button->click();
+            return;
+        }
+        // The default button is the window's own, not the one the dialog machinery tracks: inside
+        // the scroll frame that machinery serves the frame, and loses the default as soon as a
+        // button that had the focus at opening gives it up.
+        if (defaultButton_ && defaultButton_->isVisible()) {
+            if (defaultButton_->isEnabled())
+                defaultButton_->click();
             return;
         }
     }

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
@@ -303,6 +304,21 @@ void typeIntoFocus(const QString& keys) {
         else
             QTest::keyClicks(focus, QString(c));
     }
+}
+
+// In its frame, the dice window (whose button has the focus at opening) computes on Enter
+// from a box, as it does alone.
+TEST(ScreenFit, EnterInTheFramedDiceWindowComputes) {
+    Framed framed("Form19");
+    ASSERT_TRUE(framed.frame);
+    typeIntoFocus(QStringLiteral("\t\t10\t6"));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->objectName(), QStringLiteral("TextBox2"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    auto* sums = framed.window->findChild<QListView*>(QStringLiteral("ListBox4"));
+    ASSERT_TRUE(sums);
+    EXPECT_EQ(sums->model()->rowCount(), 10);
 }
 
 // What the pupil types right after the window opens reaches it as it does without the frame.
