@@ -164,6 +164,9 @@ bool fitMainWindow(QMainWindow* window, const QRect& available) {
     if (area && area->objectName() != areaName)
         area = nullptr;
     QWidget* body = area ? area->widget() : window->centralWidget();
+    // The bars are measured as their fonts lay them out now: a zoom just changed them, and the
+    // bars lay themselves out anew only when their pending layout requests are handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // The window around its whole body: the menu bar above it, the status bar below.
     const auto* status = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
     const int bars = (window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0) +

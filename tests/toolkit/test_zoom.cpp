@@ -11,6 +11,7 @@
 #include "plane/plotarea.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QFontInfo>
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,6 +171,40 @@ TEST_F(ZoomTest, TheMainWindowZoomsWithTheToolWindows) {
     const auto back = lookOf(body);
     for (const auto& [control, look] : normal)
         EXPECT_EQ(back.at(control).place, look.place) << control.toStdString();
+}
+
+// The main window after any zooms is the one opened at the last, on a screen that holds it at
+// some zooms and not at others: its size and its bars, the status bar right under the body
+// (no grey band between them, nothing of the body under it).
+TEST_F(ZoomTest, TheMainWindowAfterAnyZoomsIsTheOneOpenedAtTheLast) {
+    const QRect laptop(0, 0, 1366, 736);
+    struct Parts {
+        QSize window;
+        int menu, status, bodyBottom;
+    };
+    auto parts = [&](QWidget* w) {
+        auto* main = qobject_cast<QMainWindow*>(w);
+        fitMainWindow(main, laptop);
+        QApplication::processEvents(); // laid out
+        const QWidget* central = main->centralWidget();
+        return Parts{w->size(), main->menuBar()->height(), main->statusBar()->geometry().top(),
+                     central->geometry().bottom()};
+    };
+    const auto window = openWindowForTest(QStringLiteral("Form1"));
+    window->show();
+    parts(window.get());
+    for (int percent : {125, 150, 175, 200, 100, 125, 100}) {
+        SCOPED_TRACE(percent);
+        Zoom::setPercent(percent);
+        const Parts live = parts(window.get());
+        const auto opened = openWindowForTest(QStringLiteral("Form1"));
+        opened->show();
+        const Parts fresh = parts(opened.get());
+        EXPECT_EQ(live.window, fresh.window);
+        EXPECT_EQ(live.menu, fresh.menu);
+        EXPECT_EQ(live.status, fresh.status);
+        EXPECT_EQ(live.status, live.bodyBottom + 1);
+    }
 }
 
 TEST_F(ZoomTest, PlacesAndFontsScaleWithThePictureOpenOrOpenedLater) {
