@@ -4,6 +4,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/screenfit.h"
+#include "toolkit/zoom.h"
 #include "toolkit/toolwindow.h"
 
 #include <QApplication>
@@ -398,6 +399,34 @@ TEST(ScreenFit, TheMainWindowKeepsItsMenuBarOnScreen) {
     EXPECT_FALSE(fitMainWindow(main, QRect(0, 0, 1920, 1040)));
     EXPECT_EQ(main->centralWidget(), body);
     EXPECT_EQ(main->size(), whole);
+}
+
+// A window opened in its frame at 150 % and zoomed back to a size the screen holds leaves its
+// frame (no empty band where the scroll bars were) and goes on alone with what was typed.
+TEST(ScreenFit, AWindowZoomedBackUntilItFitsLeavesItsFrame) {
+    const struct NormalSizeAfter {
+        ~NormalSizeAfter() { Zoom::setPercent(100); }
+    } normalSizeAfter;
+    Zoom::setPercent(150);
+    const auto window = openWindowForTest(QStringLiteral("Form6"));
+    const QRect screen(0, 0, 1366, 736); // holds the window at 100 %, not at 150 %
+    ASSERT_FALSE(fitsIn(window.get(), screen));
+    auto* frame = static_cast<QDialog*>(scrolledFrameIfTooLarge(window.get(), screen).release());
+    ASSERT_TRUE(frame);
+    window->findChild<QLineEdit*>(QStringLiteral("TextBox1"))->setText(QStringLiteral("1071"));
+    int result = -1;
+    QObject::connect(frame, &QDialog::finished, [&](int r) { result = r; });
+    frame->show();
+    Zoom::setPercent(125);
+    EXPECT_TRUE(frame->isVisible()); // still too large
+    Zoom::setPercent(100);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(result, kWindowFitsAgain);
+    delete frame;
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("TextBox1"))->text(),
+              QStringLiteral("1071"));
+    EXPECT_FALSE(scrolledFrameIfTooLarge(window.get(), screen));
 }
 
 TEST(ScreenFit, ClosingTheWindowClosesItsFrameAndAWindowThatFitsIsUnchanged) {
