@@ -4,6 +4,7 @@
 #include "arith/progressrange.h"
 #include "arith/uniformlistview.h"
 #include "toolkit/controls.h"
+#include "toolkit/wholeframe.h"
 
 #include <QProgressBar>
 
@@ -15,6 +16,7 @@ QListView* addNumberListView(QWidget* parent, const QString& name, const QString
     view->setModel(numbers);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     setNormalFont(view, normalFont(11));
+    keepFrameWhole(view);
     view->setAccessibleName(accessibleName);
     return view;
 }

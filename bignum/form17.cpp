@@ -2,6 +2,7 @@
 
 #include "bignum/bignumtexts.h"
 #include "toolkit/controls.h"
+#include "toolkit/wholeframe.h"
 #include "toolkit/errorhandling.h"
 
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@ QPlainTextEdit* addNumberBox(QWidget* parent, const QString& name) {
     auto* box = new QPlainTextEdit(parent);
     placeControl(box, name);
     setNormalFont(box, normalFont(11));
+    keepFrameWhole(box);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Numbers have no blanks to break at: the lines break anywhere, which also lays out an

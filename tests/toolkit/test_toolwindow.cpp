@@ -277,6 +277,52 @@ TEST(ScreenFit, AWindowTooLargeOpensScrolledAtItsSizeWithItsTitleBarOnScreen) {
     }
 }
 
+// Drawn at a fractional ratio (QT_SCALE_FACTOR=1.5), the dice lists and the big-number boxes
+// keep the four sides of their frames.
+TEST(ScreenFit, FramesKeepTheirFourSidesAtAFractionalRatio) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> rows = {
+        {"Form19", {"ListBox1", "ListBox2", "ListBox3", "ListBox4"}},
+        {"Form17", {"TextBox1", "TextBox2", "TextBox3"}},
+    };
+    constexpr double kRatio = 1.5;
+    for (const auto& [name, controls] : rows) {
+        SCOPED_TRACE(name);
+        const auto window = openWindowForTest(QString::fromLatin1(name));
+        QImage image(window->size() * kRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(kRatio);
+        image.fill(Qt::white);
+        window->render(&image);
+        for (const char* control : controls) {
+            SCOPED_TRACE(control);
+            const auto* c = window->findChild<QWidget*>(QString::fromLatin1(control));
+            ASSERT_TRUE(c);
+            const QRect r(c->mapTo(window.get(), QPoint(0, 0)), c->size());
+            // Each side has a line darker than the paper within two device pixels of its edge.
+            auto darkAt = [&](int x, int y) { return qGray(image.pixel(x, y)) < 235; };
+            auto side = [&](bool vertical, double at, double from, double to) {
+                for (int d = -2; d <= 2; ++d) {
+                    int dark = 0, all = 0;
+                    for (int t = int(from * kRatio); t < int(to * kRatio); ++t, ++all)
+                        dark += vertical ? darkAt(int(at * kRatio) + d, t)
+                                         : darkAt(t, int(at * kRatio) + d);
+                    if (dark > all * 3 / 4)
+                        return true;
+                }
+                return false;
+            };
+            const double inset = 20; // clear of the corners and the scroll bar's ends
+            EXPECT_TRUE(side(true, r.left(), r.top() + inset, r.bottom() - inset)) << "left";
+            EXPECT_TRUE(side(false, r.top(), r.left() + inset, r.right() - inset)) << "top";
+            EXPECT_TRUE(side(false, r.bottom() + 1, r.left() + inset, r.right() - inset))
+                << "bottom";
+            if (std::string(name) == "Form19") { // the boxes' right side is their scroll bar
+                EXPECT_TRUE(side(true, r.right() + 1, r.top() + inset, r.bottom() - inset))
+                    << "right";
+            }
+        }
+    }
+}
+
 // A window about to open in its frame on the small screen, never shown on its own.
 struct Framed {
     explicit Framed(const char* name)
