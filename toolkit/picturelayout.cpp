@@ -82,11 +82,6 @@ const PictureLayout* layoutPlacing(const QWidget* parent, const QString& name) {
 }
 } // namespace
 
-QRect placeInPicture(QWidget* parent, const QString& name) {
-    const PictureLayout* layout = layoutPlacing(parent, name);
-    return layout ? layout->place(name).translated(-offsetInPicture(parent)) : QRect();
-}
-
 QRect normalPlaceInPicture(QWidget* parent, const QString& name) {
     const PictureLayout* layout = layoutPlacing(parent, name);
     return layout ? layout->normalPlace(name) : QRect();

@@ -34,8 +34,6 @@ private:
     friend class PictureLayoutHolder;
 };
 
-// The place of the control `name` among the children of `parent`, in the parent's coordinates.
-QRect placeInPicture(QWidget* parent, const QString& name);
 // The place of the control `name` at the picture's own size, in the picture's coordinates:
 // its normal place (toolkit/normallook.h).
 QRect normalPlaceInPicture(QWidget* parent, const QString& name);
