@@ -11,6 +11,7 @@
 #include "toolkit/stepbystep.h"
 #include "toolkit/windowopener.h"
 #include "toolkit/zoom.h"
+#include "toolkit/zoomedcontents.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,7 +33,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(windowFont(9));
+    setNormalFont(this, normalFont(9));
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuStrip1"));
@@ -53,7 +54,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     for (const Launcher& l : launchers()) {
         auto* button = new LauncherButton(l.caption, body);
         button->setObjectName(l.name);
-        button->setGeometry(Zoom::scaledRect(l.place, Zoom::factor()));
+        setNormalPlace(button, l.place);
         button->setCursor(Qt::PointingHandCursor);
         const QString target = l.target;
         connect(button, &QPushButton::clicked, this, [this, target] { open(target); });
@@ -78,8 +79,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     // At another zoom the launchers and the texts are drawn anew; a window grown past the
     // screen keeps its menu bar on it and scrolls its body.
     connect(&Zoom::notifier(), &Zoom::Notifier::changed, this,
-            [this, body](double from, double to) {
-                Zoom::rescaleContents(this, from, to);
+            [this, body](double, double to) {
+                Zoom::showContentsAt(this, to);
                 body->setScale(to);
                 fitMainWindow(this, availableAreaFor(this));
                 if (const QRect area = availableAreaFor(this); isVisible() && !area.isEmpty()) {

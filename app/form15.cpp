@@ -19,7 +19,7 @@ Form15::Form15(QWidget* parent)
     auto link = [this](const QString& name, const QString& text, const QString& role) {
         auto* l = new LinkLabel(this);
         placeControl(l, name);
-        l->setFont(windowFont(11));
+        setNormalFont(l, normalFont(11));
         l->setText(text);
         l->setAccessibleName(role);
         return l;

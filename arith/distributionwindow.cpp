@@ -110,7 +110,7 @@ DistributionWindow::DistributionWindow(const DiceExperiment::Draws& draws, int r
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->setAnimationOptions(QChart::NoAnimation);
 
-    Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, windowFont(10));
+    Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, normalFont(10));
     Label1->setWordWrap(true);
     setResultRole(Label1, QStringLiteral("Résumé de l'expérience"));
     Label1->setText(summary(throws, range, shown));

@@ -58,7 +58,7 @@ constexpr CellLabel kCellLabels[Fractions::kCellCount] = {
 } // namespace
 
 Form11::Form11(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
-    const QFont boxFont = windowFont(12);
+    const QFont boxFont = normalFont(12);
     auto fractionBox = [&](const char* name, int limit, const char* role) {
         QLineEdit* box =
             addTextBox(this, QString::fromLatin1(name), limit, Qt::AlignCenter, boxFont);
@@ -71,10 +71,10 @@ Form11::Form11(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     TextBox3 = fractionBox("TextBox3", 10, "Numérateur de la deuxième fraction");
     TextBox4 = fractionBox("TextBox4", 10, "Dénominateur de la deuxième fraction");
     Button1 =
-        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), normalFont(11));
     Button1->setAccessibleName(QStringLiteral("Calculer les quatre opérations"));
 
-    const QFont resultFont = windowFont(10);
+    const QFont resultFont = normalFont(10);
     // The copies of a, b, c and d at the head of each row, named by their row.
     const char* const rows[] = {"Somme", "Différence", "Produit", "Quotient"};
     const char* const copied[] = {
@@ -99,7 +99,7 @@ Form11::Form11(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     TextBox5 = fractionBox("TextBox5", 15, "Numérateur de la fraction à simplifier");
     TextBox6 = fractionBox("TextBox6", 15, "Dénominateur de la fraction à simplifier");
     Button2 = addButton(this, QStringLiteral("Button2"),
-                        QStringLiteral("Simplifier cette fraction"), windowFont(11));
+                        QStringLiteral("Simplifier cette fraction"), normalFont(11));
 
     declareRows();
     StepByStep::enable(this);

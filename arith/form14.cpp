@@ -22,8 +22,8 @@ constexpr int kOrdinaryBoxLimit = 32767;
 } // namespace
 
 Form14::Form14(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
-    const QFont boxFont = windowFont(12);
-    const QFont buttonFont = windowFont(10);
+    const QFont boxFont = normalFont(12);
+    const QFont buttonFont = normalFont(10);
 
     const NumberList list = addNumberList(this, QStringLiteral("ListBox1"),
                                           QStringLiteral("Liste des nombres premiers"));
@@ -52,7 +52,7 @@ Form14::Form14(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     TextBox3->setAccessibleName(QStringLiteral("Nombre à tester"));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Vérifier"), buttonFont);
     Button2->setAccessibleName(QStringLiteral("Vérifier si le nombre est premier"));
-    Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, windowFont(12, true));
+    Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, normalFont(12, true));
     Label1->setWordWrap(true);
     setTextColor(Label1, Colors::DarkRed);
     setResultRole(Label1, QStringLiteral("Verdict"));

@@ -18,23 +18,23 @@ const QString kRadicalSign = QStringLiteral("√");
 
 Form18::Form18(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     Label4 =
-        addLabel(this, QStringLiteral("Label4"), Qt::AlignRight | Qt::AlignVCenter, windowFont(30));
+        addLabel(this, QStringLiteral("Label4"), Qt::AlignRight | Qt::AlignVCenter, normalFont(30));
     Label4->setText(kRadicalSign);
-    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 9, Qt::AlignCenter, windowFont(18));
+    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 9, Qt::AlignCenter, normalFont(18));
     TextBox1->setAccessibleName(QStringLiteral("Nombre sous la racine"));
     Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Simplifier cette racine"),
-                        windowFont(11));
+                        normalFont(11));
     Button1->setAccessibleName(QStringLiteral("Simplifier cette racine"));
 
     const Qt::Alignment centred = Qt::AlignCenter;
-    Label6 = addLabel(this, QStringLiteral("Label6"), centred, windowFont(14));
+    Label6 = addLabel(this, QStringLiteral("Label6"), centred, normalFont(14));
     setResultRole(Label6, QStringLiteral("Décomposition en facteurs premiers"));
-    Label1 = addLabel(this, QStringLiteral("Label1"), centred, windowFont(18, true));
+    Label1 = addLabel(this, QStringLiteral("Label1"), centred, normalFont(18, true));
     setTextColor(Label1, Colors::DarkRed);
     setResultRole(Label1, QStringLiteral("Racine simplifiée"));
-    Label2 = addLabel(this, QStringLiteral("Label2"), centred, windowFont(14));
+    Label2 = addLabel(this, QStringLiteral("Label2"), centred, normalFont(14));
     setResultRole(Label2, QStringLiteral("Racine sans simplification"));
-    Label3 = addLabel(this, QStringLiteral("Label3"), centred, windowFont(14, true));
+    Label3 = addLabel(this, QStringLiteral("Label3"), centred, normalFont(14, true));
     setResultRole(Label3, QStringLiteral("Valeur décimale de la racine"));
 
     // "√12 = " and its value read as one line after the picture's caption; the sign before the

@@ -30,16 +30,16 @@ bool isWindowKey(int key) {
 } // namespace
 
 Form19::Form19(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
-    const QFont boxFont = windowFont(12);
+    const QFont boxFont = normalFont(12);
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 6, Qt::AlignCenter, boxFont);
     TextBox1->setAccessibleName(QStringLiteral("Nombre de lancés"));
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 6, Qt::AlignCenter, boxFont);
     TextBox2->setAccessibleName(QStringLiteral("Plus grand nombre tiré"));
     Button1 =
-        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(12));
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), normalFont(12));
     Button1->setAccessibleName(QStringLiteral("Calculer"));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Voir la répartition"),
-                        windowFont(10));
+                        normalFont(10));
     Button2->setAccessibleName(QStringLiteral("Voir la répartition des sommes"));
     Button2->setEnabled(false); // until an experiment has run
 
@@ -55,7 +55,7 @@ Form19::Form19(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     }
     draws_ = std::make_shared<const DiceExperiment::Draws>();
 
-    const QFont meanFont = windowFont(13, true);
+    const QFont meanFont = normalFont(13, true);
     Label1 = addLabel(this, QStringLiteral("Label1"), Qt::AlignCenter, meanFont);
     setResultRole(Label1, QStringLiteral("Moyenne des premiers tirages"));
     Label2 = addLabel(this, QStringLiteral("Label2"), Qt::AlignCenter, meanFont);
@@ -64,7 +64,7 @@ Form19::Form19(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     setResultRole(Label3, QStringLiteral("Moyenne des troisièmes tirages"));
     ProgressBar1 = addProgressBar(this, QStringLiteral("ProgressBar1"),
                                   QStringLiteral("Avancement de l'expérience"));
-    Label4 = addLabel(this, QStringLiteral("Label4"), Qt::AlignCenter, windowFont(22, true));
+    Label4 = addLabel(this, QStringLiteral("Label4"), Qt::AlignCenter, normalFont(22, true));
     setTextColor(Label4, kLightGreen);
     setResultRole(Label4, QStringLiteral("Moyenne des sommes"));
 

@@ -24,18 +24,18 @@ constexpr double kHighlightPointSize = 25;
 } // namespace
 
 Form6::Form6(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
-    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
-    TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));
+    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, normalFont(12));
+    TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, normalFont(12));
     Button1 =
         addButton(this, QStringLiteral("Button1"),
-                  twoNumberCaption(QStringLiteral("PGCD"), QString(), QString()), windowFont(10));
+                  twoNumberCaption(QStringLiteral("PGCD"), QString(), QString()), normalFont(10));
     TextBox1->setAccessibleName(QStringLiteral("Premier nombre"));
     TextBox2->setAccessibleName(QStringLiteral("Deuxième nombre"));
     // The button is named by its caption, which names the two numbers as they are typed.
 
     // Step k of the brackets shows its dividend, divisor, remainder and quotient in
     // Label(4k-3) to Label(4k).
-    const QFont stepFont = windowFont(kStepPointSize);
+    const QFont stepFont = normalFont(kStepPointSize);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     int number = 1, division = 1;
@@ -52,10 +52,10 @@ Form6::Form6(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
         s.quotient = step(left, QStringLiteral("quotient"));
         ++division;
     }
-    result_ = addLabel(this, QStringLiteral("Label33"), Qt::AlignCenter, windowFont(16, true));
+    result_ = addLabel(this, QStringLiteral("Label33"), Qt::AlignCenter, normalFont(16, true));
     setTextColor(result_, Colors::DarkRed);
     setResultRole(result_, QStringLiteral("Ligne de résultat"));
-    hint_ = addLabel(this, QStringLiteral("Label34"), Qt::AlignCenter, windowFont(9));
+    hint_ = addLabel(this, QStringLiteral("Label34"), Qt::AlignCenter, normalFont(9));
     hint_->setAccessibleName(QStringLiteral("Conseil"));
     hint_->setAutoFillBackground(true);
     QPalette p = hint_->palette();
@@ -99,14 +99,14 @@ void Form6::resetLook() {
         if (label->font().bold())
             setTextColor(label, Colors::Black);
         if (label != result_ && label != hint_)
-            label->setFont(windowFont(kStepPointSize));
+            setNormalFont(label, normalFont(kStepPointSize));
     }
 }
 
 // The last non-zero remainder stands out with the result line that names it.
 void Form6::highlight(QLabel* label) {
     writeLook(label, [](QWidget* l) {
-        l->setFont(windowFont(kHighlightPointSize, true));
+        setNormalFont(l, normalFont(kHighlightPointSize, true));
         setTextColor(l, Colors::DarkRed);
     });
 }

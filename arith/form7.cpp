@@ -32,18 +32,18 @@ const FormulaLabel kFormulaLabels[LcmSteps::kTextCount] = {
 } // namespace
 
 Form7::Form7(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
-    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, windowFont(12));
+    TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, normalFont(12));
     TextBox1->setAccessibleName(QStringLiteral("Premier nombre"));
-    TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, windowFont(12));
+    TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, normalFont(12));
     TextBox2->setAccessibleName(QStringLiteral("Deuxième nombre"));
     Button1 =
         addButton(this, QStringLiteral("Button1"),
-                  twoNumberCaption(QStringLiteral("PPCM"), QString(), QString()), windowFont(11));
+                  twoNumberCaption(QStringLiteral("PPCM"), QString(), QString()), normalFont(11));
 
     for (size_t i = 0; i < labels_.size(); ++i) {
         const bool result = LcmSteps::Text(i) == LcmSteps::Text::Result;
         labels_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1),
-                              kFormulaLabels[i].alignment, windowFont(12, result));
+                              kFormulaLabels[i].alignment, normalFont(12, result));
         setResultRole(labels_[i], QString::fromUtf8(kFormulaLabels[i].role));
         if (result)
             setTextColor(labels_[i], Colors::DarkRed);

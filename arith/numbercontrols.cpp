@@ -4,6 +4,7 @@
 #include "arith/progressrange.h"
 #include "arith/uniformlistview.h"
 #include "toolkit/controls.h"
+#include "toolkit/wholeframe.h"
 
 #include <QProgressBar>
 
@@ -14,7 +15,8 @@ QListView* addNumberListView(QWidget* parent, const QString& name, const QString
     numbers->setParent(view);
     view->setModel(numbers);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setFont(windowFont(11));
+    setNormalFont(view, normalFont(11));
+    keepFrameWhole(view);
     view->setAccessibleName(accessibleName);
     return view;
 }

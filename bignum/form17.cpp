@@ -2,6 +2,7 @@
 
 #include "bignum/bignumtexts.h"
 #include "toolkit/controls.h"
+#include "toolkit/wholeframe.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/solution.h"
 
@@ -14,7 +15,8 @@ namespace {
 QPlainTextEdit* addNumberBox(QWidget* parent, const QString& name) {
     auto* box = new QPlainTextEdit(parent);
     placeControl(box, name);
-    box->setFont(windowFont(11));
+    setNormalFont(box, normalFont(11));
+    keepFrameWhole(box);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Numbers have no blanks to break at: the lines break anywhere, which also lays out an
@@ -46,7 +48,7 @@ Form17::Form17(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     std::array<QPushButton*, 18> buttons{};
     for (size_t k = 0; k < buttons.size(); ++k)
         buttons[k] = addButton(this, QStringLiteral("Button%1").arg(k + 1),
-                               QString::fromUtf16(kCaptions[k]), windowFont(10));
+                               QString::fromUtf16(kCaptions[k]), normalFont(10));
     buttons[11]->setAccessibleName(QStringLiteral("Racine carrée de A"));
     buttons[12]->setAccessibleName(QStringLiteral("Factorielle de A"));
     const std::array<void (Form17::*)(), 18> handlers = {

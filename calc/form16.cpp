@@ -38,7 +38,7 @@ QColor faceColour(CalculatorKey::Face face) {
 } // namespace
 
 Form16::Form16(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Frameless, parent) {
-    QFont lineFont = windowFont(13);
+    QFont lineFont = normalFont(13);
     lineFont.setFamily(QStringLiteral("DejaVu Sans Mono"));
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kMaxScriptLength,
                           Qt::AlignLeft | Qt::AlignVCenter, lineFont);
@@ -64,10 +64,10 @@ Form16::Form16(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Frameless,
     TextBox2->installEventFilter(this);
     TextBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont resultFont = windowFont(18);
+    QFont resultFont = normalFont(18);
     resultFont.setFamily(QStringLiteral("DejaVu Sans Mono"));
     resultFont.setBold(true);
-    TextBox2->setFont(resultFont);
+    setNormalFont(TextBox2, resultFont);
     setTextColor(TextBox2, Colors::Maroon);
     QPalette lcd = TextBox2->palette();
     lcd.setColor(QPalette::Base, kResultGround);
@@ -85,7 +85,7 @@ Form16::Form16(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Frameless,
     RadioButton2 = new QRadioButton(QStringLiteral("Calcul en Radian"), this);
     placeControl(RadioButton2, QStringLiteral("RadioButton2"));
     for (QRadioButton* r : {RadioButton1, RadioButton2}) {
-        r->setFont(windowFont(10, true));
+        setNormalFont(r, normalFont(10, true));
         QPalette p = r->palette();
         p.setColor(QPalette::WindowText, Qt::white);
         r->setPalette(p);
@@ -93,7 +93,7 @@ Form16::Form16(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Frameless,
 
     for (const CalculatorKey& key : calculatorKeys()) {
         const bool trig = key.face == CalculatorKey::Face::Trigonometric;
-        QPushButton* b = addButton(this, key.name, key.caption, windowFont(trig ? 8.5 : 11, !trig));
+        QPushButton* b = addButton(this, key.name, key.caption, normalFont(trig ? 8.5 : 11, !trig));
         b->setFocusPolicy(Qt::NoFocus); // the expression line keeps the focus
         b->setAccessibleName(key.spokenName);
         QPalette face = b->palette();
@@ -103,7 +103,7 @@ Form16::Form16(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Frameless,
     }
 
     Button51 = addButton(this, QStringLiteral("Button51"), QStringLiteral("Calculer"),
-                         windowFont(13, true));
+                         normalFont(13, true));
     QPalette accent = Button51->palette();
     accent.setColor(QPalette::Button, QColor(198, 230, 190));
     Button51->setPalette(accent);

@@ -56,11 +56,11 @@ constexpr double kStylePointSize = 9;
 
 QLabel* addLine(QWidget* parent, int number) {
     return addLabel(parent, QStringLiteral("Label%1").arg(number), Qt::AlignLeft | Qt::AlignVCenter,
-                    windowFont(kLinePointSize));
+                    normalFont(kLinePointSize));
 }
 
 QLabel* addHeading(QWidget* parent, const Block& block) {
-    QFont font = windowFont(kLinePointSize, true);
+    QFont font = normalFont(kLinePointSize, true);
     font.setUnderline(true);
     QLabel* heading = addLabel(parent, block.heading, Qt::AlignLeft | Qt::AlignVCenter, font);
     heading->setIndent(kHeadingIndent);
@@ -71,7 +71,7 @@ QLabel* addHeading(QWidget* parent, const Block& block) {
 QListWidget* addColourList(QWidget* parent, const QString& name) {
     auto* list = new QListWidget(parent);
     placeControl(list, name);
-    list->setFont(windowFont(kStylePointSize));
+    setNormalFont(list, normalFont(kStylePointSize));
     for (const plot::SegmentColor& c : plot::kSegmentColors)
         list->addItem(c.name);
     return list;
@@ -85,7 +85,7 @@ void writeLines(const auto& labels, const auto& texts) {
 } // namespace
 
 Form8::Form8(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
-    const QFont boxFont = windowFont(kLinePointSize);
+    const QFont boxFont = normalFont(kLinePointSize);
     auto box = [&](int number) {
         return addTextBox(this, QStringLiteral("TextBox%1").arg(number), 3, Qt::AlignCenter,
                           boxFont);
@@ -106,7 +106,7 @@ Form8::Form8(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
             (i % 2 ? QStringLiteral("Ordonnée de ") : QStringLiteral("Abscisse de ")) +
             points[i / 2]);
     Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer et Tracer"),
-                        windowFont(11, true));
+                        normalFont(11, true));
 
     for (size_t column = 0; column < kColumns.size(); ++column) {
         SegmentLabels& lines = column == 0 ? abLines_ : cdLines_;
@@ -133,7 +133,7 @@ Form8::Form8(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
     setTextColor(collinearityLines_.back(), Colors::DarkRed);
     Button5 = addButton(this, QStringLiteral("Button5"),
                         QStringLiteral("Effacer tous les tracés et les coordonnées"),
-                        windowFont(kLinePointSize));
+                        normalFont(kLinePointSize));
 
     Panel1 = new PlotArea(this);
     placeControl(Panel1, QStringLiteral("Panel1"));
@@ -141,16 +141,15 @@ Form8::Form8(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
     for (size_t i = 0; i < letters_.size(); ++i) {
         // Until a point is drawn, the letters wait at the bottom left of the paper.
         letters_[i] = addLabel(Panel1, QStringLiteral("Label%1").arg(i + 1),
-                               QRect(Panel1->placeOf(QPoint(0, plot::kAreaSize - kLetterSize)),
-                                     QSize(Zoom::scaled(kLetterSize), Zoom::scaled(kLetterSize))),
-                               Qt::AlignLeft | Qt::AlignTop, windowFont(8));
+                               QRect(0, plot::kAreaSize - kLetterSize, kLetterSize, kLetterSize),
+                               Qt::AlignLeft | Qt::AlignTop, normalFont(8));
         letters_[i]->setAccessibleName(QStringLiteral("Lettre du point ") +
                                        QStringLiteral("ABCD")[int(i)]);
     }
 
     // The style controls under the paper: two colour lists, then the width, the letters and
     // the erasing of the segments.
-    const QFont styleFont = windowFont(kStylePointSize);
+    const QFont styleFont = normalFont(kStylePointSize);
     // The captions of the style controls are no part of the solution.
     auto caption = [&](const QString& name, const QString& text) {
         QLabel* label = addLabel(this, name, Qt::AlignLeft | Qt::AlignVCenter, styleFont);
@@ -167,14 +166,14 @@ Form8::Form8(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
     ComboBox1 = new QComboBox(this);
     placeControl(ComboBox1, QStringLiteral("ComboBox1"));
     ComboBox1->setAccessibleName(QStringLiteral("Épaisseur des traits"));
-    ComboBox1->setFont(styleFont);
+    setNormalFont(ComboBox1, styleFont);
     for (int width = 1; width <= plot::kWidthCount; ++width)
         ComboBox1->addItem(ToText(width));
     caption(QStringLiteral("Label36"), QStringLiteral("Garder A, B, C et D ?"));
     auto radio = [&](const QString& name, const QString& text) {
         auto* button = new QRadioButton(text, this);
         placeControl(button, name);
-        button->setFont(styleFont);
+        setNormalFont(button, styleFont);
         return button;
     };
     RadioButton1 = radio(QStringLiteral("RadioButton1"), QStringLiteral("Oui"));
@@ -242,9 +241,10 @@ void Form8::drawSegment(Segment segment, QPoint from, QPoint to) {
         Panel1->drawSegment(from, to,
                             plot::kSegmentColors[size_t(colours->row(chosen.first()))].color,
                             plot::lineWidthOf(ComboBox1->currentIndex()));
-    const auto place = [this](QLabel* letter, QPoint pixel) {
-        letter->move(Panel1->placeOf(
-            QPoint(std::clamp(pixel.x(), -kFar, kFar), std::clamp(pixel.y(), -kFar, kFar))));
+    // A letter's place is a pixel of the paper at its normal size, as the zoom shows it.
+    const auto place = [](QLabel* letter, QPoint pixel) {
+        const QPoint normal(std::clamp(pixel.x(), -kFar, kFar), std::clamp(pixel.y(), -kFar, kFar));
+        setNormalPlace(letter, QRect(normal, QSize(kLetterSize, kLetterSize)));
     };
     const size_t first = segment == Segment::AB ? 0 : 2;
     place(letters_[first], from);

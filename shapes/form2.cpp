@@ -10,6 +10,7 @@
 #include "toolkit/solution.h"
 #include "toolkit/solutionlayout.h"
 #include "toolkit/zoom.h"
+#include "toolkit/zoomedcontents.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -32,7 +33,7 @@ QListWidget* addList(QWidget* parent, const QString& name, FigureList figures,
                      const QString& accessibleName) {
     auto* list = new QListWidget(parent);
     placeControl(list, name);
-    list->setFont(windowFont(10));
+    setNormalFont(list, normalFont(10));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setAccessibleName(accessibleName);
     for (const Figure& f : Catalogue::entries(figures))
@@ -43,7 +44,7 @@ QListWidget* addList(QWidget* parent, const QString& name, FigureList figures,
 } // namespace
 
 Form2::Form2(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
-    const QFont headingFont = windowFont(11, true);
+    const QFont headingFont = normalFont(11, true);
     Label19 =
         addLabel(this, QStringLiteral("Label19"), Qt::AlignLeft | Qt::AlignVCenter, headingFont);
     Label19->setText(QStringLiteral("Les Surface planes"));
@@ -57,15 +58,15 @@ Form2::Form2(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
 
     GroupBox1 = new QGroupBox(QStringLiteral("Moteur de recherche"), this);
     placeControl(GroupBox1, QStringLiteral("GroupBox1"));
-    GroupBox1->setFont(windowFont(10, true));
+    setNormalFont(GroupBox1, normalFont(10, true));
     Label18 = addLabel(GroupBox1, QStringLiteral("Label18"), Qt::AlignLeft | Qt::AlignVCenter,
-                       windowFont(10));
+                       normalFont(10));
     Label18->setText(QStringLiteral("Tapez le nom d'une figure :"));
     TextBox4 = addTextBox(GroupBox1, QStringLiteral("TextBox4"), kSearchTypingLimit,
-                          Qt::AlignLeft | Qt::AlignVCenter, windowFont(10));
+                          Qt::AlignLeft | Qt::AlignVCenter, normalFont(10));
     TextBox4->setAccessibleName(QStringLiteral("Recherche d'une figure par son nom"));
 
-    Label20 = addLabel(this, QStringLiteral("Label20"), Qt::AlignCenter, windowFont(15, true));
+    Label20 = addLabel(this, QStringLiteral("Label20"), Qt::AlignCenter, normalFont(15, true));
     setTextColor(Label20, Colors::DarkRed);
 
     // The packing command lies under the picture: only Tab reaches it.
@@ -79,18 +80,18 @@ Form2::Form2(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
     const char* boxRoles[] = {"Dimension a", "Dimension b", "Dimension c"};
     for (int i = 0; i < 3; ++i) {
         inputCaptions_[size_t(i)] = addLabel(this, QStringLiteral("Label%1").arg(7 + i),
-                                             Qt::AlignLeft | Qt::AlignVCenter, windowFont(10));
+                                             Qt::AlignLeft | Qt::AlignVCenter, normalFont(10));
         inputCaptions_[size_t(i)]->setText(kDefaultInputCaptions[size_t(i)]);
         QLineEdit* box = addTextBox(this, QStringLiteral("TextBox%1").arg(1 + i), kBoxTypingLimit,
-                                    Qt::AlignLeft | Qt::AlignVCenter, windowFont(11));
+                                    Qt::AlignLeft | Qt::AlignVCenter, normalFont(11));
         box->setAccessibleName(QString::fromUtf8(boxRoles[i]));
         boxes_[size_t(i)] = box;
     }
     for (int k = 0; k < kResultCount; ++k) {
         QLabel* caption = addLabel(this, QStringLiteral("Label%1").arg(10 + k),
-                                   Qt::AlignLeft | Qt::AlignBottom, windowFont(10));
+                                   Qt::AlignLeft | Qt::AlignBottom, normalFont(10));
         QLabel* result = addLabel(this, QStringLiteral("Label%1").arg(1 + k),
-                                  Qt::AlignLeft | Qt::AlignVCenter, windowFont(10, true));
+                                  Qt::AlignLeft | Qt::AlignVCenter, normalFont(10, true));
         setTextColor(result, Colors::DarkRed);
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
         setResultRole(result, QStringLiteral("Résultat %1").arg(k + 1));
@@ -114,7 +115,7 @@ Form2::Form2(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
     placeControl(RichTextBox1, QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setAccessibleName(QStringLiteral("Feuille des formules de la figure"));
-    RichTextBox1->document()->setDefaultFont(windowFont(11));
+    setNormalFont(RichTextBox1, normalFont(11));
     // Inactive, the sheet stays as readable as when it scrolls.
     QPalette sheet = RichTextBox1->palette();
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::WindowText})
@@ -271,7 +272,7 @@ void Form2::loadSheet(const QString& sheet) {
         container_.findSheet(dataFile(SheetContainer::kContainerFile), sheet);
     if (!text || !RtfReader::read(text->toLatin1(), *RichTextBox1->document()))
         return;
-    Zoom::scaleDocumentText(*RichTextBox1->document(), Zoom::factor());
+    Zoom::zoomDocumentText(*RichTextBox1->document(), Zoom::factor());
     RichTextBox1->moveCursor(QTextCursor::Start);
     RichTextBox1->verticalScrollBar()->setValue(0);
 }

@@ -79,10 +79,16 @@ void resetTextColor(QWidget* control) {
     setTextColor(control, Colors::Black);
 }
 
-QFont windowFont(double pointSize, bool bold) {
+QFont normalFont(double pointSize, bool bold) {
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(Zoom::scaledPoints(pointSize));
+    f.setPointSizeF(pointSize);
     f.setBold(bold);
+    return f;
+}
+
+QFont windowFont(double pointSize, bool bold) {
+    QFont f = normalFont(pointSize, bold);
+    f.setPointSizeF(Zoom::scaledPoints(pointSize));
     return f;
 }
 
@@ -100,9 +106,9 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QRect& place, Qt::A
                  const QFont& font) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setGeometry(place);
+    setNormalPlace(label, place);
     label->setAlignment(alignment);
-    label->setFont(font);
+    setNormalFont(label, font);
     setTextColor(label, Colors::Black);
     return label;
 }
@@ -122,22 +128,14 @@ int typingLimit(const QLineEdit* box) {
 
 namespace {
 constexpr double kSmallestReadablePoints = 7;
-const char* const kNormalFont = "mathivoNormalFont";
-const char* const kNormalPlace = "mathivoNormalPlace";
 
-bool restoreNormalLook(QWidget* control) {
-    bool restored = false;
-    if (const QVariant font = control->property(kNormalFont); font.isValid()) {
-        control->setFont(font.value<QFont>());
-        control->setProperty(kNormalFont, QVariant());
-        restored = true;
-    }
-    if (const QVariant place = control->property(kNormalPlace); place.isValid()) {
-        control->setGeometry(place.toRect());
-        control->setProperty(kNormalPlace, QVariant());
-        restored = true;
-    }
-    return restored;
+// A computed value's fit gives way to the control's normal look at the zoom in force.
+void restoreNormalLook(QWidget* control) {
+    const NormalLook* look = normalLookOf(control);
+    if (!look || !look->holdsComputedValue)
+        return;
+    setHoldsComputedValue(control, false);
+    showNormalLook(control, Zoom::factor());
 }
 
 // What the control's frame and margins take of its width.
@@ -154,11 +152,12 @@ int margins(const QWidget* control) {
     return control->width() - control->contentsRect().width();
 }
 
-// A computed text shows whole: the control's font shrinks, down to a readable size, until the
-// text fits; where even that is too wide, the control widens about its centre, within its
-// window. A text that fits changes nothing.
+// A computed text shows whole: from the control's normal look at the zoom in force, its font
+// shrinks, down to a readable size, until the text fits; where even that is too wide, the
+// control widens about its centre, within its window. A text that fits changes nothing.
 void fitWhole(QWidget* control, const QString& text) {
-    restoreNormalLook(control);
+    showNormalLook(control, Zoom::factor());
+    setHoldsComputedValue(control, true);
     const QFont normal = control->font();
     const int room = control->width() - margins(control);
     const double smallest = Zoom::scaledPoints(kSmallestReadablePoints);
@@ -167,13 +166,11 @@ void fitWhole(QWidget* control, const QString& text) {
         f.setPointSizeF(std::max(smallest, f.pointSizeF() - 0.5));
     if (f == normal)
         return;
-    control->setProperty(kNormalFont, normal);
     control->setFont(f);
     const int needed = QFontMetrics(f).horizontalAdvance(text) + margins(control);
     const QWidget* parent = control->parentWidget();
     if (needed <= control->width() || !parent)
         return;
-    control->setProperty(kNormalPlace, control->geometry());
     QRect wider = control->geometry();
     const int width = std::min(needed, parent->width());
     wider.setLeft(wider.center().x() - width / 2);
@@ -201,10 +198,6 @@ void writeComputed(QLabel* label, const QString& text) {
     });
 }
 
-bool restoreComputedLook(QWidget* control) {
-    return restoreNormalLook(control);
-}
-
 void refitComputed(QWidget* control) {
     if (auto* box = qobject_cast<QLineEdit*>(control))
         fitWhole(box, box->text());
@@ -216,12 +209,12 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, 
                       Qt::Alignment alignment, const QFont& font) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setGeometry(place);
+    setNormalPlace(box, place);
     setTypingLimit(box, limit);
     // Whatever changes the text (typing, clearing, a new computation) ends a shrunk font.
     QObject::connect(box, &QLineEdit::textChanged, box, [box] { restoreNormalLook(box); });
     box->setAlignment(alignment);
-    box->setFont(font);
+    setNormalFont(box, font);
     setTextColor(box, Colors::Black);
     return box;
 }
@@ -230,27 +223,33 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QRect& place,
                        const QString& caption, const QFont& font) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(font);
+    setNormalPlace(button, place);
+    setNormalFont(button, font);
     return button;
 }
 
 QLabel* addLabel(QWidget* parent, const QString& name, Qt::Alignment alignment, const QFont& font) {
-    return addLabel(parent, name, placeInPicture(parent, name), alignment, font);
+    QLabel* label = addLabel(parent, name, QRect(), alignment, font);
+    placeControl(label, name);
+    return label;
 }
 
 QLineEdit* addTextBox(QWidget* parent, const QString& name, int limit, Qt::Alignment alignment,
                       const QFont& font) {
-    return addTextBox(parent, name, placeInPicture(parent, name), limit, alignment, font);
+    QLineEdit* box = addTextBox(parent, name, QRect(), limit, alignment, font);
+    placeControl(box, name);
+    return box;
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
                        const QFont& font) {
-    return addButton(parent, name, placeInPicture(parent, name), caption, font);
+    QPushButton* button = addButton(parent, name, QRect(), caption, font);
+    placeControl(button, name);
+    return button;
 }
 
 void placeControl(QWidget* control, const QString& name) {
     control->setObjectName(name);
     if (QWidget* parent = control->parentWidget())
-        control->setGeometry(placeInPicture(parent, name));
+        setNormalPlaceInPicture(control, normalPlaceInPicture(parent, name));
 }

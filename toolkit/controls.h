@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/solution.h"
+#include "toolkit/normallook.h"
 
 #include <QColor>
 #include <QFont>
@@ -32,7 +33,9 @@ void setTextColor(QWidget* control, const QColor& color);
 // What clear buttons do to a box a computation painted red.
 void resetTextColor(QWidget* control);
 
-// The font of the windows, at the zoom in force (toolkit/zoom.h).
+// The font of the windows at the normal size, as controls declare it (toolkit/normallook.h),
+// and the same at the zoom in force (toolkit/zoom.h).
+QFont normalFont(double pointSize, bool bold = false);
 QFont windowFont(double pointSize, bool bold = false);
 
 // A plain label or text box is exactly that class, not a kind derived from it.
@@ -53,31 +56,31 @@ int typingLimit(const QLineEdit* box);
 void writeComputed(QLineEdit* box, const QString& text,
                    Solution::Kind kind = Solution::Kind::Computed);
 void writeComputed(QLabel* label, const QString& text);
-// Around a zoom: a computed value's shrunk font and widened place give way to the control's
-// normal look (true when there was such a value), and after the zoom the value is fitted again.
-bool restoreComputedLook(QWidget* control);
+// After a zoom: a computed value is fitted again from the control's normal look.
 void refitComputed(QWidget* control);
 
 // Builders for controls over a window's picture; each gets its designer name as object name.
 // Without a rectangle, the control takes its place from the element of the window's picture
-// whose id is that name (toolkit/picturelayout.h): the usual way. A rectangle is for controls
-// laid out by a table of their own (a regular grid).
+// whose id is that name (toolkit/picturelayout.h): the usual way. A rectangle, at the normal
+// size in the parent's coordinates, is for controls laid out by a table of their own (a regular
+// grid). The font is the one at the normal size (normalFont); both are the control's normal
+// look, shown at the zoom in force.
 QLabel* addLabel(QWidget* parent, const QString& name,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
-                 const QFont& font = windowFont(9));
+                 const QFont& font = normalFont(9));
 QLineEdit* addTextBox(QWidget* parent, const QString& name, int typingLimit,
                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
-                      const QFont& font = windowFont(10));
+                      const QFont& font = normalFont(10));
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
-                       const QFont& font = windowFont(9));
-// Any other control: its object name and its place in the picture.
+                       const QFont& font = normalFont(9));
+// Any other control: its object name and its place in the picture, as its normal place.
 void placeControl(QWidget* control, const QString& name);
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QRect& place,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
-                 const QFont& font = windowFont(9));
+                 const QFont& font = normalFont(9));
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& place, int typingLimit,
                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
-                      const QFont& font = windowFont(10));
+                      const QFont& font = normalFont(10));
 QPushButton* addButton(QWidget* parent, const QString& name, const QRect& place,
-                       const QString& caption, const QFont& font = windowFont(9));
+                       const QString& caption, const QFont& font = normalFont(9));

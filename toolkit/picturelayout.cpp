@@ -33,30 +33,50 @@ bool PictureLayout::has(const QString& id) const {
     return renderer_->isValid() && renderer_->elementExists(id);
 }
 
-QRect PictureLayout::place(const QString& id) const {
+QRect PictureLayout::normalPlace(const QString& id) const {
     if (!has(id))
         return QRect();
     const QRectF bounds =
         renderer_->transformForElement(id).mapRect(renderer_->boundsOnElement(id));
     const QRectF view = renderer_->viewBoxF();
-    const QRect normal(qRound(bounds.x() - view.x()), qRound(bounds.y() - view.y()),
-                       qRound(bounds.width()), qRound(bounds.height()));
-    return Zoom::scaledRect(normal, scale_);
+    return QRect(qRound(bounds.x() - view.x()), qRound(bounds.y() - view.y()),
+                 qRound(bounds.width()), qRound(bounds.height()));
 }
 
-QRect placeInPicture(QWidget* parent, const QString& name) {
-    // The widget that owns the layout is the first ancestor (or the parent) holding one.
-    QWidget* owner = parent;
+QRect PictureLayout::place(const QString& id) const {
+    return has(id) ? Zoom::scaledRect(normalPlace(id), scale_) : QRect();
+}
+
+namespace {
+// The widget that owns the layout is the first ancestor (or the widget itself) holding one.
+const QWidget* ownerOf(const QWidget* widget) {
+    const QWidget* owner = widget;
     while (owner && !partOf<PictureLayoutHolder>(owner))
         owner = owner->parentWidget();
+    return owner;
+}
+
+const PictureLayout* layoutPlacing(const QWidget* parent, const QString& name) {
+    const QWidget* owner = ownerOf(parent);
     if (!owner) {
         qWarning("no picture lays out %s", qPrintable(name));
-        return QRect();
+        return nullptr;
     }
     const PictureLayout* layout = PictureLayout::of(owner);
     if (!layout->has(name)) {
         qWarning("the picture has no place for %s", qPrintable(name));
-        return QRect();
+        return nullptr;
     }
-    return layout->place(name).translated(-parent->mapTo(owner, QPoint(0, 0)));
+    return layout;
+}
+} // namespace
+
+QRect normalPlaceInPicture(QWidget* parent, const QString& name) {
+    const PictureLayout* layout = layoutPlacing(parent, name);
+    return layout ? layout->normalPlace(name) : QRect();
+}
+
+QPoint offsetInPicture(const QWidget* widget) {
+    const QWidget* owner = widget ? ownerOf(widget) : nullptr;
+    return owner ? widget->mapTo(owner, QPoint(0, 0)) : QPoint();
 }

@@ -24,6 +24,8 @@ public:
     // The element's rectangle in the coordinates of the window the picture lies over; an
     // empty rectangle when the picture has no such element.
     QRect place(const QString& id) const;
+    // The same at the picture's own size, before any zoom.
+    QRect normalPlace(const QString& id) const;
 
 private:
     PictureLayout(QSvgRenderer* renderer, double scale) : renderer_(renderer), scale_(scale) {}
@@ -32,5 +34,9 @@ private:
     friend class PictureLayoutHolder;
 };
 
-// The place of the control `name` among the children of `parent`, in the parent's coordinates.
-QRect placeInPicture(QWidget* parent, const QString& name);
+// The place of the control `name` at the picture's own size, in the picture's coordinates:
+// its normal place (toolkit/normallook.h).
+QRect normalPlaceInPicture(QWidget* parent, const QString& name);
+// Where the widget lies in the window whose picture places it (the widget itself when it holds
+// the picture), as it is now.
+QPoint offsetInPicture(const QWidget* widget);

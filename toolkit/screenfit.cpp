@@ -22,11 +22,20 @@
 namespace {
 
 // What the platform's frame adds around a window, as far as it can be known before showing.
-QSize frameAround(const QWidget* window) {
+QSize frameAround(const QWidget* window, Qt::WindowFlags flags) {
     const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const int border = 2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const bool frameless = window->windowFlags() & Qt::FramelessWindowHint;
-    return frameless ? QSize() : QSize(border, title + border);
+    return flags & Qt::FramelessWindowHint ? QSize() : QSize(border, title + border);
+}
+
+QSize frameAround(const QWidget* window) {
+    return frameAround(window, window->windowFlags());
+}
+
+bool fitsWithFrame(QSize size, QSize frame, const QRect& available) {
+    const QSize outer = size + frame;
+    return available.isEmpty() ||
+           (outer.width() <= available.width() && outer.height() <= available.height());
 }
 
 class ScrolledFrame : public QDialog {
@@ -89,8 +98,13 @@ protected:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Resize)
-            fitAround();
+        if (watched == window_ && event->type() == QEvent::Resize) {
+            // Drawn at a zoom where it fits, the window goes on alone, as it would open.
+            if (fitsWithFrame(window_->size(), frameAround(window_, flags_), available_))
+                done(kWindowFitsAgain);
+            else
+                fitAround();
+        }
         return QDialog::eventFilter(watched, event);
     }
 
@@ -134,9 +148,7 @@ private:
 } // namespace
 
 bool fitsIn(const QWidget* window, const QRect& available) {
-    const QSize outer = window->size() + frameAround(window);
-    return available.isEmpty() ||
-           (outer.width() <= available.width() && outer.height() <= available.height());
+    return fitsWithFrame(window->size(), frameAround(window), available);
 }
 
 std::unique_ptr<QWidget> scrolledFrameIfTooLarge(QWidget* window, const QRect& available) {
@@ -151,6 +163,9 @@ bool fitMainWindow(QMainWindow* window, const QRect& available) {
     if (area && area->objectName() != areaName)
         area = nullptr;
     QWidget* body = area ? area->widget() : window->centralWidget();
+    // The bars are measured as their fonts lay them out now: a zoom just changed them, and the
+    // bars lay themselves out anew only when their pending layout requests are handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // The window around its whole body: the menu bar above it, the status bar below.
     const auto* status = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
     const int bars = (window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0) +

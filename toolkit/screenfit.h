@@ -19,7 +19,10 @@ bool fitsIn(const QWidget* window, const QRect& available);
 
 // The frame holding the window in a scroll area, placed in the available area, or nothing when
 // the window fits. The window becomes a plain widget inside the frame while the frame lives,
-// and a window of its own again when the frame goes; a dialog that finishes closes the frame.
+// and a window of its own again when the frame goes; a dialog that finishes closes the frame,
+// and a window drawn at a zoom where it fits the area ends the frame's run with
+// kWindowFitsAgain (it then goes on alone).
+inline constexpr int kWindowFitsAgain = 2;
 std::unique_ptr<QWidget> scrolledFrameIfTooLarge(QWidget* window, const QRect& available);
 
 // A main window at its whole size, or, when that is larger than the area, with its menu bar

@@ -3,6 +3,7 @@
 #include "common/settings.h"
 #include "toolkit/contextmenu.h"
 #include "toolkit/controls.h"
+#include "toolkit/normallook.h"
 #include "toolkit/picturelayout.h"
 #include "toolkit/solution.h"
 #include "toolkit/solutionlayout.h"
@@ -38,7 +39,7 @@ public:
     explicit Prompt(QWidget* window) : QLabel(window) {
         setObjectName(kPromptName);
         setAccessibleName(kStepByStep);
-        setFont(windowFont(9));
+        setNormalFont(this, normalFont(9));
         setAutoFillBackground(true);
         QPalette p = palette();
         p.setColor(QPalette::Window, Colors::LightYellow);
@@ -88,10 +89,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // An edit of a box ends the steps. The boxes are all there by the time the window shows.
-        // The window scrolled in its frame, or took another size.
-        if (watched == window_ &&
-            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        // The window scrolled in its frame, or took another size (a zoom: the prompt's text
+        // too).
+        if (watched == window_ && event->type() == QEvent::Move)
             place();
+        if (watched == window_ && event->type() == QEvent::Resize)
+            update();
         if (watched == window_ && event->type() == QEvent::Show && !watching_) {
             watching_ = true;
             for (QLineEdit* b : window_->findChildren<QLineEdit*>())

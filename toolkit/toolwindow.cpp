@@ -7,6 +7,7 @@
 #include "toolkit/solutionexport.h"
 #include "common/windowdescriptor.h"
 #include "toolkit/zoom.h"
+#include "toolkit/zoomedcontents.h"
 
 #include <QAbstractButton>
 #include <QBitmap>
@@ -40,7 +41,7 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, Frame frame, QWidget* par
     setWindowTitle(descriptorOf(windowClass).title);
     const QSize size = zoomedSize(*background_, zoom_);
     setFixedSize(size);
-    setFont(windowFont(9));
+    setNormalFont(this, normalFont(9));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
@@ -76,12 +77,12 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, Frame frame, QWidget* par
 void ToolWindow::applyZoom(double factor) {
     if (factor == zoom_)
         return;
-    const double from = std::exchange(zoom_, factor);
+    zoom_ = factor;
     const QSize size = zoomedSize(*background_, factor);
     const QSize frameMargins = frameGeometry().size() - geometry().size();
     setFixedSize(size);
     PictureLayout::attach(this, picture_, factor);
-    Zoom::rescaleContents(this, from, factor);
+    Zoom::showContentsAt(this, factor);
     cutToOutline(size);
     // A window of its own stays on its screen, centred, its title bar in reach; inside the
     // scroll frame the frame follows.
@@ -135,6 +136,7 @@ void ToolWindow::chainTabOrder(std::initializer_list<QWidget*> controls) {
 
 void ToolWindow::setDefaultButton(QPushButton* button) {
     button->setDefault(true);
+    defaultButton_ = button;
 }
 
 void ToolWindow::setNoDefaultButton() {
@@ -142,6 +144,7 @@ void ToolWindow::setNoDefaultButton() {
         b->setDefault(false);
         b->setAutoDefault(false);
     }
+    defaultButton_ = nullptr;
 }
 
 void ToolWindow::setCloseButton(QAbstractButton* button) {
@@ -186,6 +189,14 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
         if (auto* button = qobject_cast<QPushButton*>(focusWidget());
             button && button->isEnabled() && button->isVisible()) {
             button->click();
+            return;
+        }
+        // The default button is the window's own, not the one the dialog machinery tracks: inside
+        // the scroll frame that machinery serves the frame, and loses the default as soon as a
+        // button that had the focus at opening gives it up.
+        if (defaultButton_ && defaultButton_->isVisible()) {
+            if (defaultButton_->isEnabled())
+                defaultButton_->click();
             return;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <initializer_list>
 
 class QAbstractButton;
@@ -67,6 +68,7 @@ private:
     double zoom_;
     bool shownOnce_ = false;
     QAbstractButton* closeButton_ = nullptr;
+    QPointer<QPushButton> defaultButton_;
     bool dragging_ = false;
     QPoint dragOffset_;
 };

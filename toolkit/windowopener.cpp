@@ -42,19 +42,21 @@ bool openWindow(const QString& className, QWidget* parent) {
     auto* dialog = qobject_cast<QDialog*>(window.get());
     if (!dialog)
         return true;
-    // A window that a zoom makes larger than the screen goes on in the scroll frame, as it
-    // would have opened at that zoom; what the pupil typed stays.
-    for (bool outgrown = true; outgrown;) {
-        outgrown = false;
+    // A window that a zoom makes larger than the screen goes on in the scroll frame, and one
+    // that a zoom makes fit again goes on alone, as it would have opened at that zoom; what the
+    // pupil typed stays.
+    for (bool again = true; again;) {
+        again = false;
         const auto frame = scrolledFrameIfTooLarge(dialog, availableAreaFor(dialog));
         if (frame) {
-            static_cast<QDialog*>(frame.get())->exec();
-            break;
+            // Zoomed until it fits, the window goes on alone.
+            again = static_cast<QDialog*>(frame.get())->exec() == kWindowFitsAgain;
+            continue;
         }
         const QMetaObject::Connection zoomed =
             QObject::connect(&Zoom::notifier(), &Zoom::Notifier::changed, dialog, [&] {
                 if (!fitsIn(dialog, availableAreaFor(dialog))) {
-                    outgrown = true;
+                    again = true;
                     dialog->hide(); // ends its modal run
                 }
             });

@@ -1,6 +1,5 @@
 #include "toolkit/zoom.h"
 
-#include "toolkit/controls.h"
 #include "common/settings.h"
 
 #include <QAction>
@@ -27,107 +26,9 @@ std::optional<int>& current() {
     return percent;
 }
 
-// What a control looked like at the normal size, kept beside what the zoom last made of it: a
-// place or a font the window changed since (a result that widened its label) is taken as the
-// window left it.
-const char* const kNormalPlace = "mathivoZoomNormalPlace";
-const char* const kZoomedPlace = "mathivoZoomedPlace";
-const char* const kNormalFontSize = "mathivoZoomNormalFontSize";
-const char* const kZoomedFont = "mathivoZoomedFont";
-
-void rescalePlace(QWidget* w, double from, double to) {
-    const QVariant zoomed = w->property(kZoomedPlace);
-    QRectF base;
-    if (zoomed.isValid() && zoomed.toRect() == w->geometry()) {
-        base = w->property(kNormalPlace).toRectF();
-    } else {
-        const QRectF g = w->geometry();
-        base = QRectF(g.x() / from, g.y() / from, g.width() / from, g.height() / from);
-        // A place in whole pixels of the normal window (the picture's, rounded) stays so.
-        const QRect whole(qRound(base.x()), qRound(base.y()), qRound(base.width()),
-                          qRound(base.height()));
-        if (scaledRect(whole, from) == w->geometry())
-            base = whole;
-    }
-    const QRect place = scaledRect(base, to);
-    if (w->minimumSize() == w->maximumSize())
-        w->setFixedSize(place.size());
-    w->setGeometry(place);
-    w->setProperty(kNormalPlace, base);
-    w->setProperty(kZoomedPlace, w->geometry());
-}
-
 double pointsPerPixel() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return 72.0 / (screen ? screen->logicalDotsPerInchY() : 96.0);
-}
-
-// Text is drawn at whole pixel sizes. A font at a zoom takes the largest whole pixel size at
-// most the zoom times its normal pixels, so that no text grows faster than the place it is
-// written in (13 pixels at 125 % are 16, not the 17 that 12.5 points would round to).
-double zoomedPixels(double normalPixels, double factor) {
-    return std::max(1.0, std::floor(std::round(normalPixels) * factor + 1e-9));
-}
-
-// The normal size of a font the window set at a zoom, when the zoom did not set it itself.
-double normalPointsOf(double points, double factor) {
-    const double pixels = std::round(points / pointsPerPixel());
-    const double normal = std::ceil(pixels / factor - 1e-9);
-    return zoomedPixels(normal, factor) == pixels ? normal * pointsPerPixel() : points / factor;
-}
-
-void rescaleFont(QWidget* w, double from, double to) {
-    QFont font = w->font();
-    const QVariant zoomed = w->property(kZoomedFont);
-    const bool byZoom = zoomed.isValid() && zoomed.value<QFont>() == font;
-    const bool inPoints = font.pointSizeF() > 0;
-    double normal = byZoom ? w->property(kNormalFontSize).toDouble() : 0;
-    if (inPoints) {
-        if (!byZoom)
-            normal = from == 1 ? font.pointSizeF() : normalPointsOf(font.pointSizeF(), from);
-        font.setPointSizeF(zoomedPoints(normal, to));
-    } else {
-        if (!byZoom)
-            normal = font.pixelSize() / from;
-        font.setPixelSize(int(zoomedPixels(normal, to)));
-    }
-    w->setFont(font);
-    w->setProperty(kNormalFontSize, normal);
-    w->setProperty(kZoomedFont, w->font());
-}
-
-// A control of the window: named by it, not one of the parts Qt builds inside a control, and
-// placed by the program, not by a layout.
-bool placedByProgram(const QWidget* w) {
-    const QWidget* parent = w->parentWidget();
-    // A scroll area's viewport places what it shows itself.
-    return !w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")) &&
-           parent && !parent->layout() && !parent->objectName().startsWith(QStringLiteral("qt_"));
-}
-
-void rescaleTree(QWidget* widget, double from, double to) {
-    for (QObject* child : widget->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        // Another window (a dialog opened from this one, a menu) scales on its own.
-        if (!w || w->isWindow())
-            continue;
-        const bool computed = restoreComputedLook(w);
-        if (w->testAttribute(Qt::WA_SetFont))
-            rescaleFont(w, from, to);
-        if (placedByProgram(w))
-            rescalePlace(w, from, to);
-        if (computed)
-            refitComputed(w);
-        if (auto* text = qobject_cast<QTextEdit*>(w)) {
-            QTextDocument& document = *text->document();
-            QFont base = document.defaultFont();
-            if (base.pointSizeF() > 0)
-                base.setPointSizeF(base.pointSizeF() * to / from);
-            document.setDefaultFont(base);
-            scaleDocumentText(document, to / from);
-        }
-        rescaleTree(w, from, to);
-    }
 }
 
 } // namespace
@@ -233,6 +134,13 @@ int scaled(int pixels) {
     return qRound(pixels * factor());
 }
 
+// Text is drawn at whole pixel sizes. A font at a zoom takes the largest whole pixel size at
+// most the zoom times its normal pixels, so that no text grows faster than the place it is
+// written in (13 pixels at 125 % are 16, not the 17 that 12.5 points would round to).
+int zoomedPixels(double normalPixels, double factor) {
+    return int(std::max(1.0, std::floor(std::round(normalPixels) * factor + 1e-9)));
+}
+
 double zoomedPoints(double normalPoints, double factor) {
     if (factor == 1)
         return normalPoints;
@@ -241,38 +149,6 @@ double zoomedPoints(double normalPoints, double factor) {
 
 double scaledPoints(double points) {
     return zoomedPoints(points, factor());
-}
-
-void rescaleContents(QWidget* root, double from, double to) {
-    if (from == to || from <= 0 || to <= 0)
-        return;
-    if (root->testAttribute(Qt::WA_SetFont))
-        rescaleFont(root, from, to);
-    rescaleTree(root, from, to);
-}
-
-void scaleDocumentText(QTextDocument& document, double ratio) {
-    if (ratio == 1)
-        return;
-    // The sizes are gathered first: changing a format splits and merges the fragments.
-    std::vector<std::tuple<int, int, double>> sized;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.hasProperty(QTextFormat::FontPointSize))
-                sized.emplace_back(fragment.position(), fragment.length(), format.fontPointSize());
-        }
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    for (const auto& [position, length, points] : sized) {
-        cursor.setPosition(position);
-        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        format.setFontPointSize(points * ratio);
-        cursor.mergeCharFormat(format);
-    }
-    cursor.endEditBlock();
 }
 
 } // namespace Zoom

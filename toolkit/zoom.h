@@ -54,12 +54,6 @@ int scaled(int pixels);
 QRect scaledRect(const QRectF& place, double factor);
 double scaledPoints(double points);
 double zoomedPoints(double normalPoints, double factor);
-
-// Scales what lies in `root` from one factor to another: root's own font, and for every
-// control it holds (named, placed by the program rather than by a layout) its place and the
-// font set on it, and the sizes written in a rich text's document.
-void rescaleContents(QWidget* root, double from, double to);
-// Multiplies every font size written in a document's text (a sheet read at the normal size).
-void scaleDocumentText(QTextDocument& document, double ratio);
+int zoomedPixels(double normalPixels, double factor);
 
 } // namespace Zoom

@@ -25,7 +25,7 @@ Form10::Form10(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
                                     "Longueur AM, deuxième figure", "Longueur AC, deuxième figure"};
     for (size_t i = 0; i < boxes_.size(); ++i) {
         boxes_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(i + 1), 10, Qt::AlignCenter,
-                               windowFont(9));
+                               normalFont(9));
         boxes_[i]->setAccessibleName(QString::fromUtf8(boxRoles[i]));
     }
     // Label1/Label2 over the first bar, Label3/Label4 over the second, Label5 and Label6 the
@@ -40,16 +40,16 @@ Form10::Form10(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     for (size_t i = 0; i < labels_.size(); ++i) {
         labels_[i] = addLabel(this, QStringLiteral("Label%1").arg(i + 1),
                               i < 4 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
-                              windowFont(i < 6 ? 10 : 11, i == 6));
+                              normalFont(i < 6 ? 10 : 11, i == 6));
         setResultRole(labels_[i], QString::fromUtf8(labelRoles[i]));
     }
     labels_[6]->setWordWrap(true);
     labels_[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(labels_[6], Colors::DarkRed);
     Button1 =
-        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), normalFont(10));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
-                        windowFont(10));
+                        normalFont(10));
     // Each ratio reads with the names the picture writes before it, and comes as one step.
     SolutionLayout::addLine(this, {SolutionLayout::joined({labels_[0], labels_[1], labels_[4]},
                                                           QStringLiteral("AM/AB = %1/%2 = %3"))});

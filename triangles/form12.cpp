@@ -25,7 +25,7 @@ const std::array<QString, kGroupCount> kGroupRoles = {
 } // namespace
 
 Form12::Form12(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
-    const QFont boxFont = windowFont(12);
+    const QFont boxFont = normalFont(12);
     const std::array<std::pair<int, QString>, kElementCount> boxes = {{
         {kSideLength, QStringLiteral("Côté AB")},
         {kSideLength, QStringLiteral("Côté BC")},
@@ -41,10 +41,10 @@ Form12::Form12(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     }
 
     Button1 =
-        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), normalFont(11));
     Button1->setAccessibleName(QStringLiteral("Calculer"));
     Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer toutes les cases"),
-                        windowFont(11));
+                        normalFont(11));
     Button3->setAccessibleName(QStringLiteral("Effacer toutes les cases"));
 
     // A line holds on one row for the values a pupil types; the longest ones wrap onto a second.
@@ -52,7 +52,7 @@ Form12::Form12(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     for (int g = 0; g < kGroupCount; ++g)
         for (int l = 0; l < kLinesPerGroup; ++l) {
             QLabel* label = addLabel(this, QStringLiteral("Label%1").arg(10 * g + l + 1), left,
-                                     windowFont(kLinePointSize));
+                                     normalFont(kLinePointSize));
             label->setWordWrap(true);
             setResultRole(label,
                           QStringLiteral("Ligne %1 : %2").arg(l + 1).arg(kGroupRoles[size_t(g)]));
@@ -61,7 +61,7 @@ Form12::Form12(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
             groups_[size_t(g)][size_t(l)] = label;
         }
 
-    Label41 = addLabel(this, QStringLiteral("Label41"), left, windowFont(kLinePointSize));
+    Label41 = addLabel(this, QStringLiteral("Label41"), left, normalFont(kLinePointSize));
     setResultRole(Label41, QStringLiteral("Second triangle"));
     setTextColor(Label41, Colors::DarkRed);
 

@@ -19,7 +19,7 @@ constexpr double kLinePointSize = 10;
 } // namespace
 
 Form13::Form13(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
-    const QFont boxFont = windowFont(12);
+    const QFont boxFont = normalFont(12);
     const std::array<std::pair<int, QString>, kRightElementCount> boxes = {{
         {kSideLength, QStringLiteral("Côté AB")},
         {kSideLength, QStringLiteral("Côté BC")},
@@ -34,10 +34,10 @@ Form13::Form13(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     }
 
     Button1 =
-        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), normalFont(11));
     Button1->setAccessibleName(QStringLiteral("Calculer"));
     Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer toutes les cases"),
-                        windowFont(11));
+                        normalFont(11));
     Button3->setAccessibleName(QStringLiteral("Effacer toutes les cases"));
 
     // The third line of each column, the element found, stands out.
@@ -45,7 +45,7 @@ Form13::Form13(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     for (int i = 0; i < 6; ++i) {
         const bool found = i % 3 == 2;
         QLabel* line = addLabel(this, QStringLiteral("Label%1").arg(i + 1), left,
-                                windowFont(kLinePointSize, found));
+                                normalFont(kLinePointSize, found));
         setResultRole(
             line,
             QStringLiteral("Ligne de résultat %1 de la colonne %2").arg(i % 3 + 1).arg(i / 3 + 1));
@@ -53,7 +53,7 @@ Form13::Form13(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
             setTextColor(line, Colors::DarkRed);
         lines_[size_t(i)] = line;
     }
-    Label7 = addLabel(this, QStringLiteral("Label7"), Qt::AlignCenter, windowFont(12, true));
+    Label7 = addLabel(this, QStringLiteral("Label7"), Qt::AlignCenter, normalFont(12, true));
     setResultRole(Label7, QStringLiteral("Troisième angle"));
 
     chainTabOrder({boxes_[0], boxes_[1], boxes_[2], boxes_[3], boxes_[4], Button1, Button3});

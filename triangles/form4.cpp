@@ -22,15 +22,15 @@ constexpr double kLinePointSize = 12;
 Form4::Form4(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, parent) {
     // The boxes lie beside their sides: AB on the left of the vertical side, BC under the
     // base, AC outside the hypotenuse.
-    const QFont boxFont = windowFont(12);
+    const QFont boxFont = normalFont(12);
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), kBoxLength, Qt::AlignCenter, boxFont);
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), kBoxLength, Qt::AlignCenter, boxFont);
     TextBox3 = addTextBox(this, QStringLiteral("TextBox3"), kBoxLength, Qt::AlignCenter, boxFont);
 
     Button1 =
-        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), normalFont(11));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
-                        windowFont(11));
+                        normalFont(11));
     TextBox1->setAccessibleName(QStringLiteral("Longueur AB"));
     TextBox2->setAccessibleName(QStringLiteral("Longueur BC"));
     TextBox3->setAccessibleName(QStringLiteral("Longueur AC, l'hypoténuse"));
@@ -39,12 +39,12 @@ Form4::Form4(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     for (int i = 0; i < 4; ++i) {
         lines_[size_t(i)] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), left,
-                                     windowFont(kLinePointSize, i == 3));
+                                     normalFont(kLinePointSize, i == 3));
         setResultRole(lines_[size_t(i)], QStringLiteral("Ligne de calcul %1").arg(i + 1));
     }
     setTextColor(lines_[3], Colors::DarkRed);
     // Right of the picture's sentence "D'après le théorème de pythagore :".
-    Label9 = addLabel(this, QStringLiteral("Label9"), left, windowFont(kLinePointSize, true));
+    Label9 = addLabel(this, QStringLiteral("Label9"), left, normalFont(kLinePointSize, true));
     setResultRole(Label9, QStringLiteral("Résultat"));
     setTextColor(Label9, Colors::DarkRed);
 

@@ -44,9 +44,9 @@ Form5::Form5(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
     for (const LengthBoxes& b : kBoxes) {
         const size_t i = size_t(b.length);
         first_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(b.firstBox), 10,
-                               Qt::AlignCenter, windowFont(9));
+                               Qt::AlignCenter, normalFont(9));
         second_[i] = addTextBox(this, QStringLiteral("TextBox%1").arg(b.secondBox), 10,
-                                Qt::AlignCenter, windowFont(9));
+                                Qt::AlignCenter, normalFont(9));
         first_[i]->setAccessibleName(QStringLiteral("Longueur ") + lengthName(b.length) +
                                      QStringLiteral(", première figure"));
         second_[i]->setAccessibleName(QStringLiteral("Longueur ") + lengthName(b.length) +
@@ -55,20 +55,20 @@ Form5::Form5(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, paren
     // Numerators and denominators of the three fractions after "Donc :".
     for (size_t i = 0; i < kLengthCount; ++i) {
         cells_[i] =
-            addLabel(this, QStringLiteral("Label%1").arg(i + 1), Qt::AlignCenter, windowFont(9));
+            addLabel(this, QStringLiteral("Label%1").arg(i + 1), Qt::AlignCenter, normalFont(9));
         setResultRole(cells_[i], (i % 2 ? QStringLiteral("Dénominateur de la fraction %1")
                                         : QStringLiteral("Numérateur de la fraction %1"))
                                      .arg(i / 2 + 1));
     }
     for (size_t i = 0; i < resultLines_.size(); ++i) {
         resultLines_[i] = addLabel(this, QStringLiteral("Label%1").arg(12 + i),
-                                   Qt::AlignLeft | Qt::AlignVCenter, windowFont(10));
+                                   Qt::AlignLeft | Qt::AlignVCenter, normalFont(10));
         setResultRole(resultLines_[i], QStringLiteral("Ligne de résultat %1").arg(i + 1));
     }
     Button1 =
-        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(10));
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), normalFont(10));
     Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("Effacer les cases"),
-                        windowFont(10));
+                        normalFont(10));
     // The proportion after "Donc :" reads as its three fractions.
     SolutionLayout::addLine(this,
                             {SolutionLayout::fraction(cells_[0], cells_[1]),

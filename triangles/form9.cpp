@@ -20,22 +20,22 @@ namespace {
 Form9::Form9(QWidget* parent) : ToolWindow(staticMetaObject, Frame::FixedWithMinMax, parent) {
     // The boxes lie beside their sides: AB on the left of the vertical side, AC under the
     // base, BC outside the hypotenuse.
-    const QFont boxFont = windowFont(12);
+    const QFont boxFont = normalFont(12);
     TextBox1 = addTextBox(this, QStringLiteral("TextBox1"), 10, Qt::AlignCenter, boxFont);
     TextBox2 = addTextBox(this, QStringLiteral("TextBox2"), 10, Qt::AlignCenter, boxFont);
     TextBox3 = addTextBox(this, QStringLiteral("TextBox3"), 10, Qt::AlignCenter, boxFont);
 
     Button1 =
-        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), windowFont(11));
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), normalFont(11));
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer les cases"),
-                        windowFont(11));
+                        normalFont(11));
     TextBox1->setAccessibleName(QStringLiteral("Longueur AB"));
     TextBox2->setAccessibleName(QStringLiteral("Longueur AC"));
     TextBox3->setAccessibleName(QStringLiteral("Longueur BC"));
 
     // The column of squares below the triangle, the comparison and the conclusion to its right.
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const QFont rowFont = windowFont(12);
+    const QFont rowFont = normalFont(12);
     Label1 = addLabel(this, QStringLiteral("Label1"), left, rowFont);
     Label2 = addLabel(this, QStringLiteral("Label2"), left, rowFont);
     Label9 = addLabel(this, QStringLiteral("Label9"), left, rowFont);
@@ -46,10 +46,10 @@ Form9::Form9(QWidget* parent) : ToolWindow(staticMetaObject, Frame::FixedWithMin
     setResultRole(Label3, QStringLiteral("Carré de BC"));
     setTextColor(Label9, Colors::Purple);
     setTextColor(Label3, Colors::Purple);
-    Label4 = addLabel(this, QStringLiteral("Label4"), left, windowFont(14, true));
+    Label4 = addLabel(this, QStringLiteral("Label4"), left, normalFont(14, true));
     setResultRole(Label4, QStringLiteral("Comparaison"));
     setTextColor(Label4, Colors::DarkRed);
-    Label5 = addLabel(this, QStringLiteral("Label5"), Qt::AlignLeft | Qt::AlignTop, windowFont(12));
+    Label5 = addLabel(this, QStringLiteral("Label5"), Qt::AlignLeft | Qt::AlignTop, normalFont(12));
     setResultRole(Label5, QStringLiteral("Conclusion"));
     Label5->setWordWrap(true);
 

@@ -5,6 +5,7 @@
 #include "common/windowdescriptor.h"
 #include "toolkit/controls.h"
 #include "toolkit/screenfit.h"
+#include "toolkit/zoom.h"
 #include "toolkit/toolwindow.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
@@ -284,6 +286,52 @@ TEST(ScreenFit, AWindowTooLargeOpensScrolledAtItsSizeWithItsTitleBarOnScreen) {
     }
 }
 
+// Drawn at a fractional ratio (QT_SCALE_FACTOR=1.5), the dice lists and the big-number boxes
+// keep the four sides of their frames.
+TEST(ScreenFit, FramesKeepTheirFourSidesAtAFractionalRatio) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> rows = {
+        {"Form19", {"ListBox1", "ListBox2", "ListBox3", "ListBox4"}},
+        {"Form17", {"TextBox1", "TextBox2", "TextBox3"}},
+    };
+    constexpr double kRatio = 1.5;
+    for (const auto& [name, controls] : rows) {
+        SCOPED_TRACE(name);
+        const auto window = openWindowForTest(QString::fromLatin1(name));
+        QImage image(window->size() * kRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(kRatio);
+        image.fill(Qt::white);
+        window->render(&image);
+        for (const char* control : controls) {
+            SCOPED_TRACE(control);
+            const auto* c = window->findChild<QWidget*>(QString::fromLatin1(control));
+            ASSERT_TRUE(c);
+            const QRect r(c->mapTo(window.get(), QPoint(0, 0)), c->size());
+            // Each side has a line darker than the paper within two device pixels of its edge.
+            auto darkAt = [&](int x, int y) { return qGray(image.pixel(x, y)) < 235; };
+            auto side = [&](bool vertical, double at, double from, double to) {
+                for (int d = -2; d <= 2; ++d) {
+                    int dark = 0, all = 0;
+                    for (int t = int(from * kRatio); t < int(to * kRatio); ++t, ++all)
+                        dark += vertical ? darkAt(int(at * kRatio) + d, t)
+                                         : darkAt(t, int(at * kRatio) + d);
+                    if (dark > all * 3 / 4)
+                        return true;
+                }
+                return false;
+            };
+            const double inset = 20; // clear of the corners and the scroll bar's ends
+            EXPECT_TRUE(side(true, r.left(), r.top() + inset, r.bottom() - inset)) << "left";
+            EXPECT_TRUE(side(false, r.top(), r.left() + inset, r.right() - inset)) << "top";
+            EXPECT_TRUE(side(false, r.bottom() + 1, r.left() + inset, r.right() - inset))
+                << "bottom";
+            if (std::string(name) == "Form19") { // the boxes' right side is their scroll bar
+                EXPECT_TRUE(side(true, r.right() + 1, r.top() + inset, r.bottom() - inset))
+                    << "right";
+            }
+        }
+    }
+}
+
 // A window about to open in its frame on the small screen, never shown on its own.
 struct Framed {
     explicit Framed(const char* name)
@@ -312,6 +360,21 @@ void typeIntoFocus(const QString& keys) {
         else
             QTest::keyClicks(focus, QString(c));
     }
+}
+
+// In its frame, the dice window (whose button has the focus at opening) computes on Enter
+// from a box, as it does alone.
+TEST(ScreenFit, EnterInTheFramedDiceWindowComputes) {
+    Framed framed("Form19");
+    ASSERT_TRUE(framed.frame);
+    typeIntoFocus(QStringLiteral("\t\t10\t6"));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->objectName(), QStringLiteral("TextBox2"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    auto* sums = framed.window->findChild<QListView*>(QStringLiteral("ListBox4"));
+    ASSERT_TRUE(sums);
+    EXPECT_EQ(sums->model()->rowCount(), 10);
 }
 
 // What the pupil types right after the window opens reaches it as it does without the frame.
@@ -424,6 +487,34 @@ TEST(ScreenFit, TheMainWindowKeepsItsMenuBarOnScreen) {
     EXPECT_FALSE(fitMainWindow(main, QRect(0, 0, 1920, 1040)));
     EXPECT_EQ(main->centralWidget(), body);
     EXPECT_EQ(main->size(), whole);
+}
+
+// A window opened in its frame at 150 % and zoomed back to a size the screen holds leaves its
+// frame (no empty band where the scroll bars were) and goes on alone with what was typed.
+TEST(ScreenFit, AWindowZoomedBackUntilItFitsLeavesItsFrame) {
+    const struct NormalSizeAfter {
+        ~NormalSizeAfter() { Zoom::setPercent(100); }
+    } normalSizeAfter;
+    Zoom::setPercent(150);
+    const auto window = openWindowForTest(QStringLiteral("Form6"));
+    const QRect screen(0, 0, 1366, 736); // holds the window at 100 %, not at 150 %
+    ASSERT_FALSE(fitsIn(window.get(), screen));
+    auto* frame = static_cast<QDialog*>(scrolledFrameIfTooLarge(window.get(), screen).release());
+    ASSERT_TRUE(frame);
+    window->findChild<QLineEdit*>(QStringLiteral("TextBox1"))->setText(QStringLiteral("1071"));
+    int result = -1;
+    QObject::connect(frame, &QDialog::finished, [&](int r) { result = r; });
+    frame->show();
+    Zoom::setPercent(125);
+    EXPECT_TRUE(frame->isVisible()); // still too large
+    Zoom::setPercent(100);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(result, kWindowFitsAgain);
+    delete frame;
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("TextBox1"))->text(),
+              QStringLiteral("1071"));
+    EXPECT_FALSE(scrolledFrameIfTooLarge(window.get(), screen));
 }
 
 TEST(ScreenFit, ClosingTheWindowClosesItsFrameAndAWindowThatFitsIsUnchanged) {

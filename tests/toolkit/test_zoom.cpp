@@ -2,6 +2,7 @@
 
 #include "arith/diceexperiment.h"
 #include "arith/distributionwindow.h"
+#include "toolkit/normallook.h"
 #include "toolkit/picturelayout.h"
 #include "toolkit/screenfit.h"
 #include "common/settings.h"
@@ -10,6 +11,7 @@
 #include "plane/plotarea.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QFontInfo>
@@ -23,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +173,40 @@ TEST_F(ZoomTest, TheMainWindowZoomsWithTheToolWindows) {
         EXPECT_EQ(back.at(control).place, look.place) << control.toStdString();
 }
 
+// The main window after any zooms is the one opened at the last, on a screen that holds it at
+// some zooms and not at others: its size and its bars, the status bar right under the body
+// (no grey band between them, nothing of the body under it).
+TEST_F(ZoomTest, TheMainWindowAfterAnyZoomsIsTheOneOpenedAtTheLast) {
+    const QRect laptop(0, 0, 1366, 736);
+    struct Parts {
+        QSize window;
+        int menu, status, bodyBottom;
+    };
+    auto parts = [&](QWidget* w) {
+        auto* main = qobject_cast<QMainWindow*>(w);
+        fitMainWindow(main, laptop);
+        QApplication::processEvents(); // laid out
+        const QWidget* central = main->centralWidget();
+        return Parts{w->size(), main->menuBar()->height(), main->statusBar()->geometry().top(),
+                     central->geometry().bottom()};
+    };
+    const auto window = openWindowForTest(QStringLiteral("Form1"));
+    window->show();
+    parts(window.get());
+    for (int percent : {125, 150, 175, 200, 100, 125, 100}) {
+        SCOPED_TRACE(percent);
+        Zoom::setPercent(percent);
+        const Parts live = parts(window.get());
+        const auto opened = openWindowForTest(QStringLiteral("Form1"));
+        opened->show();
+        const Parts fresh = parts(opened.get());
+        EXPECT_EQ(live.window, fresh.window);
+        EXPECT_EQ(live.menu, fresh.menu);
+        EXPECT_EQ(live.status, fresh.status);
+        EXPECT_EQ(live.status, live.bodyBottom + 1);
+    }
+}
+
 TEST_F(ZoomTest, PlacesAndFontsScaleWithThePictureOpenOrOpenedLater) {
     for (const char* name : {"Form6", "Form11", "Form12", "Form16", "Form2", "Form8"}) {
         SCOPED_TRACE(name);
@@ -217,6 +254,84 @@ TEST_F(ZoomTest, AComputedValueFitsAgainAtTheNewSize) {
     EXPECT_GT(result->font().pointSizeF(), points * 1.6);
     EXPECT_NEAR(result->width(), normal.width() * 1.75, 1.5);
     EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(text), result->width());
+}
+
+// What a pupil types and computes in a window: boxes, then the button.
+struct Computation {
+    const char* window;
+    std::vector<std::pair<const char*, const char*>> boxes;
+    const char* button;
+};
+
+void run(QWidget* window, const Computation& c) {
+    for (const auto& [box, text] : c.boxes)
+        control<QLineEdit>(window, QString::fromLatin1(box))->setText(QString::fromUtf8(text));
+    control<QPushButton>(window, QString::fromLatin1(c.button))->click();
+}
+
+void expectSameLook(QWidget* window, QWidget* opened) {
+    const auto live = lookOf(window), fresh = lookOf(opened);
+    ASSERT_EQ(live.size(), fresh.size());
+    for (const auto& [name, look] : fresh) {
+        EXPECT_EQ(live.at(name).place, look.place) << name.toStdString();
+        EXPECT_DOUBLE_EQ(live.at(name).points, look.points) << name.toStdString();
+    }
+}
+
+// After any sequence of zooms, a window that computed is what the same window opened at that
+// zoom and computing the same shows: a value too wide for its box (shrunk at 100 %), the GCD's
+// highlighted number at 25 points, the plane's letters at their points.
+TEST_F(ZoomTest, AfterAnyZoomsAComputedWindowLooksAsOneComputedAtThatZoom) {
+    const Computation computations[] = {
+        {"Form4", {{"TextBox1", "1E200"}, {"TextBox3", "1E200"}}, "Button1"},
+        {"Form6", {{"TextBox1", "1071"}, {"TextBox2", "462"}}, "Button1"},
+        {"Form8",
+         {{"TextBox1", "1"}, {"TextBox2", "2"}, {"TextBox3", "3"}, {"TextBox4", "4"},
+          {"TextBox5", "-2"}, {"TextBox6", "1"}, {"TextBox7", "5"}, {"TextBox8", "-3"}},
+         "Button1"},
+    };
+    for (const Computation& c : computations) {
+        SCOPED_TRACE(c.window);
+        Zoom::setPercent(100);
+        const auto window = openWindowForTest(QString::fromLatin1(c.window));
+        run(window.get(), c);
+        for (int percent : {125, 200, 150, 100, 175}) {
+            SCOPED_TRACE(percent);
+            Zoom::setPercent(percent);
+            const auto opened = openWindowForTest(QString::fromLatin1(c.window));
+            run(opened.get(), c);
+            expectSameLook(window.get(), opened.get());
+        }
+    }
+}
+
+// A value that did not fit shrinks its box's font; after a zoom the next value that fits shows
+// in the box's normal font times the zoom: 15 points at 125 % for a 12-point box.
+TEST_F(ZoomTest, AValueAfterAZoomFitsFromTheNormalFont) {
+    const auto window = openWindowForTest(QStringLiteral("Form4"));
+    QLineEdit* side = control<QLineEdit>(window.get(), QStringLiteral("TextBox2"));
+    ASSERT_DOUBLE_EQ(side->font().pointSizeF(), 12);
+    const QRect normalPlace = side->geometry();
+    const Computation tooWide = {"Form4", {{"TextBox1", "1E200"}, {"TextBox2", ""}, {"TextBox3", "1E200"}}, "Button1"};
+    auto fitting = [](const char* hypotenuse) {
+        return Computation{"Form4", {{"TextBox1", "3"}, {"TextBox2", ""}, {"TextBox3", hypotenuse}}, "Button1"};
+    };
+    run(window.get(), tooWide);
+    ASSERT_EQ(side->text(), QStringLiteral("Non Numérique"));
+    ASSERT_LT(side->font().pointSizeF(), 12); // shrunk to fit
+    Zoom::setPercent(125);
+    EXPECT_LE(QFontMetrics(side->font()).horizontalAdvance(side->text()), side->width());
+    run(window.get(), fitting("5"));
+    EXPECT_EQ(side->text(), QStringLiteral("4"));
+    EXPECT_DOUBLE_EQ(side->font().pointSizeF(), 15);
+    EXPECT_EQ(side->geometry(), Zoom::scaledRect(normalPlace, 1.25));
+    // And back: shrunk at 125 %, a zoom to 100 % and a value that fits.
+    run(window.get(), tooWide);
+    ASSERT_LT(side->font().pointSizeF(), 15);
+    Zoom::setPercent(100);
+    run(window.get(), fitting("10"));
+    EXPECT_DOUBLE_EQ(side->font().pointSizeF(), 12);
+    EXPECT_EQ(side->geometry(), normalPlace);
 }
 
 TEST_F(ZoomTest, TheZoomIsRememberedAndAppliedToAWindowOpenedLater) {
@@ -306,7 +421,8 @@ TEST_F(ZoomTest, ThePlaneIsDrawnAnewAtTheZoomWithItsSegmentsAndLetters) {
     // A vertical segment from (2 ; 0) to (2 ; 5): column 224 of the paper.
     panel->drawSegment(QPoint(224, 208), QPoint(224, 128), Qt::black, 2);
     auto* letter = control<QLabel>(panel, QStringLiteral("Label1"));
-    letter->move(panel->placeOf(QPoint(192, 208)));
+    // A letter's place is declared in the paper's normal pixels, as the window places it.
+    setNormalPlace(letter, QRect(QPoint(192, 208), letter->size()));
     Zoom::setPercent(150);
     EXPECT_EQ(panel->size(), QSize(600, 600));
     EXPECT_EQ(panel->segments().size(), QSize(600, 600));
