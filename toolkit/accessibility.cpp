@@ -1,6 +1,8 @@
 #include "toolkit/accessibility.h"
 
 #include "toolkit/solution.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/solutiontext.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -172,8 +174,8 @@ private:
 
 // A screen reader speaks a text change only on the control in hand, and never on a label: the
 // new results of a window are told as a notification, which it speaks wherever the focus is.
-// What one computation shows (toolkit/solution.h), or one step of it, is told once: its last
-// result first, then every other result the window shows, in the window's own order.
+// What one computation shows (toolkit/solution.h), or one step of it, is told once: the line of
+// its last result first, then every other line showing a result, in the window's own order.
 class ResultAnnouncer : public QObject {
     Q_OBJECT
 public:
@@ -229,11 +231,19 @@ private:
         }
         if (!last)
             return;
+        // Told by lines, as the solution reads them (a fraction, a division with its terms),
+        // each once: the result's line, then every other line that shows a result.
+        QSet<const QLabel*> told;
+        const auto lineOf = [this, &told](QLabel* label) {
+            for (const QLabel* l : SolutionLayout::lineOf(label))
+                told.insert(l);
+            return SolutionText::lineOf(window(), label);
+        };
+        result_ = lineOf(last);
         QStringList others;
         for (QLabel* label : window()->findChildren<QLabel*>())
-            if (label != last && isResultLabel(label) && shown(label))
-                others.append(spokenText(label));
-        result_ = spokenText(last);
+            if (!told.contains(label) && isResultLabel(label) && shown(label))
+                others.append(lineOf(label));
         working_ = others.join(QStringLiteral(" ; "));
         // Computations that follow each other before it is told (a key typed in a box that
         // computes as it changes) are told as one, the last.

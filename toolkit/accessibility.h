@@ -11,7 +11,8 @@ class QString;
 // description and value, and every new text it is given is announced as a text change, from
 // the label's own text change: whatever writes the label, nothing more is needed. Once the
 // computation that wrote it is done, the window's results are also told as a notification,
-// which a screen reader speaks wherever the focus is: the last line written, then the others.
+// which a screen reader speaks wherever the focus is: the line of the last result, then the
+// other lines showing results, each read as the solution reads it (toolkit/solutiontext.h).
 void installAccessibility();
 
 // Makes `label` a result label named by `role` (its accessible name stays empty, so that the

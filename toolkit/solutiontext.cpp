@@ -239,6 +239,16 @@ QString html(QWidget* window) {
     return out + QStringLiteral("</body></html>\n");
 }
 
+QString lineOf(QWidget* window, const QLabel* label) {
+    for (const auto& line : SolutionLayout::lines(window))
+        for (const Piece& piece : line)
+            if (piece.labels.contains(label)) {
+                const std::optional<Item> item = Reader(window).lineItem(line);
+                return item ? item->text : QString();
+            }
+    return readableText(label);
+}
+
 void copy(QWidget* window) {
     auto* data = new QMimeData;
     data->setText(plainText(window));

@@ -275,7 +275,7 @@ TEST_F(Form6Test, AScreenReaderHearsTheResultLine) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].window, window.get());
     EXPECT_EQ(told[0].result, QStringLiteral("PGCD (89;55) = 1"));
-    EXPECT_TRUE(told[0].working.startsWith(QStringLiteral("89 ; 55 ; 34 ; 1 ; 55 ; 34 ; 21 ; 1")))
+    EXPECT_TRUE(told[0].working.startsWith(QStringLiteral("89 = 55 × 1 + 34 ; 55 = 34 × 1 + 21")))
         << told[0].working.toStdString();
     // Two other numbers: told once more, of the new computation alone.
     events.clear();
@@ -285,7 +285,7 @@ TEST_F(Form6Test, AScreenReaderHearsTheResultLine) {
     ASSERT_EQ(events.announcements().size(), 1u);
     EXPECT_EQ(events.announcements()[0].result, QStringLiteral("PGCD (1071;462) = 21"));
     EXPECT_EQ(events.announcements()[0].working,
-              QStringLiteral("1071 ; 462 ; 147 ; 2 ; 462 ; 147 ; 21 ; 3 ; 147 ; 21 ; 0 ; 7"));
+              QStringLiteral("1071 = 462 × 2 + 147 ; 462 = 147 × 3 + 21 ; 147 = 21 × 7 + 0"));
     // The same numbers again: told again.
     events.clear();
     button()->click();
