@@ -310,8 +310,12 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     return nullptr;
 }
 
+void (*bridgeListener)(QAccessibleEvent*) = nullptr;
+
 // Hands an event on to the platform's bridge, past every handler installed over it.
 void toPlatform(QAccessibleEvent* event) {
+    if (bridgeListener)
+        bridgeListener(event);
     const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(installed);
@@ -320,7 +324,15 @@ void toPlatform(QAccessibleEvent* event) {
 // A label whose accessible name is empty reports each new text as a change of its name. For a
 // result label the name is its role, which has not changed: the bridge hears a text change
 // instead, which it passes on to the screen reader as such.
+//
+// A text put back as it was (a window writing again into a box the text it holds) changes
+// nothing: told, it would have the screen reader read the focused box again, before the result.
 void relayUpdate(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        if (update->textRemoved() == update->textInserted())
+            return;
+    }
     if (event->type() == QAccessible::NameChanged) {
         if (auto* label = qobject_cast<QLabel*>(event->object()); label && isResultLabel(label)) {
             if (auto* face = dynamic_cast<LabelAccessible*>(event->accessibleInterface()))
@@ -350,6 +362,10 @@ void setResultRole(QLabel* label, const QString& role) {
     ResultAnnouncer::follow(label->window());
     // Made now, the interface starts from the text the label holds.
     QAccessible::queryAccessibleInterface(label);
+}
+
+void listenToBridge(void (*listener)(QAccessibleEvent*)) {
+    bridgeListener = listener;
 }
 
 bool isResultLabel(const QLabel* label) {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAccessibleEvent;
 class QLabel;
 class QWidget;
 class QString;
@@ -19,6 +20,10 @@ void installAccessibility();
 // label reports each change of its text).
 void setResultRole(QLabel* label, const QString& role);
 bool isResultLabel(const QLabel* label);
+
+// Every event handed on to the platform's bridge, what a screen reader is told, is first given
+// to `listener` (none: to nobody). For the tests that note it.
+void listenToBridge(void (*listener)(QAccessibleEvent*));
 
 // The name a screen reader gives a control.
 QString spokenName(QWidget* control);

@@ -293,4 +293,26 @@ TEST_F(Form6Test, AScreenReaderHearsTheResultLine) {
     EXPECT_EQ(events.announcements()[0].result, QStringLiteral("PGCD (1071;462) = 21"));
 }
 
+// The computation writes the boxes again, in order: a box that keeps its text tells a screen
+// reader nothing (it would read the focused box again before the result); a box that changes
+// tells its new text.
+TEST_F(Form6Test, AScreenReaderHearsOnlyTheBoxesThatChange) {
+    box(1)->setText(QStringLiteral("1071"));
+    box(2)->setText(QStringLiteral("462"));
+    AccessibilityEvents events;
+    button()->click();
+    EXPECT_TRUE(events.textChangesOf(box(1)).empty());
+    EXPECT_TRUE(events.textChangesOf(box(2)).empty());
+    ASSERT_EQ(events.announcements().size(), 1u);
+
+    box(1)->setText(QStringLiteral("462"));
+    box(2)->setText(QStringLiteral("1071"));
+    events.clear();
+    button()->click();
+    const std::vector<AccessibilityEvents::TextChange> first = events.textChangesOf(box(1));
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back().inserted, QStringLiteral("1071"));
+    EXPECT_EQ(box(1)->text(), QStringLiteral("1071"));
+}
+
 } // namespace
