@@ -3,6 +3,8 @@
 #include "toolkit/controltext.h"
 #include "toolkit/solution.h"
 #include "toolkit/windowpart.h"
+#include "toolkit/solutionlayout.h"
+#include "toolkit/solutiontext.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -180,8 +182,8 @@ private:
 
 // A screen reader speaks a text change only on the control in hand, and never on a label: the
 // new results of a window are told as a notification, which it speaks wherever the focus is.
-// What one computation shows (toolkit/solution.h), or one step of it, is told once: its last
-// result first, then every other result the window shows, in the window's own order.
+// What one computation shows (toolkit/solution.h), or one step of it, is told once: the line of
+// its last result first, then every other line showing a result, in the window's own order.
 class ResultAnnouncer : public QObject {
     Q_OBJECT
 public:
@@ -239,11 +241,19 @@ private:
         }
         if (!last)
             return;
+        // Told by lines, as the solution reads them (a fraction, a division with its terms),
+        // each once: the result's line, then every other line that shows a result.
+        QSet<const QLabel*> told;
+        const auto lineOf = [this, &told](QLabel* label) {
+            for (const QLabel* l : SolutionLayout::lineOf(label))
+                told.insert(l);
+            return SolutionText::lineOf(window(), label);
+        };
+        result_ = lineOf(last);
         QStringList others;
         for (QLabel* label : window()->findChildren<QLabel*>())
-            if (label != last && isResultLabel(label) && shown(label))
-                others.append(spokenText(label));
-        result_ = spokenText(last);
+            if (!told.contains(label) && isResultLabel(label) && shown(label))
+                others.append(lineOf(label));
         working_ = others.join(QStringLiteral(" ; "));
         // Computations that follow each other before it is told (a key typed in a box that
         // computes as it changes) are told as one, the last.
@@ -310,8 +320,12 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     return nullptr;
 }
 
+void (*bridgeListener)(QAccessibleEvent*) = nullptr;
+
 // Hands an event on to the platform's bridge, past every handler installed over it.
 void toPlatform(QAccessibleEvent* event) {
+    if (bridgeListener)
+        bridgeListener(event);
     const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(installed);
@@ -320,7 +334,15 @@ void toPlatform(QAccessibleEvent* event) {
 // A label whose accessible name is empty reports each new text as a change of its name. For a
 // result label the name is its role, which has not changed: the bridge hears a text change
 // instead, which it passes on to the screen reader as such.
+//
+// A text put back as it was (a window writing again into a box the text it holds) changes
+// nothing: told, it would have the screen reader read the focused box again, before the result.
 void relayUpdate(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        if (update->textRemoved() == update->textInserted())
+            return;
+    }
     if (event->type() == QAccessible::NameChanged) {
         if (auto* label = qobject_cast<QLabel*>(event->object()); label && isResultLabel(label)) {
             if (auto* face = dynamic_cast<LabelAccessible*>(event->accessibleInterface()))
@@ -355,13 +377,12 @@ void setResultRole(QLabel* label, const QString& role) {
     QAccessible::queryAccessibleInterface(label);
 }
 
-bool isResultLabel(const QLabel* label) {
-    return !roleOf(label).isEmpty();
+void listenToBridge(void (*listener)(QAccessibleEvent*)) {
+    bridgeListener = listener;
 }
 
-QString spokenName(QWidget* control) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-    return face ? face->text(QAccessible::Name) : QString();
+bool isResultLabel(const QLabel* label) {
+    return !roleOf(label).isEmpty();
 }
 
 QString spokenText(const QLabel* label) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "toolkit/controltext.h" // spokenName
+
+class QAccessibleEvent;
 class QLabel;
 class QWidget;
 class QString;
@@ -11,7 +14,8 @@ class QString;
 // description and value, and every new text it is given is announced as a text change, from
 // the label's own text change: whatever writes the label, nothing more is needed. Once the
 // computation that wrote it is done, the window's results are also told as a notification,
-// which a screen reader speaks wherever the focus is: the last line written, then the others.
+// which a screen reader speaks wherever the focus is: the line of the last result, then the
+// other lines showing results, each read as the solution reads it (toolkit/solutiontext.h).
 void installAccessibility();
 
 // Makes `label` a result label named by `role` (its accessible name stays empty, so that the
@@ -19,7 +23,9 @@ void installAccessibility();
 void setResultRole(QLabel* label, const QString& role);
 bool isResultLabel(const QLabel* label);
 
-// The name a screen reader gives a control.
-QString spokenName(QWidget* control);
+// Every event handed on to the platform's bridge, what a screen reader is told, is first given
+// to `listener` (none: to nobody). For the tests that note it.
+void listenToBridge(void (*listener)(QAccessibleEvent*));
+
 // What a screen reader reads of a label: its text as plain text, line breaks as blanks.
 QString spokenText(const QLabel* label);

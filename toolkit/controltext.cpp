@@ -1,6 +1,7 @@
 #include "toolkit/controltext.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,6 +44,11 @@ void setControlText(QWidget* control, const QString& text) {
         rich->setPlainText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(text);
+}
+
+QString spokenName(QWidget* control) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 bool isTextBox(const QWidget* control) {

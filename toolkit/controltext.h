@@ -16,3 +16,5 @@ QString readableText(const QWidget* control);
 void setControlText(QWidget* control, const QString& text);
 // A control that holds a text the pupil can type (a box).
 bool isTextBox(const QWidget* control);
+// The name a screen reader gives a control (toolkit/accessibility.h).
+QString spokenName(QWidget* control);

@@ -114,4 +114,17 @@ QList<QLabel*> pieceOf(QLabel* l) {
     return {l};
 }
 
+QList<const QLabel*> lineOf(const QLabel* l) {
+    if (const Declared* d = partAbove<Declared>(l))
+        for (const auto& line : d->lines) {
+            QList<const QLabel*> labels;
+            for (const Piece& piece : line)
+                for (const QLabel* label : piece.labels)
+                    labels << label;
+            if (labels.contains(l))
+                return labels;
+        }
+    return {l};
+}
+
 } // namespace SolutionLayout

@@ -47,5 +47,8 @@ qsizetype readingRank(const QWidget* control);
 // The labels read together with this one (itself alone when the window declared no part
 // holding it).
 QList<QLabel*> pieceOf(QLabel* label);
+// The labels of the line that holds this one (itself alone when the window declared no line
+// holding it).
+QList<const QLabel*> lineOf(const QLabel* label);
 
 } // namespace SolutionLayout

@@ -1,6 +1,5 @@
 #include "toolkit/solutiontext.h"
 
-#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/controltext.h"
 #include "toolkit/solution.h"
@@ -237,6 +236,16 @@ QString html(QWidget* window) {
     for (const Item& i : s.lines)
         out += QStringLiteral("<p>") + i.html + QStringLiteral("</p>\n");
     return out + QStringLiteral("</body></html>\n");
+}
+
+QString lineOf(QWidget* window, const QLabel* label) {
+    for (const auto& line : SolutionLayout::lines(window))
+        for (const Piece& piece : line)
+            if (piece.labels.contains(label)) {
+                const std::optional<Item> item = Reader(window).lineItem(line);
+                return item ? item->text : QString();
+            }
+    return readableText(label);
 }
 
 void copy(QWidget* window) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QWidget;
 
 // The solution of a window as text, for the clipboard: the window's title, the values the
@@ -16,6 +17,9 @@ QStringList lines(QWidget* window);
 QString plainText(QWidget* window);
 // The same lines, each label in its colour and weight.
 QString html(QWidget* window);
+// The line a label of the window lies on, as the solution reads it: the line the window
+// declared with it, else the label's own text.
+QString lineOf(QWidget* window, const QLabel* label);
 // Both on the clipboard.
 void copy(QWidget* window);
 

@@ -1,3 +1,4 @@
+#include "tests/support/accessibilityevents.h"
 #include "tests/support/windowtest.h"
 
 #include "toolkit/accessibility.h"
@@ -279,6 +280,19 @@ TEST_F(Form11Test, AScreenReaderNamesTheCopiesByTheirRowAndReadsFactorLinesFlat)
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(label(QStringLiteral("P1")));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text(QAccessible::Description), QStringLiteral("2x2x3x5"));
+}
+
+// Wherever the focus is, a screen reader is told the rows as a pupil reads them, fractions and
+// all: the quotient's row, the last result, then the others.
+TEST_F(Form11Test, AScreenReaderIsToldTheRowsAsFractions) {
+    AccessibilityEvents events;
+    operate("1", "2", "1", "3");
+    const std::vector<AccessibilityEvents::Announcement>& told = events.announcements();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].result, QStringLiteral("1/2 ÷ 1/3 = (1 x 3)/(2 x 1) = (1x3)/(1x2) = 3/2"));
+    EXPECT_EQ(told[0].working, QStringLiteral("1/2 + 1/3 = 3/6 + 2/6 = 5/6 ; "
+                                              "1/2 - 1/3 = 3/6 - 2/6 = 1/6 ; "
+                                              "1/2 × 1/3 = —/(2x3) = 1/6"));
 }
 
 } // namespace

@@ -275,7 +275,7 @@ TEST_F(Form6Test, AScreenReaderHearsTheResultLine) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].window, window.get());
     EXPECT_EQ(told[0].result, QStringLiteral("PGCD (89;55) = 1"));
-    EXPECT_TRUE(told[0].working.startsWith(QStringLiteral("89 ; 55 ; 34 ; 1 ; 55 ; 34 ; 21 ; 1")))
+    EXPECT_TRUE(told[0].working.startsWith(QStringLiteral("89 = 55 × 1 + 34 ; 55 = 34 × 1 + 21")))
         << told[0].working.toStdString();
     // Two other numbers: told once more, of the new computation alone.
     events.clear();
@@ -285,12 +285,34 @@ TEST_F(Form6Test, AScreenReaderHearsTheResultLine) {
     ASSERT_EQ(events.announcements().size(), 1u);
     EXPECT_EQ(events.announcements()[0].result, QStringLiteral("PGCD (1071;462) = 21"));
     EXPECT_EQ(events.announcements()[0].working,
-              QStringLiteral("1071 ; 462 ; 147 ; 2 ; 462 ; 147 ; 21 ; 3 ; 147 ; 21 ; 0 ; 7"));
+              QStringLiteral("1071 = 462 × 2 + 147 ; 462 = 147 × 3 + 21 ; 147 = 21 × 7 + 0"));
     // The same numbers again: told again.
     events.clear();
     button()->click();
     ASSERT_EQ(events.announcements().size(), 1u);
     EXPECT_EQ(events.announcements()[0].result, QStringLiteral("PGCD (1071;462) = 21"));
+}
+
+// The computation writes the boxes again, in order: a box that keeps its text tells a screen
+// reader nothing (it would read the focused box again before the result); a box that changes
+// tells its new text.
+TEST_F(Form6Test, AScreenReaderHearsOnlyTheBoxesThatChange) {
+    box(1)->setText(QStringLiteral("1071"));
+    box(2)->setText(QStringLiteral("462"));
+    AccessibilityEvents events;
+    button()->click();
+    EXPECT_TRUE(events.textChangesOf(box(1)).empty());
+    EXPECT_TRUE(events.textChangesOf(box(2)).empty());
+    ASSERT_EQ(events.announcements().size(), 1u);
+
+    box(1)->setText(QStringLiteral("462"));
+    box(2)->setText(QStringLiteral("1071"));
+    events.clear();
+    button()->click();
+    const std::vector<AccessibilityEvents::TextChange> first = events.textChangesOf(box(1));
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back().inserted, QStringLiteral("1071"));
+    EXPECT_EQ(box(1)->text(), QStringLiteral("1071"));
 }
 
 } // namespace

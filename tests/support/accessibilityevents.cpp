@@ -11,7 +11,6 @@
 namespace {
 
 AccessibilityEvents* listening = nullptr;
-QAccessible::UpdateHandler below = nullptr;
 
 // The headless platform has no screen reader to switch accessibility on.
 void setActive(bool active) {
@@ -35,21 +34,18 @@ void AccessibilityEvents::note(QAccessibleEvent* event) {
                                                  face->text(QAccessible::Name),
                                                  face->text(QAccessible::Description)});
     }
-    if (below)
-        below(event);
 }
 
 AccessibilityEvents::AccessibilityEvents() {
     installAccessibility();
     listening = this;
-    below = QAccessible::installUpdateHandler(note);
+    listenToBridge(note);
     setActive(true);
 }
 
 AccessibilityEvents::~AccessibilityEvents() {
     setActive(false);
-    QAccessible::installUpdateHandler(below);
-    below = nullptr;
+    listenToBridge(nullptr);
     listening = nullptr;
 }
 

@@ -8,8 +8,8 @@
 class QAccessibleEvent;
 
 // What a screen reader would be told while one of these lives: accessibility is switched on
-// as when a screen reader listens, and every event reaching the bridge is noted, then handed
-// on as usual.
+// as when a screen reader listens, and every event the program hands on to the platform's
+// bridge is noted (toolkit/accessibility.h, listenToBridge).
 class AccessibilityEvents {
 public:
     struct TextChange {

@@ -352,7 +352,7 @@ TEST_P(Computations, EveryLabelAComputationWritesIsAnnounced) {
         EXPECT_EQ(changes.back().inserted, spokenText(label)) << name;
     }
     // ... and, wherever the focus is, is told once what the window shows after the
-    // computation: every line written and shown among its results.
+    // computation: every line shown that holds a label written.
     const std::vector<AccessibilityEvents::Announcement>& told = events.announcements();
     std::vector<QLabel*> shown;
     for (const auto& [label, text] : before)
@@ -371,15 +371,17 @@ TEST_P(Computations, EveryLabelAComputationWritesIsAnnounced) {
     if (const WindowConventions& row = GetParam(); !row.resultLine.isEmpty()) {
         const QLabel* result = control<QLabel>(window.get(), row.resultLine);
         if (!spokenText(result).isEmpty())
-            EXPECT_EQ(told[0].result, spokenText(result));
+            EXPECT_EQ(told[0].result, SolutionText::lineOf(window.get(), result));
     }
     // The lines are told joined by " ; ", which some lines hold themselves ("Vecteur AB(3 ; 4)").
     const QString separator = QStringLiteral(" ; ");
     const QString working = separator + told[0].working + separator;
-    for (QLabel* label : shown)
-        EXPECT_TRUE(told[0].result == spokenText(label) ||
-                    working.contains(separator + spokenText(label) + separator))
+    // Each label is told on its line, as the solution reads it (a fraction, a division).
+    for (QLabel* label : shown) {
+        const QString line = SolutionText::lineOf(window.get(), label);
+        EXPECT_TRUE(told[0].result == line || working.contains(separator + line + separator))
             << label->objectName().toStdString() << " is not told";
+    }
 }
 
 // Each label (or button) shows its longest texts whole in its font.
