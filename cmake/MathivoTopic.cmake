@@ -9,8 +9,8 @@
 #     [ENGINE_LIBS other engines])
 #
 # The build fails when an engine reaches for widgets: the configure step when it names anything
-# but Qt Core and other engines; the build, before the engine compiles, when one of its files
-# (or a header of the tree they include) includes a header of Qt Gui, Widgets, Svg,
+# but Qt Core and the engines of earlier calls; the build, before the engine compiles, when one
+# of its files (or a header of the tree they include) includes a header of Qt Gui, Widgets, Svg,
 # PrintSupport or Charts in any spelling, the file named (mathivo_engine_includes, below); and
 # the link of a program made of the whole engine alone when it calls into them some other way.
 set(MATHIVO_ENGINE_LINK_CHECK ${CMAKE_BINARY_DIR}/engine-checks/alone.cpp)
@@ -58,11 +58,15 @@ endfunction()
 function(mathivo_topic name)
   cmake_parse_arguments(T "" "" "ENGINE;WINDOWS;ENGINE_LIBS" ${ARGN})
   set(engine mathivo_${name})
+  # Another engine is one that an earlier mathivo_topic call made: the toolkit, the pictures or
+  # a windows library are no engines, whatever their names.
+  get_property(engines GLOBAL PROPERTY MATHIVO_ENGINES)
   foreach(lib IN LISTS T_ENGINE_LIBS)
-    if(NOT lib MATCHES "^(mathivo_[a-z0-9]+|Qt6::Core)$" OR lib MATCHES "_ui$")
+    if(NOT lib MATCHES "^(Qt6::Core|mathivo_common)$" AND NOT lib IN_LIST engines)
       message(FATAL_ERROR "the engine ${engine} may link Qt Core and engines only, not ${lib}")
     endif()
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY MATHIVO_ENGINES ${engine})
   if(T_ENGINE)
     add_library(${engine} STATIC ${T_ENGINE})
     target_link_libraries(${engine} PUBLIC mathivo_common ${T_ENGINE_LIBS})
