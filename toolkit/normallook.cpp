@@ -1,6 +1,7 @@
 #include "toolkit/normallook.h"
 
 #include "toolkit/picturelayout.h"
+#include "toolkit/windowpart.h"
 #include "toolkit/zoom.h"
 
 #include <QWidget>
@@ -10,16 +11,12 @@ namespace {
 // Kept as a child of the control it describes, so it lives and dies with it.
 class NormalLookHolder : public QObject {
 public:
-    explicit NormalLookHolder(QWidget* control) : QObject(control) {
-        setObjectName(QStringLiteral("normalLook"));
-    }
+    explicit NormalLookHolder(QWidget* control) : QObject(control) {}
     NormalLook look;
 };
 
-// The holder has no meta-object of its own, so it is found by name, not by qobject_cast.
 NormalLookHolder* holderOf(const QWidget* control) {
-    return dynamic_cast<NormalLookHolder*>(
-        control->findChild<QObject*>(QStringLiteral("normalLook"), Qt::FindDirectChildrenOnly));
+    return partOf<NormalLookHolder>(control);
 }
 
 NormalLook& lookOf(QWidget* control) {
