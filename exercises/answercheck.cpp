@@ -42,7 +42,8 @@ Match matchOf(const Decimal& exact, Rounding rounding, const Decimal& typed) {
         return Match::AsAsked;
     // More decimals than asked: right when they are those of the exact value, rounded or cut.
     const int typedDecimals = significantDecimals(typed);
-    if (typedDecimals > decimals && closerThan(typed, exact, typedDecimals))
+    if (typedDecimals > decimals &&
+        (typed == roundedAtSchool(exact, typedDecimals) || typed == cutAt(exact, typedDecimals)))
         return Match::MorePrecise;
     return Match::Not;
 }
@@ -204,7 +205,7 @@ private:
         if (r_.shape != Reading::Shape::SquareRoot)
             return wrong(text_);
         const int64_t c = r_.coefficient, r = r_.radicand;
-        // c√r = a√b: same sign and c²r = a²b, a√b being at most 2^63·2^32 in size.
+        // c√r = a√b: same sign and c²r = a²b; a product past 128 bits is no answer.
         const int typedSign = r == 0 ? 0 : signOf(c);
         u128 squared = u128(magnitude(c)) * magnitude(c), typedSquare = 0;
         const bool fits = !__builtin_mul_overflow(squared, u128(uint64_t(r)), &typedSquare);

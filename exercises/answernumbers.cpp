@@ -1,6 +1,5 @@
 #include "exercises/answernumbers.h"
 
-#include "common/errors.h"
 #include "common/numberformat.h"
 
 #include <string>
@@ -24,12 +23,20 @@ Decimal unitAt(int decimals) {
 
 } // namespace
 
+Decimal cutAt(const Decimal& value, int decimals) {
+    if (value.scale() <= decimals)
+        return value;
+    const std::string digits = magnitudeDigits(value);
+    const size_t kept = digits.size() - size_t(value.scale() - decimals);
+    return Decimal::fromDigits(value.isNegative(), digits.substr(0, kept), decimals);
+}
+
 Decimal roundedAtSchool(const Decimal& value, int decimals) {
     if (value.scale() <= decimals)
         return value;
     const std::string digits = magnitudeDigits(value);
     const size_t kept = digits.size() - size_t(value.scale() - decimals);
-    const Decimal cut = Decimal::fromDigits(value.isNegative(), digits.substr(0, kept), decimals);
+    const Decimal cut = cutAt(value, decimals);
     if (digits[kept] < '5')
         return cut;
     return value.isNegative() ? cut - unitAt(decimals) : cut + unitAt(decimals);
@@ -52,17 +59,6 @@ QString plainText(const Decimal& value) {
     if (text.endsWith(numberFormat().decimalSeparator))
         text.chop(1);
     return text;
-}
-
-bool closerThan(const Decimal& a, const Decimal& b, int decimals) {
-    try {
-        Decimal difference = a - b;
-        if (difference.isNegative())
-            difference = -difference;
-        return difference < unitAt(decimals);
-    } catch (const OverflowError&) {
-        return false;
-    }
 }
 
 } // namespace Answers

@@ -14,7 +14,7 @@ Decimal roundedAtSchool(const Decimal& value, int decimals);
 int significantDecimals(const Decimal& value);
 // As the windows write a value: regional comma, no trailing zero after it ("5,8", "6").
 QString plainText(const Decimal& value);
-// |a - b| < 10^-decimals. False when the difference is beyond the range of Decimal.
-bool closerThan(const Decimal& a, const Decimal& b, int decimals);
+// Cut to the given number of decimals, towards zero (5,839 to the tenth is 5,8).
+Decimal cutAt(const Decimal& value, int decimals);
 
 } // namespace Answers
