@@ -87,49 +87,51 @@ public:
     }
 
 private:
-    // A value with its unit: the unit asked or none is as asked; a value right in another
-    // unit of the quantity, or a number right with the wrong unit, is close.
+    // A value with its unit: the unit asked or none is as asked.
     Verdict number() const {
         if (r_.shape != Reading::Shape::Number)
             return wrong(text_);
-        const Unit asked = e_.form_.unit, typed = r_.unit;
-        const Rounding rounding = e_.form_.rounding;
         QStringList words;
         Decimal value = r_.number;
-        Match match = matchOf(e_.value_, rounding, value);
-        if (typed != Unit::None && typed != asked) {
-            Match inAsked = Match::Not;
-            if (asked != Unit::None && quantityOf(typed) == quantityOf(asked)) {
-                try {
-                    const Decimal inAskedUnit = converted(r_.number, typed, asked);
-                    inAsked = matchOf(e_.value_, rounding, inAskedUnit);
-                    if (inAsked != Match::Not)
-                        value = inAskedUnit;
-                } catch (const OverflowError&) {
-                }
-            }
-            if (inAsked != Match::Not) {
-                match = inAsked;
-                words << QStringLiteral("Ta valeur est juste, mais elle est demandée %1.")
-                             .arg(unitPhrase(asked));
-            } else if (match != Match::Not) {
-                words << (asked == Unit::None
-                              ? QStringLiteral("Le nombre est juste, mais la réponse n'a pas "
-                                               "d'unité.")
-                              : QStringLiteral("Le nombre est juste, mais pas l'unité : la "
-                                               "réponse est %1.")
-                                    .arg(unitPhrase(asked)));
-            }
-        }
+        Match match = matchOf(e_.value_, e_.form_.rounding, value);
+        if (r_.unit != Unit::None && r_.unit != e_.form_.unit)
+            match = matchInOtherUnit(match, value, words);
         if (match == Match::Not)
             return wrong(text_, coarserRoundingWord(value));
         if (match == Match::MorePrecise)
             words << QStringLiteral("Ta valeur est juste, mais elle n'est pas arrondie %1 "
                                     "comme demandé.")
-                         .arg(roundingPhrase(rounding, asked));
+                         .arg(roundingPhrase(e_.form_.rounding, e_.form_.unit));
         if (r_.pointForComma)
             words << kCommaWord;
         return verdictOf(words, text_);
+    }
+
+    // A value typed in another unit than the one asked: right once converted into the unit
+    // asked (50 mm for 5 cm), or a number right with the wrong unit (5 m for 5 cm), both
+    // close. `value` becomes the value in the unit asked when that is what is right.
+    Match matchInOtherUnit(Match asTyped, Decimal& value, QStringList& words) const {
+        const Unit asked = e_.form_.unit;
+        if (asked != Unit::None && quantityOf(r_.unit) == quantityOf(asked)) {
+            try {
+                const Decimal inAsked = converted(r_.number, r_.unit, asked);
+                const Match match = matchOf(e_.value_, e_.form_.rounding, inAsked);
+                if (match != Match::Not) {
+                    value = inAsked;
+                    words << QStringLiteral("Ta valeur est juste, mais elle est demandée %1.")
+                                 .arg(unitPhrase(asked));
+                    return match;
+                }
+            } catch (const OverflowError&) {
+            }
+        }
+        if (asTyped != Match::Not)
+            words << (asked == Unit::None
+                          ? QStringLiteral("Le nombre est juste, mais la réponse n'a pas d'unité.")
+                          : QStringLiteral("Le nombre est juste, mais pas l'unité : la réponse "
+                                           "est %1.")
+                                .arg(unitPhrase(asked)));
+        return asTyped;
     }
 
     // A value rounded right, but to fewer decimals than asked, is still wrong: it says so.
