@@ -16,17 +16,19 @@ int decimalsOf(Rounding rounding) {
 }
 
 QString roundingPhrase(Rounding rounding, Unit unit) {
+    const bool angle = unit == Unit::Degree;
+    const QString ofDegree = angle ? QStringLiteral(" de degré") : QString();
     switch (rounding) {
     case Rounding::Exact:
         return {};
     case Rounding::ToUnit:
-        return unit == Unit::Degree ? QStringLiteral("au degré près") : QStringLiteral("à l'unité");
+        return angle ? QStringLiteral("au degré près") : QStringLiteral("à l'unité");
     case Rounding::ToTenth:
-        return QStringLiteral("au dixième");
+        return QStringLiteral("au dixième") + ofDegree;
     case Rounding::ToHundredth:
-        return QStringLiteral("au centième");
+        return QStringLiteral("au centième") + ofDegree;
     case Rounding::ToThousandth:
-        return QStringLiteral("au millième");
+        return QStringLiteral("au millième") + ofDegree;
     }
     return {};
 }

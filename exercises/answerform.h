@@ -35,8 +35,8 @@ struct AnswerForm {
 
 // The number of decimals a rounding keeps (0 for Exact, which keeps every one).
 int decimalsOf(Rounding rounding);
-// How a sentence names the rounding: "au dixième", "à l'unité", "au degré près" (for an angle
-// to the unit); empty for Exact.
+// How a sentence names the rounding: "au dixième", "à l'unité"; for an angle "au degré près",
+// "au dixième de degré"; empty for Exact.
 QString roundingPhrase(Rounding rounding, Unit unit);
 
 } // namespace Answers

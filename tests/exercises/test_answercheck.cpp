@@ -134,6 +134,14 @@ TEST(DecimalAnswers, AnglesToTheDegree) {
           "demandé."},
          {"36", W},
          {"37 cm", C, "Le nombre est juste, mais pas l'unité : la réponse est en degrés (°)."}});
+    expectRows(Expected::decimal(dec("36,869897645844"), Rounding::ToTenth, Unit::Degree), "36,9",
+               {{"36,9°", R},
+                {"36,87", C,
+                 "Ta valeur est juste, mais elle n'est pas arrondie au dixième de degré comme "
+                 "demandé."},
+                {"37°", W,
+                 "Ta valeur est arrondie au degré près, mais elle est demandée au dixième de "
+                 "degré."}});
 }
 
 TEST(DecimalAnswers, HalvesGoAwayFromZero) {

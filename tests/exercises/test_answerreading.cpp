@@ -108,6 +108,8 @@ TEST(AnswerReading, MessagesNameWhatWasNotUnderstood) {
         {kLength, "Non Numérique",
          "Je n'ai pas compris « Non Numérique » : écris un nombre, comme 5,8 cm."},
         {kLength, " \t ", "Tu n'as rien écrit : écris un nombre, comme 5,8 cm."},
+        // What the pupil typed is quoted as it is, never read as a place for a text.
+        {kLength, "%2 %1", "Je n'ai pas compris « %2 %1 » : écris un nombre, comme 5,8 cm."},
         {kLength, "123456789012345678901234567890",
          "Je n'ai pas compris « 123456789012345678901234567890 » : ce nombre est trop long."},
         {kLength, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
