@@ -7,7 +7,6 @@
 #include "exercises/answertext.h"
 
 #include <QRegularExpression>
-#include <algorithm>
 
 namespace Answers {
 
@@ -150,11 +149,9 @@ private:
         while (end < text_.size() && (text_[end].isDigit() || isAnswerBlank(text_[end]) ||
                                       QStringLiteral("+-\u2212,.").contains(text_[end])))
             ++end;
+        static const QRegularExpression unitLike(QStringLiteral("^[\\p{L}°][\\p{L}°²³^23]*$"));
         const QString unitPart = withoutOuterBlanks(text_.mid(end));
-        const bool unitLike =
-            unitPart.contains(u'°') ||
-            std::any_of(unitPart.begin(), unitPart.end(), [](QChar c) { return c.isLetter(); });
-        if (end == 0 || (!unitPart.isEmpty() && !unitLike))
+        if (end == 0 || (!unitPart.isEmpty() && !unitLike.match(unitPart).hasMatch()))
             throw notUnderstood(text_, form_);
         reading_.number = takeNumber(text_.left(end), text_.left(end));
         if (!unitPart.isEmpty()) {
@@ -236,9 +233,16 @@ private:
         const QStringList coordinates = inside.split(u';');
         if (coordinates.size() != 2)
             throw notUnderstood(text_, form_);
-        reading_.x = takeNumber(coordinates[0], withoutOuterBlanks(coordinates[0]));
-        reading_.y = takeNumber(coordinates[1], withoutOuterBlanks(coordinates[1]));
+        reading_.x = takeNumber(coordinates[0], named(coordinates[0]));
+        reading_.y = takeNumber(coordinates[1], named(coordinates[1]));
         reading_.shape = Reading::Shape::Point;
+    }
+
+    // What a message quotes of a part that is not understood: the part, or the whole answer
+    // when the part is empty.
+    QString named(const QString& part) const {
+        const QString bare = withoutOuterBlanks(part);
+        return bare.isEmpty() ? text_ : bare;
     }
 
     const AnswerForm& form_;

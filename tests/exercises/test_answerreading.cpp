@@ -97,8 +97,7 @@ TEST(AnswerReading, MessagesNameWhatWasNotUnderstood) {
     const std::vector<MessageRow> rows = {
         {kLength, "5,,2", "Je n'ai pas compris « 5,,2 » : écris un nombre, comme 5,8 cm."},
         {kLength, "5,8 kg", "Je n'ai pas compris l'unité « kg » : écris un nombre, comme 5,8 cm."},
-        {kLength, "5,8 c m",
-         "Je n'ai pas compris l'unité « c m » : écris un nombre, comme 5,8 cm."},
+        {kLength, "5,8 c m", "Je n'ai pas compris « 5,8 c m » : écris un nombre, comme 5,8 cm."},
         {kLength, "AC = 5,8", "Je n'ai pas compris « AC = 5,8 » : écris un nombre, comme 5,8 cm."},
         {kLength, "5,8 / 2", "Je n'ai pas compris « 5,8 / 2 » : écris un nombre, comme 5,8 cm."},
         {kLength, "5,", "Je n'ai pas compris « 5, » : écris un nombre, comme 5,8 cm."},
