@@ -153,7 +153,7 @@ private:
         const QString unitPart = withoutOuterBlanks(text_.mid(end));
         if (end == 0 || (!unitPart.isEmpty() && !unitLike.match(unitPart).hasMatch()))
             throw notUnderstood(text_, form_);
-        reading_.number = takeNumber(text_.left(end), text_.left(end));
+        reading_.number = takeNumber(text_.left(end), withoutOuterBlanks(text_.left(end)));
         if (!unitPart.isEmpty()) {
             const auto unit = unitSpelled(unitPart);
             if (!unit)
@@ -252,8 +252,22 @@ private:
 
 } // namespace
 
+// A fraction or a root typed into two boxes comes as their two texts with a tab between
+// them; it reads as it would be written on one line, "19/12" or "6√2".
+QString joinedBoxes(const AnswerForm& form, const QString& typed) {
+    const bool twoBoxes = form.kind == AnswerKind::Fraction || form.kind == AnswerKind::SquareRoot;
+    const QStringList boxes = typed.split(u'\t');
+    if (!twoBoxes || boxes.size() != 2)
+        return typed;
+    const QString first = withoutOuterBlanks(boxes[0]), second = withoutOuterBlanks(boxes[1]);
+    if (second.isEmpty())
+        return first;
+    return first + (form.kind == AnswerKind::Fraction ? QStringLiteral("/") : QStringLiteral("√")) +
+           second;
+}
+
 Reading readAnswer(const AnswerForm& form, const QString& typed) {
-    const QString text = withoutOuterBlanks(typed);
+    const QString text = withoutOuterBlanks(joinedBoxes(form, typed));
     Reading unread;
     if (text.isEmpty()) {
         unread.message = QStringLiteral("Tu n'as rien écrit : %1.").arg(hintOf(form));

@@ -44,7 +44,8 @@ struct Reading {
 // number for WholeNumber and Decimal; a fraction or a number for Fraction; a square root or a
 // number for SquareRoot; a yes or a no for YesNo, with a divisor after "non" for
 // PrimeOrDivisor ("non, 13", "non divisible par 13", or "non" and a tab and "13" from two
-// boxes); two coordinates for Point.
+// boxes); two coordinates for Point. A fraction or a root from two boxes is their two texts
+// with a tab between them ("19\t12", "6\t2"; "\t72" is √72, "3\t" the whole number 3).
 Reading readAnswer(const AnswerForm& form, const QString& typed);
 
 } // namespace Answers

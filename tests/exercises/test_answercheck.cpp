@@ -213,7 +213,13 @@ TEST(FractionAnswers, WholeNumbers) {
     const char* const whole =
         "Ta fraction est égale à la réponse, mais elle s'écrit comme un nombre entier.";
     expectRows(Expected::fraction(6, 2), "3",
-               {{"3", R}, {"3,0", R}, {"3/1", C, whole}, {"6/2", C, whole}, {"-3", W}});
+               {{"3", R},
+                {"3\t", R},
+                {"6\t2", C, whole},
+                {"3,0", R},
+                {"3/1", C, whole},
+                {"6/2", C, whole},
+                {"-3", W}});
     expectRows(Expected::fraction(0, -5), "0",
                {{"0", R}, {"-0", R}, {"0/7", C, whole}, {"-0/7", C, whole}});
 }
@@ -233,6 +239,9 @@ TEST(SquareRootAnswers, SimplifiedAsAsked) {
                 {"6 racine de 2", R},
                 {"6 Racine carrée de 2", R},
                 {"6racine2", R},
+                {"6\t2", R},
+                {" 6 \t 2 ", R},
+                {"\t72", C, notSimplified},
                 {"√72", C, notSimplified},
                 {"2√18", C, notSimplified},
                 {"3V8", C, notSimplified},
