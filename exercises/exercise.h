@@ -51,7 +51,7 @@ struct BoxText {
 struct Exercise {
     QString window; // the window's class name, "Form6"
     Level level = Level::Easy;
-    uint32_t draw = 0; // which exercise of the window and level: the generator's seed
+    uint32_t draw = 0; // which exercise of the window and level: with them, the generator's seed
     QString code;      // "7K2FQ": the window, the level and the draw
     std::vector<BoxText> boxes;
     QString question; // "Calcule le PGCD de 1071 et 462."

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <numeric>
+#include <stdexcept>
 
 // Every draw the tests read is checked against the rules of its window and level, against an
 // independent computation of its answer, and against what the window's engine computes from
@@ -302,6 +303,11 @@ TEST(ExerciseWindows, AreTheWindowsWithDrawsInTheOrderOfTheirCodes) {
     for (const auto& [window, check] : kChecks)
         EXPECT_TRUE(Exercises::hasExercises(window));
     EXPECT_FALSE(Exercises::hasExercises(QStringLiteral("Form4")));
+    EXPECT_THROW(Exercises::drawExercise(QStringLiteral("Form4"), Level::Easy, 0),
+                 std::invalid_argument);
+    EXPECT_THROW(
+        Exercises::drawExercise(QStringLiteral("Form6"), Level::Easy, Exercises::kDrawsPerLevel),
+        std::invalid_argument);
 }
 
 // Uniform draws: each value of a range as often as the others, within what chance allows
