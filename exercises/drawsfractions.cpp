@@ -104,11 +104,43 @@ std::optional<int64_t> wholeNumber(const QString& text) {
     return ok ? std::optional<int64_t>(n) : std::nullopt;
 }
 
-// The answer the window shows, when it keeps the level's rules: whole terms, a positive
-// denominator within the level's, irreducible, negative only where the level has negatives.
+// The cells of each case's row, first and last.
+struct Row {
+    Cell first, last;
+};
+Row rowOf(Case c) {
+    switch (c) {
+    case Case::Sum:
+        return {Cell::S1, Cell::S8};
+    case Case::Difference:
+        return {Cell::D1, Cell::D8};
+    case Case::Product:
+        return {Cell::P1, Cell::P4};
+    case Case::Quotient:
+        return {Cell::Q1, Cell::Q6};
+    case Case::Simplification:
+        break;
+    }
+    return {Cell::R1, Cell::R6};
+}
+
+// The worked row shows whole: no cell it shows is left blank. The window writes no factor line
+// for a product below 2, so a product or quotient whose terms multiply to a negative number (or
+// to 1) is no exercise.
+bool showsWhole(Case c, const Cells& cells) {
+    const Row row = rowOf(c);
+    for (int k = int(row.first); k <= int(row.last); ++k)
+        if (cells.shows(Cell(k)) && cells[Cell(k)].trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+// The answer the window shows, when it keeps the level's rules: the row shown whole, whole
+// terms, a positive denominator within the level's, irreducible, negative only where the level
+// has negatives.
 std::optional<Expected> expectedOf(Case c, const Cells& cells, const LevelRules& rules) {
     const std::optional<Terms> terms = answerTerms(c, cells);
-    if (!terms)
+    if (!terms || !showsWhole(c, cells))
         return std::nullopt;
     const QString& numerator = cells[terms->numerator];
     const QString& denominator = cells[terms->denominator];

@@ -125,6 +125,20 @@ std::vector<std::pair<Fractions::Cell, Fractions::Cell>> answerCells(const QStri
     return {{C::R5, C::R6}};
 }
 
+// The first and the last cell of the row.
+std::pair<Fractions::Cell, Fractions::Cell> rowCells(const QString& sign) {
+    using C = Fractions::Cell;
+    if (sign == QStringLiteral("+"))
+        return {C::S1, C::S8};
+    if (sign == QStringLiteral("-"))
+        return {C::D1, C::D8};
+    if (sign == QStringLiteral("×"))
+        return {C::P1, C::P4};
+    if (sign == QStringLiteral("÷"))
+        return {C::Q1, C::Q6};
+    return {C::R1, C::R6};
+}
+
 const QString kAnswerForm =
     QStringLiteral("Donne le résultat sous forme de fraction irréductible ou de nombre entier.");
 
@@ -183,7 +197,11 @@ std::string checkFractions(const Exercise& e) {
             {boxes["TextBox1"], boxes["TextBox2"], boxes["TextBox3"], boxes["TextBox4"]}, writer);
     }
     REQUIRE(answer.n == exact.n && answer.d == exact.d);
-    // The window shows it: the row's last fraction shown.
+    // The row's working shows whole, no cell it shows left blank.
+    const auto [first, last] = rowCells(sign);
+    for (int k = int(first); k <= int(last); ++k)
+        REQUIRE(!shown[size_t(k)] || !cells[size_t(k)].trimmed().isEmpty());
+    // The window shows the answer: the row's last fraction shown.
     for (const auto& [numerator, denominator] : answerCells(sign))
         if (shown[size_t(numerator)] && shown[size_t(denominator)]) {
             REQUIRE(cells[size_t(numerator)] == e.expected.numerator &&
