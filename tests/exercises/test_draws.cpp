@@ -425,7 +425,28 @@ TEST(Codes, GiveTheExercisesTheyAlwaysGave) {
         const char* question;
         const char* expected;
     } pinned[] = {
-#include "pinneddraws.inc"
+        {"Form6", Level::Easy, 0, "WMHPE", "Calcule le PGCD de 18 et 9.", "9"},
+        {"Form6", Level::Hard, 19239, "D32ZS", "Calcule le PGCD de 6032 et 2132.", "52"},
+        {"Form7", Level::Medium, 0, "3ZHRK", "Calcule le PPCM de 45 et 126.", "630"},
+        {"Form11", Level::Easy, 0, "N7HS6",
+         "Calcule 5/8 + 2/3. Donne le résultat sous forme de fraction irréductible ou de nombre "
+         "entier.",
+         "31/24"},
+        {"Form11", Level::Hard, 1, "7SH2M",
+         "Calcule -15/11 × (-17/19). Donne le résultat sous forme de fraction irréductible ou de "
+         "nombre entier.",
+         "255/209"},
+        {"Form11", Level::Hard, 2, "45G95",
+         "Calcule -18/23 + 7/18. Donne le résultat sous forme de fraction irréductible ou de "
+         "nombre entier.",
+         "-163/414"},
+        {"Form11", Level::Medium, 3, "6UXY7",
+         "Calcule 6/5 ÷ 13/15. Donne le résultat sous forme de fraction irréductible ou de nombre "
+         "entier.",
+         "18/13"},
+        {"Form14", Level::Easy, 0, "2Z2BM", "77 est-il un nombre premier ?", "non"},
+        {"Form14", Level::Hard, 1, "JJZKW", "7213 est-il un nombre premier ?", "oui"},
+        {"Form18", Level::Medium, 0, "8D2DY", "Simplifie √528.", "4√33"},
     };
     for (const auto& p : pinned) {
         const Exercise e = Exercises::drawExercise(QString::fromLatin1(p.window), p.level, p.draw);
