@@ -2,8 +2,8 @@
 
 #include "common/conversions.h"
 #include "common/errors.h"
+#include "common/randomgenerator.h"
 
-#include <chrono>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -50,46 +50,9 @@ QString limitMessage(const QString& count, const QString& range) {
 }
 
 namespace {
-// xoshiro256** (Blackman and Vigna), its state spread from the seed by splitmix64: a few
-// operations a number, where the Mersenne twister's refills made most of the experiment's time.
-class Generator {
-public:
-    explicit Generator(uint64_t seed) {
-        for (uint64_t& word : state_) {
-            uint64_t z = (seed += 0x9e3779b97f4a7c15ULL);
-            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-            z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-            word = z ^ (z >> 31);
-        }
-    }
-    uint64_t next() {
-        const uint64_t result = rotl(state_[1] * 5, 7) * 9;
-        const uint64_t t = state_[1] << 17;
-        state_[2] ^= state_[0];
-        state_[3] ^= state_[1];
-        state_[1] ^= state_[2];
-        state_[0] ^= state_[3];
-        state_[2] ^= t;
-        state_[3] = rotl(state_[3], 45);
-        return result;
-    }
-    // From 1 to faces, each equally likely: the high half of a 64 × 64-bit product, the few
-    // products that would favour some faces drawn again (Lemire).
-    uint32_t face(uint64_t faces) {
-        __extension__ typedef unsigned __int128 Product;
-        Product m = Product(next()) * faces;
-        if (uint64_t(m) < faces) {
-            const uint64_t threshold = (0 - faces) % faces;
-            while (uint64_t(m) < threshold)
-                m = Product(next()) * faces;
-        }
-        return uint32_t(m >> 64) + 1;
-    }
-
-private:
-    static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    uint64_t state_[4];
-};
+uint32_t face(RandomGenerator& generator, uint64_t faces) {
+    return uint32_t(generator.below(faces)) + 1;
+}
 } // namespace
 
 Draws throwDice(int throws, int highestFace, uint64_t seed) {
@@ -97,18 +60,14 @@ Draws throwDice(int throws, int highestFace, uint64_t seed) {
     const size_t n = size_t(std::max(0, throws));
     for (auto* list : {&d.first, &d.second, &d.third})
         list->resize(n);
-    Generator generator(seed);
+    RandomGenerator generator(seed);
     const uint64_t faces = uint64_t(std::max(1, highestFace));
     for (size_t i = 0; i < n; ++i) {
-        d.first[i] = generator.face(faces);
-        d.second[i] = generator.face(faces);
-        d.third[i] = generator.face(faces);
+        d.first[i] = face(generator, faces);
+        d.second[i] = face(generator, faces);
+        d.third[i] = face(generator, faces);
     }
     return d;
-}
-
-uint64_t clockSeed() {
-    return uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 namespace {

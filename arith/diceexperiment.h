@@ -44,10 +44,9 @@ struct Draws {
     uint64_t sum(size_t i) const { return uint64_t(first[i]) + second[i] + third[i]; }
 };
 
-// Each face equally likely, from a generator seeded with the seed.
+// Each face equally likely, from the program's generator seeded with the seed (an experiment
+// takes clockSeed(), common/randomgenerator.h).
 Draws throwDice(int throws, int highestFace, uint64_t seed);
-// A seed from the clock, new at every experiment.
-uint64_t clockSeed();
 
 struct Means {
     QString sums, first, second, third;

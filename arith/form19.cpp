@@ -9,6 +9,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/messagebox.h"
+#include "common/randomgenerator.h"
+#include "common/windowdescriptor.h"
 #include "toolkit/solution.h"
 #include "toolkit/windowopener.h"
 
@@ -134,7 +136,7 @@ void Form19::experiment() {
     ProgressBar1->setValue(plan.progress.afterSteps(1));
     const int highest = DiceExperiment::highestFace(TextBox2->text());
     auto draws = std::make_shared<const DiceExperiment::Draws>(
-        DiceExperiment::throwDice(plan.throws, highest, DiceExperiment::clockSeed()));
+        DiceExperiment::throwDice(plan.throws, highest, clockSeed()));
     ProgressBar1->setValue(plan.progress.afterSteps(plan.throws));
     const DiceExperiment::Means means = DiceExperiment::means(*draws);
     highestFace_ = highest;

@@ -48,7 +48,7 @@ Working workOut(const Boxes& given) {
         }
     }
 
-    QString gcd;
+    QString& gcd = w.gcd;
     for (int k = 0; k < kSteps; ++k) {
         if (ToNumber(t[remainderOf(k)]) != 0)
             continue;

@@ -29,7 +29,9 @@ struct Working {
     int visibleSteps = kSteps;
     // The text (index into texts) shown in the large face, or -1.
     int highlighted = -1;
-    // "PGCD (a;b) = g", a and b the boxes as rewritten; empty when no result line is written.
+    // The greatest common divisor found, and "PGCD (a;b) = g", a and b the boxes as rewritten;
+    // both empty when no result line is written.
+    QString gcd;
     QString resultLine;
 };
 

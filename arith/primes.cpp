@@ -52,17 +52,20 @@ bool isCandidate(int64_t d) {
 }
 } // namespace
 
+int64_t smallestDivisor(int64_t n) {
+    for (int64_t d = 2; d * d <= n; ++d)
+        if (isCandidate(d) && n % d == 0)
+            return d;
+    return 0;
+}
+
 Verdict primality(const QString& typed) {
     const double value = ToNumber(typed);
     if (value > kTestLimit)
         return Verdict::TooLarge;
     if (!(value >= 2) || value != std::floor(value))
         return Verdict::NotPrime;
-    const auto n = int64_t(value);
-    for (int64_t d = 2; d * d <= n; ++d)
-        if (isCandidate(d) && n % d == 0)
-            return Verdict::NotPrime;
-    return Verdict::Prime;
+    return smallestDivisor(int64_t(value)) == 0 ? Verdict::Prime : Verdict::NotPrime;
 }
 
 QString verdictText(Verdict verdict) {

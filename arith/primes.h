@@ -47,6 +47,9 @@ enum class Verdict { TooLarge, Prime, NotPrime };
 // square root divides. A number with a fractional part is no prime. Fails on a text that is not
 // a number (type mismatch).
 Verdict primality(const QString& typed);
+// The smallest divisor of n from 2 to its square root, the one the test stops at; 0 when there
+// is none (n prime, or below 4).
+int64_t smallestDivisor(int64_t n);
 // The text shown for a verdict: the limit message, or the sentence of the verdict.
 QString verdictText(Verdict verdict);
 

@@ -84,6 +84,20 @@ TEST(ThrowDice, TheLargestRangeDrawsOverItsWholeSpan) {
     EXPECT_EQ(d.sum(0), uint64_t(d.first[0]) + d.second[0] + d.third[0]);
 }
 
+// The same seed throws the same dice in every version: these are the throws of the first
+// generator the experiment had.
+TEST(ThrowDice, ASeedThrowsTheSameDiceAsEver) {
+    const DiceExperiment::Draws six = DiceExperiment::throwDice(4, 6, 20261220);
+    EXPECT_EQ(six.first, (std::vector<uint32_t>{2, 4, 2, 5}));
+    EXPECT_EQ(six.second, (std::vector<uint32_t>{1, 6, 5, 2}));
+    EXPECT_EQ(six.third, (std::vector<uint32_t>{3, 2, 3, 4}));
+    const DiceExperiment::Draws widest =
+        DiceExperiment::throwDice(2, DiceExperiment::kHighestRange, 99);
+    EXPECT_EQ(widest.first, (std::vector<uint32_t>{748835829, 1837447186}));
+    EXPECT_EQ(widest.second, (std::vector<uint32_t>{1211180830, 1687818951}));
+    EXPECT_EQ(widest.third, (std::vector<uint32_t>{812209584, 441947130}));
+}
+
 TEST(ThrowDice, OneFaceThrowsOnlyOnes) {
     const DiceExperiment::Draws d = DiceExperiment::throwDice(50, 1, 7);
     for (const auto* list : {&d.first, &d.second, &d.third})

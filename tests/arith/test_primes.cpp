@@ -183,6 +183,23 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The divisor the test stops at is the smallest, also past the wheel's first primes.
+TEST(SmallestDivisor, IsTheFirstDivisorFromTwo) {
+    const std::pair<int64_t, int64_t> cases[] = {{221, 13},
+                                                 {49, 7},
+                                                 {1369, 37},
+                                                 {91, 7},
+                                                 {15, 3},
+                                                 {1000000000000, 2},
+                                                 {999962000357, 999979},
+                                                 {97, 0},
+                                                 {2, 0},
+                                                 {3, 0},
+                                                 {999999999989, 0}};
+    for (const auto& [n, divisor] : cases)
+        EXPECT_EQ(Primes::smallestDivisor(n), divisor) << n;
+}
+
 TEST(Verdicts, AreTheSentencesOfTheWindow) {
     EXPECT_EQ(Primes::verdictText(Verdict::Prime), QStringLiteral("C'est bien un nombre premier"));
     EXPECT_EQ(Primes::verdictText(Verdict::NotPrime),

@@ -1,0 +1,36 @@
+// One draw of an exercise, for each window and level: the generator, the draws its rules
+// refuse, and the window's engine computing the answer. The next exercise must come at once.
+#include "exercises/draws.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_DrawAnExercise(benchmark::State& state) {
+    const QString window = Exercises::exerciseWindows().at(state.range(0));
+    const auto level = Exercises::Level(state.range(1));
+    state.SetLabel(window.toStdString() + " " + Exercises::levelName(level).toStdString());
+    uint32_t draw = 0;
+    // A different draw each time: the draws refused vary from one to the next.
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Exercises::drawExercise(window, level, draw));
+        draw = (draw + 1) % Exercises::kDrawsPerLevel;
+    }
+}
+BENCHMARK(BM_DrawAnExercise)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+
+// From the code a pupil types to the exercise.
+void BM_OpenACode(benchmark::State& state) {
+    const QString code = Exercises::drawExercise(QStringLiteral("Form11"), Exercises::Level::Hard,
+                                                 1234)
+                             .code;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Exercises::openCode(code));
+}
+BENCHMARK(BM_OpenACode)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// An exercise of a window: the data drawn, put in the window's boxes as a pupil would type
+// them, the question, and the answer the window's own computation gives.
+namespace Exercises {
+
+// The level decides the size of the numbers, whether they may be negative, and which cases of
+// the window are drawn.
+enum class Level { Easy, Medium, Hard };
+inline constexpr Level kLevels[] = {Level::Easy, Level::Medium, Level::Hard};
+inline constexpr int kLevelCount = 3;
+
+// "Facile", "Moyen", "Difficile".
+QString levelName(Level level);
+std::optional<Level> levelNamed(const QString& name);
+
+enum class AnswerKind {
+    WholeNumber, // the GCD, the LCM
+    Fraction,    // irreducible, or a whole number when its denominator is 1
+    SquareRoot,  // a√b
+    YesNo,       // and, for "non", a divisor
+};
+
+struct Expected {
+    AnswerKind kind = AnswerKind::WholeNumber;
+    // As the window writes it: "21", "19/12", "-5/6", "3", "6√2", "oui", "non".
+    QString text;
+    // A fraction: its terms as the window writes them, the denominator "1" for a whole number.
+    QString numerator, denominator;
+    // A square root a√b: a and b.
+    QString factor, radicand;
+    // A yes/no question (is the number prime?); for "non" the divisor the window's test stops
+    // at, its smallest; any divisor other than 1 and the number itself answers as well.
+    bool yes = false;
+    QString divisor;
+};
+
+// A text for one of the window's boxes, by the box's object name.
+struct BoxText {
+    QString box;
+    QString text;
+
+    bool operator==(const BoxText&) const = default;
+};
+
+struct Exercise {
+    QString window; // the window's class name, "Form6"
+    Level level = Level::Easy;
+    uint32_t draw = 0; // which exercise of the window and level: with them, the generator's seed
+    QString code;      // "7K2FQ": the window, the level and the draw
+    std::vector<BoxText> boxes;
+    QString question; // "Calcule le PGCD de 1071 et 462."
+    Expected expected;
+};
+
+} // namespace Exercises

@@ -1,0 +1,480 @@
+#include "exercises/draws.h"
+
+#include "arith/fractionrows.h"
+#include "arith/gcdsteps.h"
+#include "arith/lcmsteps.h"
+#include "arith/primes.h"
+#include "arith/rootsimplification.h"
+
+#include <QMap>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <numeric>
+#include <stdexcept>
+
+// Every draw the tests read is checked against the rules of its window and level, against an
+// independent computation of its answer, and against what the window's engine computes from
+// the boxes.
+namespace {
+
+using Exercises::AnswerKind;
+using Exercises::Exercise;
+using Exercises::Level;
+
+// Every draw a code can name, 19 240 of each window and level.
+constexpr uint32_t kDrawsChecked = Exercises::kDrawsPerLevel;
+
+// The draws of a window and level, drawn once for all the tests.
+const std::vector<Exercise>& drawsOf(const QString& window, Level level) {
+    static std::map<std::pair<QString, Level>, std::vector<Exercise>> drawn;
+    std::vector<Exercise>& list = drawn[{window, level}];
+    if (list.empty())
+        for (uint32_t draw = 0; draw < kDrawsChecked; ++draw)
+            list.push_back(Exercises::drawExercise(window, level, draw));
+    return list;
+}
+
+QMap<QString, QString> boxesOf(const Exercise& e) {
+    QMap<QString, QString> boxes;
+    for (const Exercises::BoxText& b : e.boxes)
+        boxes.insert(b.box, b.text);
+    return boxes;
+}
+
+int64_t whole(const QString& text) {
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    if (!ok)
+        throw std::runtime_error("not a whole number: " + text.toStdString());
+    return n;
+}
+
+// What is wrong with a draw, or nothing.
+using Check = std::function<std::string(const Exercise&)>;
+#define REQUIRE(condition)                                                                         \
+    do {                                                                                           \
+        if (!(condition))                                                                          \
+            return std::string(#condition);                                                        \
+    } while (false)
+
+template <typename T> T byLevel(Level level, T easy, T medium, T hard) {
+    return level == Level::Easy ? easy : level == Level::Medium ? medium : hard;
+}
+
+std::string checkGcd(const Exercise& e) {
+    const auto boxes = boxesOf(e);
+    REQUIRE(boxes.keys() == QStringList({"TextBox1", "TextBox2"}));
+    const int64_t a = whole(boxes["TextBox1"]), b = whole(boxes["TextBox2"]);
+    REQUIRE(a > b && b >= 1);
+    REQUIRE(a <= byLevel<int64_t>(e.level, 90, 900, 14850));
+    REQUIRE(e.question == QStringLiteral("Calcule le PGCD de %1 et %2.").arg(a).arg(b));
+    REQUIRE(e.expected.kind == AnswerKind::WholeNumber);
+    REQUIRE(e.expected.text == QString::number(std::gcd(a, b)));
+    REQUIRE(e.level == Level::Hard || std::gcd(a, b) >= 2);
+    // The window keeps the boxes as they are, and shows the whole working.
+    const GcdSteps::Boxes typed{boxes["TextBox1"], boxes["TextBox2"]};
+    const GcdSteps::Boxes normalised = GcdSteps::normalised(typed.first, typed.second);
+    REQUIRE(normalised.first == typed.first && normalised.second == typed.second);
+    const GcdSteps::Working w = GcdSteps::workOut(typed);
+    REQUIRE(w.laidOut && w.highlighted >= 0 && w.gcd == e.expected.text);
+    return {};
+}
+
+std::string checkLcm(const Exercise& e) {
+    const auto boxes = boxesOf(e);
+    REQUIRE(boxes.keys() == QStringList({"TextBox1", "TextBox2"}));
+    const int64_t a = whole(boxes["TextBox1"]), b = whole(boxes["TextBox2"]);
+    REQUIRE(1 <= a && a < b);
+    REQUIRE(b <= byLevel<int64_t>(e.level, 48, 225, 1600));
+    REQUIRE(e.question == QStringLiteral("Calcule le PPCM de %1 et %2.").arg(a).arg(b));
+    REQUIRE(e.expected.kind == AnswerKind::WholeNumber);
+    REQUIRE(e.expected.text == QString::number(std::lcm(a, b)));
+    QString result;
+    bool exchanged = false;
+    LcmSteps::workOut(boxes["TextBox1"], boxes["TextBox2"],
+                      {[&](LcmSteps::Text t, const QString& v) {
+                           if (t == LcmSteps::Text::Result)
+                               result = v;
+                       },
+                       [&](const QString&, const QString&) { exchanged = true; }});
+    REQUIRE(!exchanged && result == QStringLiteral("= ") + e.expected.text);
+    return {};
+}
+
+struct Fraction {
+    int64_t n, d;
+};
+// Irreducible, its denominator positive.
+Fraction reduced(int64_t n, int64_t d) {
+    const int64_t g = std::gcd(n, d) * (d < 0 ? -1 : 1);
+    return {n / g, d / g};
+}
+
+// The cells of the window's row that hold the answer, the later first.
+std::vector<std::pair<Fractions::Cell, Fractions::Cell>> answerCells(const QString& sign) {
+    using C = Fractions::Cell;
+    if (sign == QStringLiteral("+"))
+        return {{C::S7, C::S8}, {C::S5, C::S6}, {C::S3, C::S4}, {C::S1, C::S2}};
+    if (sign == QStringLiteral("-"))
+        return {{C::D7, C::D8}, {C::D5, C::D6}, {C::D3, C::D4}, {C::D1, C::D2}};
+    if (sign == QStringLiteral("×"))
+        return {{C::P3, C::P4}};
+    if (sign == QStringLiteral("÷"))
+        return {{C::Q5, C::Q6}};
+    return {{C::R5, C::R6}};
+}
+
+// The first and the last cell of the row.
+std::pair<Fractions::Cell, Fractions::Cell> rowCells(const QString& sign) {
+    using C = Fractions::Cell;
+    if (sign == QStringLiteral("+"))
+        return {C::S1, C::S8};
+    if (sign == QStringLiteral("-"))
+        return {C::D1, C::D8};
+    if (sign == QStringLiteral("×"))
+        return {C::P1, C::P4};
+    if (sign == QStringLiteral("÷"))
+        return {C::Q1, C::Q6};
+    return {C::R1, C::R6};
+}
+
+const QString kAnswerForm =
+    QStringLiteral("Donne le résultat sous forme de fraction irréductible ou de nombre entier.");
+
+std::string checkFractions(const Exercise& e) {
+    const auto boxes = boxesOf(e);
+    REQUIRE(e.expected.kind == AnswerKind::Fraction);
+    const Fraction answer{whole(e.expected.numerator), whole(e.expected.denominator)};
+    REQUIRE(e.expected.text == (answer.d == 1
+                                    ? e.expected.numerator
+                                    : e.expected.numerator + u'/' + e.expected.denominator));
+    REQUIRE(answer.d >= 1 && answer.d <= byLevel<int64_t>(e.level, 72, 150, 600));
+    REQUIRE(e.level == Level::Hard || answer.n >= 0);
+
+    std::array<QString, Fractions::kCellCount> cells;
+    std::array<bool, Fractions::kCellCount> shown;
+    shown.fill(true);
+    const Fractions::Writer writer{
+        [&](Fractions::Cell c, const QString& t) { cells[size_t(c)] = t; },
+        [&](Fractions::Cell c, bool v) { shown[size_t(c)] = v; }};
+    Fraction exact{};
+    QString sign;
+    if (boxes.contains(QStringLiteral("TextBox5"))) {
+        REQUIRE(boxes.keys() == QStringList({"TextBox5", "TextBox6"}));
+        const int64_t n = whole(boxes["TextBox5"]), m = whole(boxes["TextBox6"]);
+        REQUIRE(e.question == QStringLiteral("Simplifie %1/%2. ").arg(n).arg(m) + kAnswerForm);
+        REQUIRE(m >= 2 && std::gcd(n, m) >= 2 && n != m);
+        REQUIRE(e.level == Level::Hard || n > 0);
+        exact = reduced(n, m);
+        Fractions::reduceFraction(boxes["TextBox5"], boxes["TextBox6"], writer);
+    } else {
+        REQUIRE(boxes.keys() == QStringList({"TextBox1", "TextBox2", "TextBox3", "TextBox4"}));
+        const int64_t a = whole(boxes["TextBox1"]), b = whole(boxes["TextBox2"]),
+                      c = whole(boxes["TextBox3"]), d = whole(boxes["TextBox4"]);
+        const int64_t numeratorHigh = byLevel<int64_t>(e.level, 9, 15, 20);
+        const int64_t denominatorHigh = byLevel<int64_t>(e.level, 9, 15, 30);
+        for (int64_t n : {a, c})
+            REQUIRE(n != 0 && std::abs(n) <= numeratorHigh && (e.level == Level::Hard || n > 0));
+        for (int64_t n : {b, d})
+            REQUIRE(n >= 2 && n <= denominatorHigh);
+        REQUIRE(std::gcd(a, b) == 1 && std::gcd(c, d) == 1 && !(a == c && b == d));
+        const QString second = QStringLiteral("%1/%2").arg(c).arg(d);
+        for (const QString s : {"+", "-", "×", "÷"})
+            if (e.question == QStringLiteral("Calcule %1/%2 %3 %4. ")
+                                      .arg(a)
+                                      .arg(b)
+                                      .arg(s, c < 0 ? u'(' + second + u')' : second) +
+                                  kAnswerForm)
+                sign = s;
+        REQUIRE(!sign.isEmpty());
+        REQUIRE(e.level != Level::Easy || sign != QStringLiteral("÷"));
+        exact = sign == QStringLiteral("+")   ? reduced(a * d + c * b, b * d)
+                : sign == QStringLiteral("-") ? reduced(a * d - c * b, b * d)
+                : sign == QStringLiteral("×") ? reduced(a * c, b * d)
+                                              : reduced(a * d, b * c);
+        Fractions::workOutOperations(
+            {boxes["TextBox1"], boxes["TextBox2"], boxes["TextBox3"], boxes["TextBox4"]}, writer);
+    }
+    REQUIRE(answer.n == exact.n && answer.d == exact.d);
+    // The row's working shows whole, no cell it shows left blank.
+    const auto [first, last] = rowCells(sign);
+    for (int k = int(first); k <= int(last); ++k)
+        REQUIRE(!shown[size_t(k)] || !cells[size_t(k)].trimmed().isEmpty());
+    // The window shows the answer: the row's last fraction shown.
+    for (const auto& [numerator, denominator] : answerCells(sign))
+        if (shown[size_t(numerator)] && shown[size_t(denominator)]) {
+            REQUIRE(cells[size_t(numerator)] == e.expected.numerator &&
+                    cells[size_t(denominator)] == e.expected.denominator);
+            return {};
+        }
+    return "no fraction of the row shows";
+}
+
+std::string checkRoots(const Exercise& e) {
+    const auto boxes = boxesOf(e);
+    REQUIRE(boxes.keys() == QStringList({"TextBox1"}));
+    const int64_t n = whole(boxes["TextBox1"]);
+    REQUIRE(n >= byLevel<int64_t>(e.level, 8, 101, 1001) &&
+            n <= byLevel<int64_t>(e.level, 100, 1000, 9999));
+    REQUIRE(e.question == QStringLiteral("Simplifie √%1.").arg(n));
+    REQUIRE(e.expected.kind == AnswerKind::SquareRoot);
+    const int64_t a = whole(e.expected.factor), b = whole(e.expected.radicand);
+    REQUIRE(e.expected.text == e.expected.factor + QStringLiteral("√") + e.expected.radicand);
+    REQUIRE(a >= 2 && b >= 2 && a * a * b == n);
+    for (int64_t k = 2; k * k <= b; ++k)
+        REQUIRE(b % (k * k) != 0);
+    REQUIRE(RootSimplification::workOut(boxes["TextBox1"]).simplified ==
+            QStringLiteral("√%1 = ").arg(n) + e.expected.text);
+    return {};
+}
+
+std::string checkPrimes(const Exercise& e) {
+    const auto boxes = boxesOf(e);
+    REQUIRE(boxes.keys() == QStringList({"TextBox3"}));
+    const int64_t n = whole(boxes["TextBox3"]);
+    REQUIRE(n >= byLevel<int64_t>(e.level, 11, 101, 1001) &&
+            n <= byLevel<int64_t>(e.level, 99, 999, 9999));
+    for (int64_t d : byLevel<std::vector<int64_t>>(e.level, {2, 5}, {2, 3, 5}, {2, 3, 5, 7, 11}))
+        REQUIRE(n % d != 0);
+    REQUIRE(e.question == QStringLiteral("%1 est-il un nombre premier ?").arg(n));
+    REQUIRE(e.expected.kind == AnswerKind::YesNo);
+    int64_t smallest = 0;
+    for (int64_t d = 2; d * d <= n && smallest == 0; ++d)
+        if (n % d == 0)
+            smallest = d;
+    REQUIRE(e.expected.yes == (smallest == 0));
+    REQUIRE(e.expected.text == (e.expected.yes ? QStringLiteral("oui") : QStringLiteral("non")));
+    REQUIRE(e.expected.yes ? e.expected.divisor.isEmpty()
+                           : e.expected.divisor == QString::number(smallest));
+    REQUIRE(Primes::primality(boxes["TextBox3"]) ==
+            (e.expected.yes ? Primes::Verdict::Prime : Primes::Verdict::NotPrime));
+    return {};
+}
+
+const std::map<QString, Check> kChecks = {
+    {QStringLiteral("Form6"), checkGcd},        {QStringLiteral("Form7"), checkLcm},
+    {QStringLiteral("Form11"), checkFractions}, {QStringLiteral("Form14"), checkPrimes},
+    {QStringLiteral("Form18"), checkRoots},
+};
+
+struct WindowLevel {
+    const char* window;
+    Level level;
+};
+void PrintTo(const WindowLevel& w, std::ostream* os) {
+    *os << w.window << " " << Exercises::levelName(w.level).toStdString();
+}
+
+class EveryDraw : public ::testing::TestWithParam<WindowLevel> {};
+
+TEST_P(EveryDraw, KeepsItsWindowsRulesAndIsWhatTheWindowComputes) {
+    const QString window = QString::fromLatin1(GetParam().window);
+    ASSERT_TRUE(kChecks.count(window));
+    const Check& check = kChecks.at(window);
+    const std::vector<Exercise>& draws = drawsOf(window, GetParam().level);
+    for (const Exercise& e : draws) {
+        ASSERT_EQ(e.window, window);
+        ASSERT_EQ(e.level, GetParam().level);
+        const std::string fault = check(e);
+        ASSERT_EQ(fault, "") << e.code.toStdString() << " draw " << e.draw << ": "
+                             << e.question.toStdString();
+    }
+}
+
+// The same code gives the same exercise: drawn again, and opened from its code.
+TEST_P(EveryDraw, AreTheSameFromTheirCode) {
+    const QString window = QString::fromLatin1(GetParam().window);
+    const std::vector<Exercise>& draws = drawsOf(window, GetParam().level);
+    for (uint32_t draw = 0; draw < kDrawsChecked; draw += 37) {
+        const Exercise& e = draws[draw];
+        ASSERT_EQ(e.draw, draw);
+        const Exercises::Opening opened = Exercises::openCode(e.code);
+        ASSERT_TRUE(opened.exercise) << opened.problem.toStdString();
+        EXPECT_EQ(opened.exercise->window, window);
+        EXPECT_EQ(opened.exercise->level, GetParam().level);
+        EXPECT_EQ(opened.exercise->draw, draw);
+        EXPECT_EQ(opened.exercise->code, e.code);
+        EXPECT_EQ(opened.exercise->boxes, e.boxes);
+        EXPECT_EQ(opened.exercise->question, e.question);
+        EXPECT_EQ(opened.exercise->expected.text, e.expected.text);
+    }
+}
+
+std::vector<WindowLevel> everyWindowAndLevel() {
+    std::vector<WindowLevel> all;
+    for (const char* w : {"Form6", "Form7", "Form11", "Form14", "Form18"})
+        for (Level level : Exercises::kLevels)
+            all.push_back({w, level});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryDraw, ::testing::ValuesIn(everyWindowAndLevel()),
+                         [](const auto& info) {
+                             return std::string(info.param.window) + "_" +
+                                    Exercises::levelName(info.param.level).toStdString();
+                         });
+
+TEST(ExerciseWindows, AreTheWindowsWithDrawsInTheOrderOfTheirCodes) {
+    EXPECT_EQ(Exercises::exerciseWindows(),
+              QStringList({"Form6", "Form7", "Form11", "Form14", "Form18"}));
+    for (const auto& [window, check] : kChecks)
+        EXPECT_TRUE(Exercises::hasExercises(window));
+    EXPECT_FALSE(Exercises::hasExercises(QStringLiteral("Form4")));
+    EXPECT_THROW(Exercises::drawExercise(QStringLiteral("Form4"), Level::Easy, 0),
+                 std::invalid_argument);
+    EXPECT_THROW(
+        Exercises::drawExercise(QStringLiteral("Form6"), Level::Easy, Exercises::kDrawsPerLevel),
+        std::invalid_argument);
+}
+
+// Uniform draws: each value of a range as often as the others, within what chance allows
+// (a chi-square below its 0.1 % point), over the draws of a level.
+double chiSquare(const std::map<QString, int>& counts, double expectedEach) {
+    double sum = 0;
+    for (const auto& [value, count] : counts)
+        sum += (count - expectedEach) * (count - expectedEach) / expectedEach;
+    return sum;
+}
+
+TEST(Uniformity, EachSimplifiableRootAsOftenAsAnother) {
+    std::map<QString, int> counts;
+    for (const Exercise& e : drawsOf(QStringLiteral("Form18"), Level::Easy))
+        ++counts[e.boxes[0].text];
+    // 8 to 100: 8, 12, 18, 20, 24, 27, 28, 32, 40, 44, 45, 48, 50, 52, 54, 56, 60, 63, 68, 72,
+    // 75, 76, 80, 84, 88, 90, 92, 96, 98, 99.
+    ASSERT_EQ(counts.size(), 30u);
+    // 29 degrees of freedom.
+    EXPECT_LT(chiSquare(counts, kDrawsChecked / 30.0), 58.3);
+}
+
+TEST(Uniformity, AsManyPrimesAsNotAtEveryLevel) {
+    for (Level level : Exercises::kLevels) {
+        int primes = 0;
+        for (const Exercise& e : drawsOf(QStringLiteral("Form14"), level))
+            primes += e.expected.yes;
+        // 9620 expected; the spread of a fair coin is 69.
+        EXPECT_NEAR(primes, kDrawsChecked / 2, 350) << Exercises::levelName(level).toStdString();
+    }
+}
+
+TEST(Uniformity, EachCaseOfTheFractionsAsOftenAsAnother) {
+    for (Level level : Exercises::kLevels) {
+        std::map<QString, int> counts;
+        for (const Exercise& e : drawsOf(QStringLiteral("Form11"), level)) {
+            const QString& q = e.question;
+            ++counts[q.startsWith(QStringLiteral("Simplifie")) ? QStringLiteral("simplification")
+                     : q.contains(QStringLiteral(" + "))       ? QStringLiteral("+")
+                     : q.contains(QStringLiteral(" - "))       ? QStringLiteral("-")
+                     : q.contains(QStringLiteral(" × "))       ? QStringLiteral("×")
+                                                               : QStringLiteral("÷")];
+        }
+        const size_t cases = level == Level::Easy ? 4 : 5;
+        ASSERT_EQ(counts.size(), cases) << Exercises::levelName(level).toStdString();
+        // 3 or 4 degrees of freedom: 16.3 and 18.5 at 0.1 %.
+        EXPECT_LT(chiSquare(counts, double(kDrawsChecked) / double(cases)),
+                  cases == 4 ? 16.3 : 18.5)
+            << Exercises::levelName(level).toStdString();
+    }
+}
+
+// The draws that a rule refuses are drawn again: a rule that refused too much would leave out
+// a path of the window's rows (a sum to reduce after its common denominator, say), so each
+// path comes up at every level.
+TEST(Coverage, TheSumsAndDifferencesTakeEveryPathOfTheirRow) {
+    for (Level level : Exercises::kLevels)
+        for (const QString sign : {" + ", " - "}) {
+            const std::string row =
+                Exercises::levelName(level).toStdString() + " '" + sign.toStdString() + "'";
+            std::map<std::string, int> paths;
+            int rows = 0;
+            for (const Exercise& e : drawsOf(QStringLiteral("Form11"), level)) {
+                if (!e.question.contains(sign))
+                    continue;
+                ++rows;
+                const auto boxes = boxesOf(e);
+                const int64_t b = whole(boxes["TextBox2"]), d = whole(boxes["TextBox4"]);
+                const int64_t answer = whole(e.expected.denominator);
+                const int64_t common = b == d ? b : std::lcm(b, d);
+                ++paths[std::string(b == d ? "same denominators, " : "common denominator, ") +
+                        (answer == common ? "irreducible" : "reduced")];
+                if (answer == 1)
+                    ++paths["a whole number"];
+            }
+            ASSERT_EQ(paths.size(), 5u) << row;
+            for (const auto& [path, count] : paths)
+                EXPECT_GT(count, rows / 1000) << path << " " << row;
+        }
+}
+
+TEST(Uniformity, EachCommonFactorOfTheGcdAsOftenAsAnother) {
+    std::map<QString, int> counts;
+    for (const Exercise& e : drawsOf(QStringLiteral("Form6"), Level::Easy))
+        ++counts[e.expected.text];
+    ASSERT_EQ(counts.size(), 8u); // 2 to 9
+    EXPECT_LT(chiSquare(counts, kDrawsChecked / 8.0), 24.3);
+}
+
+// A code given out stays the same exercise in every version: these are the first draws.
+TEST(Codes, GiveTheExercisesTheyAlwaysGave) {
+    const struct {
+        const char* window;
+        Level level;
+        uint32_t draw;
+        const char* code;
+        const char* question;
+        const char* expected;
+    } pinned[] = {
+        {"Form6", Level::Easy, 0, "WMHPE", "Calcule le PGCD de 18 et 9.", "9"},
+        {"Form6", Level::Hard, 19239, "D32ZS", "Calcule le PGCD de 6032 et 2132.", "52"},
+        {"Form7", Level::Medium, 0, "3ZHRK", "Calcule le PPCM de 45 et 126.", "630"},
+        {"Form11", Level::Easy, 0, "N7HS6",
+         "Calcule 5/8 + 2/3. Donne le résultat sous forme de fraction irréductible ou de nombre "
+         "entier.",
+         "31/24"},
+        {"Form11", Level::Hard, 1, "7SH2M",
+         "Calcule -15/11 × (-17/19). Donne le résultat sous forme de fraction irréductible ou de "
+         "nombre entier.",
+         "255/209"},
+        {"Form11", Level::Hard, 2, "45G95",
+         "Calcule -18/23 + 7/18. Donne le résultat sous forme de fraction irréductible ou de "
+         "nombre entier.",
+         "-163/414"},
+        {"Form11", Level::Medium, 3, "6UXY7",
+         "Calcule 6/5 ÷ 13/15. Donne le résultat sous forme de fraction irréductible ou de nombre "
+         "entier.",
+         "18/13"},
+        {"Form14", Level::Easy, 0, "2Z2BM", "77 est-il un nombre premier ?", "non"},
+        {"Form14", Level::Hard, 1, "JJZKW", "7213 est-il un nombre premier ?", "oui"},
+        {"Form18", Level::Medium, 0, "8D2DY", "Simplifie √528.", "4√33"},
+    };
+    for (const auto& p : pinned) {
+        const Exercise e = Exercises::drawExercise(QString::fromLatin1(p.window), p.level, p.draw);
+        EXPECT_EQ(e.code, QString::fromLatin1(p.code)) << p.window;
+        EXPECT_EQ(e.question, QString::fromUtf8(p.question)) << p.window;
+        EXPECT_EQ(e.expected.text, QString::fromUtf8(p.expected)) << p.window;
+    }
+}
+
+TEST(Codes, OfAWindowWithoutExercisesOpenNothing) {
+    const QString code = Exercises::codeOf({Exercises::kCodeWindows - 1, Level::Medium, 7});
+    const Exercises::Opening opened = Exercises::openCode(code);
+    EXPECT_FALSE(opened.exercise);
+    EXPECT_EQ(opened.problem, QStringLiteral("Le code %1 ne correspond à aucun exercice de cette "
+                                             "version de Mathivo.")
+                                  .arg(code));
+    const Exercises::Opening mistyped = Exercises::openCode(QStringLiteral("7K0FQ"));
+    EXPECT_FALSE(mistyped.exercise);
+    EXPECT_EQ(mistyped.problem, Exercises::readCode(QStringLiteral("7K0FQ")).problem);
+}
+
+TEST(Levels, AreNamedAsInTheMenu) {
+    EXPECT_EQ(Exercises::levelName(Level::Easy), QStringLiteral("Facile"));
+    EXPECT_EQ(Exercises::levelName(Level::Medium), QStringLiteral("Moyen"));
+    EXPECT_EQ(Exercises::levelName(Level::Hard), QStringLiteral("Difficile"));
+    for (Level level : Exercises::kLevels)
+        EXPECT_EQ(Exercises::levelNamed(Exercises::levelName(level)), level);
+    EXPECT_FALSE(Exercises::levelNamed(QStringLiteral("facile")));
+}
+
+} // namespace
