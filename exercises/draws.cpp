@@ -47,6 +47,8 @@ Exercise exerciseOf(const ExerciseId& id) {
     e.draw = id.draw;
     e.code = codeOf(id);
     e.boxes = std::move(drawn.boxes);
+    e.compute = std::move(drawn.compute);
+    e.selection = std::move(drawn.selection);
     e.question = std::move(drawn.question);
     e.expected = std::move(drawn.expected);
     return e;

@@ -226,6 +226,7 @@ std::optional<Drawn> drawSimplification(const LevelRules& rules, RandomGenerator
         return std::nullopt;
     Drawn d;
     d.boxes = {{QStringLiteral("TextBox5"), n}, {QStringLiteral("TextBox6"), m}};
+    d.compute = QStringLiteral("Button2"); // "Simplifier cette fraction"
     d.question = QStringLiteral("Simplifie %1/%2. ").arg(n, m) + kAnswerForm;
     d.expected = *std::move(expected);
     return d;

@@ -40,6 +40,7 @@ Drawn drawPrimality(Level level, RandomGenerator& generator) {
             return std::nullopt;
         Drawn d;
         d.boxes = {{QStringLiteral("TextBox3"), typed}};
+        d.compute = QStringLiteral("Button2"); // "Vérifier si le nombre est premier"
         d.question = QStringLiteral("%1 est-il un nombre premier ?").arg(typed);
         d.expected.kind = AnswerKind::YesNo;
         d.expected.yes = prime;

@@ -13,6 +13,8 @@ namespace Exercises::Drawing {
 // What a window's draw gives; draws.cpp adds the window, the level, the draw and the code.
 struct Drawn {
     std::vector<BoxText> boxes;
+    QString compute = QStringLiteral("Button1");
+    BoxText selection;
     QString question;
     Expected expected;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/answerform.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -24,6 +26,9 @@ enum class AnswerKind {
     Fraction,    // irreducible, or a whole number when its denominator is 1
     SquareRoot,  // a√b
     YesNo,       // and, for "non", a divisor
+    Decimal,     // a length, an angle, an area… to the rounding the question states
+    Point,       // a point's or a vector's coordinates
+    Verdict,     // a yes/no question with no divisor ("Le triangle ABC est-il rectangle ?")
 };
 
 struct Expected {
@@ -38,6 +43,15 @@ struct Expected {
     // at, its smallest; any divisor other than 1 and the number itself answers as well.
     bool yes = false;
     QString divisor;
+    // A decimal value: its exact value as the window's computation gives it (before the
+    // rounding the question asks), the rounding and the unit (answerform.h); a point: its
+    // two coordinates, exact.
+    QString exact;
+    Answers::Rounding rounding = Answers::Rounding::Exact;
+    Answers::Unit unit = Answers::Unit::None;
+    // Where the window reads its boxes with a point (Val) rather than the decimal comma.
+    Answers::DecimalMark mark = Answers::DecimalMark::Comma;
+    QString x, y;
 };
 
 // A text for one of the window's boxes, by the box's object name.
@@ -54,7 +68,11 @@ struct Exercise {
     uint32_t draw = 0; // which exercise of the window and level: with them, the generator's seed
     QString code;      // "7K2FQ": the window, the level and the draw
     std::vector<BoxText> boxes;
-    QString question; // "Calcule le PGCD de 1071 et 462."
+    // What computes once the boxes are filled: the button the pupil would press ("Button1"),
+    // none where typing computes (the shape window); a row to choose first in a list.
+    QString compute;
+    BoxText selection; // {list's name, row as text}, or empty
+    QString question;  // "Calcule le PGCD de 1071 et 462."
     Expected expected;
 };
 
