@@ -8,9 +8,23 @@
 #include "plane/windowdescriptors.h"
 #include "shapes/windowdescriptors.h"
 #include "common/windowdescriptor.h"
+#include "exercises/draws.h"
+#include "exercises/exercisemode.h"
 #include "triangles/windowdescriptors.h"
 
 namespace {
+// A window that has exercises is built with its exercise mode ("S'entraîner").
+std::vector<WindowDescriptor> withExercises(std::vector<WindowDescriptor> windows) {
+    for (WindowDescriptor& window : windows)
+        if (window.create && Exercises::hasExercises(window.className))
+            window.create = [build = window.create](QWidget* parent) {
+                QWidget* w = build(parent);
+                ExerciseMode::enable(w);
+                return w;
+            };
+    return windows;
+}
+
 bool isMainWindow(const QString& className) {
     return className == QLatin1String(Form1::staticMetaObject.className());
 }
@@ -44,7 +58,7 @@ void installWindowCatalogue() {
         // Each folder of windows, the main window's first.
         for (auto* folder : {appWindows, arithWindows, bignumWindows, calcWindows, planeWindows,
                              shapesWindows, trianglesWindows})
-            registerWindows(folder());
+            registerWindows(withExercises(folder()));
         return true;
     }();
     (void)installed;

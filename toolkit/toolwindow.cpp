@@ -74,11 +74,24 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, Frame frame, QWidget* par
             [this](double, double to) { applyZoom(to); });
 }
 
+QSize ToolWindow::pictureSize() const {
+    return zoomedSize(*background_, 1);
+}
+
+void ToolWindow::setBottomStrip(int normalHeight) {
+    if (normalHeight == strip_)
+        return;
+    strip_ = normalHeight;
+    const QSize size = zoomedSize(*background_, zoom_) + QSize(0, qRound(strip_ * zoom_));
+    setFixedSize(size);
+    update();
+}
+
 void ToolWindow::applyZoom(double factor) {
     if (factor == zoom_)
         return;
     zoom_ = factor;
-    const QSize size = zoomedSize(*background_, factor);
+    const QSize size = zoomedSize(*background_, factor) + QSize(0, qRound(strip_ * factor));
     const QSize frameMargins = frameGeometry().size() - geometry().size();
     setFixedSize(size);
     PictureLayout::attach(this, picture_, factor);
@@ -156,7 +169,8 @@ void ToolWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     if (background_->isValid()) {
         QPainter painter(this);
-        shownBackground_.paint(painter, rect(), underlay());
+        shownBackground_.paint(painter, QRect(QPoint(), zoomedSize(*background_, zoom_)),
+                               underlay());
     }
 }
 

@@ -20,6 +20,13 @@ class ToolWindow : public QDialog {
 public:
     enum class Frame { Fixed, FixedWithMinMax, Frameless };
 
+    // A strip below the picture, this many pixels high at the normal size (0: none), for a mode
+    // that adds controls of its own (the exercises); the window grows by it at every zoom.
+    void setBottomStrip(int normalHeight);
+    int bottomStrip() const { return strip_; }
+    // The picture's size, the window's at the normal zoom without its strip.
+    QSize pictureSize() const;
+
 signals:
     // The first time the window is shown: the window's own load handler runs here.
     void loaded();
@@ -66,6 +73,7 @@ private:
     QSvgRenderer* background_;
     RenderedPicture shownBackground_;
     double zoom_;
+    int strip_ = 0;
     bool shownOnce_ = false;
     QAbstractButton* closeButton_ = nullptr;
     QPointer<QPushButton> defaultButton_;

@@ -10,6 +10,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/picturelayout.h"
+#include "exercises/exercisemode.h"
 #include "toolkit/solutionlayout.h"
 #include "toolkit/solutiontext.h"
 #include "toolkit/stepbystep.h"
@@ -58,6 +59,10 @@ QList<QWidget*> controlsOf(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) ||
             w->objectName() == StepByStep::kPromptName) // placed by the shared code
+            continue;
+        // The exercise mode's strip is laid out by the mode, under the picture.
+        if (const QWidget* strip = window->findChild<QWidget*>(ExerciseMode::kPanelName);
+            strip && (strip == w || strip->isAncestorOf(w)))
             continue;
         QWidget* parent = w->parentWidget();
         const bool ownedByWindow =

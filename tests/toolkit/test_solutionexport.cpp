@@ -44,13 +44,17 @@ TEST_F(SolutionExportTest, TheMenuOffersCopySavePrintAndTheZoomWithTheirShortcut
                            QStringLiteral("Imprimer la solution…"), QStringLiteral("Agrandir"),
                            QStringLiteral("Réduire"), QStringLiteral("Taille normale"),
                            QStringLiteral("Aide sur cette fenêtre"), QStringLiteral("Pas à pas"),
-                           QStringLiteral("Étape suivante"), QStringLiteral("Tout afficher")}));
+                           QStringLiteral("Étape suivante"), QStringLiteral("Tout afficher"),
+                           QStringLiteral("S'entraîner"), QStringLiteral("Exercice suivant"),
+                           QStringLiteral("Ouvrir un exercice…"), QStringLiteral("Facile"),
+                           QStringLiteral("Moyen"), QStringLiteral("Difficile")}));
     EXPECT_EQ(
         shortcuts,
         (QStringList{QString(), QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+Shift+S"),
                      QString(), QStringLiteral("Ctrl+P"), QStringLiteral("Ctrl++"),
                      QStringLiteral("Ctrl+-"), QStringLiteral("Ctrl+0"), QStringLiteral("F1"),
-                     QString(), QStringLiteral("F6"), QString()}));
+                     QString(), QStringLiteral("F6"), QString(), QStringLiteral("F7"),
+                     QStringLiteral("F8"), QString(), QString(), QString(), QString()}));
 }
 
 TEST_F(SolutionExportTest, TheCopyIsTheWindowAtTwiceItsSizeAndChangesNothing) {

@@ -3,6 +3,8 @@
 #include "app/startup.h"
 #include "app/windowcatalogue.h"
 #include "common/excerpt.h"
+#include "exercises/exercise.h"
+#include "exercises/exercisemode.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/controltext.h"
@@ -111,6 +113,10 @@ private:
     ShellSink shell_;
 };
 
+// The exercise of the window as one line: code, level, question, verdict (null before a
+// check), expected answer (null before a check) and score.
+QString describeExercise(const ExerciseMode::State& state);
+
 class Session {
 public:
     Session(QWidget* window, QTextStream& out, QTextStream& err)
@@ -153,6 +159,17 @@ public:
                 copy();
             else if (action == QStringLiteral("clipboard"))
                 clipboard();
+            else if (action == QStringLiteral("exercise") && next(a))
+                status = exercise(a, [&](QString& level) {
+                    // "new" may be followed by a level.
+                    if (i < actions.size() && Exercises::levelNamed(actions[i]))
+                        return next(level);
+                    return false;
+                });
+            else if (action == QStringLiteral("answer") && next(a))
+                status = answer(a);
+            else if (action == QStringLiteral("check"))
+                status = check();
             else
                 status = fail(QStringLiteral("action inconnue ou incomplète : ") + action);
             settle();
@@ -330,7 +347,38 @@ private:
         for (const QAction* a : window_->findChildren<QAction*>())
             if (isReportedControl(a))
                 out_ << describeAction(a) << '\n';
+        if (ExerciseMode::isEnabled(window_))
+            out_ << describeExercise(ExerciseMode::stateOf(window_)) << '\n';
         out_.flush();
+    }
+
+    // "exercise new [Facile|Moyen|Difficile]" draws one; "exercise CODE" opens that one.
+    template <class NextLevel> int exercise(const QString& what, NextLevel nextLevel) {
+        if (!ExerciseMode::isEnabled(window_))
+            return fail(QStringLiteral("cette fenêtre n'a pas d'exercices"));
+        if (what == QStringLiteral("new")) {
+            QString level;
+            if (nextLevel(level))
+                ExerciseMode::start(window_, Exercises::levelNamed(level));
+            else
+                ExerciseMode::start(window_);
+            return 0;
+        }
+        return ExerciseMode::open(window_, what) ? 0 : 1;
+    }
+
+    int answer(const QString& text) {
+        if (!ExerciseMode::stateOf(window_).on)
+            return fail(QStringLiteral("aucun exercice en cours"));
+        ExerciseMode::answer(window_, text);
+        return 0;
+    }
+
+    int check() {
+        if (!ExerciseMode::stateOf(window_).on)
+            return fail(QStringLiteral("aucun exercice en cours"));
+        ExerciseMode::check(window_);
+        return 0;
     }
 
     int png(const QString& file) {
@@ -423,11 +471,30 @@ QString describeControl(const QWidget* w, const QWidget* window) {
     return line.text();
 }
 
+namespace {
+QString describeExercise(const ExerciseMode::State& s) {
+    const auto orNull = [](const QString& text) {
+        return text.isEmpty() ? QStringLiteral("null") : JsonLine::quote(text);
+    };
+    if (!s.on)
+        return QStringLiteral("{\"exercise\": null}");
+    const QString inner =
+        QStringLiteral("{\"code\": %1, \"level\": %2, \"question\": %3, \"verdict\": %4, "
+                       "\"expected\": %5, \"score\": %6}")
+            .arg(JsonLine::quote(s.code), JsonLine::quote(s.level), JsonLine::quote(s.question),
+                 orNull(s.verdict), orNull(s.expected),
+                 JsonLine::quote(QStringLiteral("%1/%2").arg(s.right).arg(s.done)));
+    return QStringLiteral("{\"exercise\": ") + inner + u'}';
+}
+} // namespace
+
 int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.isEmpty()) {
         err << "usage: mathivo-drive WINDOW [set NAME TEXT | type NAME TEXT | paste NAME TEXT | "
                "click NAME | key KEY | select NAME INDEX | dump | png FILE | pdf FILE | svg FILE | "
-               "copy | clipboard] ...\n"
+               "copy | clipboard | exercise new LEVEL | exercise CODE | answer TEXT | check] ...\n"
+               "  LEVEL, which may be left out (the level remembered): Facile, Moyen or "
+               "Difficile\n"
                "  click NAME also triggers an action: StepByStepAction, NextStepAction, "
                "ShowAllStepsAction, CopySolutionTextAction…\n";
         return kUsageError;

@@ -1,0 +1,158 @@
+#include "tests/support/windowtest.h"
+
+#include "common/settings.h"
+#include "exercises/draws.h"
+#include "exercises/exercisemode.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/solution.h"
+#include "toolkit/stepbystep.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace {
+
+using Exercises::Level;
+
+QLabel* verdictOf(QWidget* window) {
+    return control<QLabel>(window, QStringLiteral("ExerciseVerdict"));
+}
+
+// What of the window's solution shows: every result label's text that is no value given.
+QStringList solutionShown(QWidget* window) {
+    QStringList shown;
+    const Solution::Record* record = Solution::Record::find(window);
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (!isResultLabel(l) || !l->isVisibleTo(window) || spokenText(l).isEmpty())
+            continue;
+        const Solution::Entry* e = record ? record->shownEntry(l) : nullptr;
+        if (!e || e->kind != Solution::Kind::Given)
+            shown << l->objectName() + QStringLiteral(": ") + l->text();
+    }
+    return shown;
+}
+
+// In every window that has exercises, at every level: the data in read-only boxes, the
+// question stated, and nothing of the solution before the check; the window's own answer is
+// right, and then the solution shows.
+TEST(ExerciseMode, NothingOfTheSolutionShowsBeforeTheCheck) {
+    for (const QString& name : Exercises::exerciseWindows())
+        for (Level level : Exercises::kLevels)
+            for (uint32_t draw : {0u, 17u, 4242u}) {
+                SCOPED_TRACE(name.toStdString() + " " + Exercises::levelName(level).toStdString());
+                auto window = openWindowForTest(name);
+                ASSERT_TRUE(ExerciseMode::isEnabled(window.get()));
+                const Exercises::Exercise e = Exercises::drawExercise(name, level, draw);
+                ASSERT_TRUE(ExerciseMode::open(window.get(), e.code));
+                for (const Exercises::BoxText& b : e.boxes) {
+                    QLineEdit* box = control<QLineEdit>(window.get(), b.box);
+                    EXPECT_TRUE(box->isReadOnly()) << b.box.toStdString();
+                }
+                EXPECT_EQ(solutionShown(window.get()), QStringList());
+                EXPECT_TRUE(control<QLabel>(window.get(), QStringLiteral("ExerciseQuestion"))
+                                ->text()
+                                .contains(e.question));
+                QString typed = e.expected.text;
+                if (e.expected.kind == Exercises::AnswerKind::YesNo && !e.expected.yes)
+                    typed += u'\t' + e.expected.divisor;
+                ExerciseMode::answer(window.get(), typed);
+                ExerciseMode::check(window.get());
+                const ExerciseMode::State s = ExerciseMode::stateOf(window.get());
+                EXPECT_EQ(s.verdict, QStringLiteral("juste")) << typed.toStdString();
+                EXPECT_EQ(verdictOf(window.get())->text(), QStringLiteral("Bravo !"));
+                EXPECT_FALSE(solutionShown(window.get()).isEmpty()) << "the correction";
+            }
+}
+
+class GcdExercise : public WindowTest {
+protected:
+    GcdExercise() : WindowTest(QStringLiteral("Form6")) {}
+    Exercises::Exercise exercise = Exercises::drawExercise(QStringLiteral("Form6"), Level::Easy, 5);
+    void SetUp() override {
+        WindowTest::SetUp();
+        box(1)->setText(QStringLiteral("1071"));
+        box(2)->setText(QStringLiteral("462"));
+        button(1)->click();
+        heightBefore = window->height();
+        ASSERT_TRUE(ExerciseMode::open(window.get(), exercise.code));
+    }
+    ExerciseMode::State state() { return ExerciseMode::stateOf(window.get()); }
+    int heightBefore = 0;
+};
+
+// A wrong answer says so in red; the pupil may try again before seeing the correction; the
+// exercise counts once.
+TEST_F(GcdExercise, AWrongAnswerMayBeTriedAgainAndCountsOnce) {
+    ExerciseMode::answer(window.get(), QString::number(exercise.expected.text.toInt() + 1));
+    ExerciseMode::check(window.get());
+    EXPECT_EQ(state().verdict, QStringLiteral("faux"));
+    EXPECT_EQ(state().expected, QString()) << "the answer before the pupil asks for it";
+    EXPECT_EQ(verdictOf(window.get())->text(), QStringLiteral("Ce n'est pas tout à fait ça."));
+    EXPECT_EQ(textColor(verdictOf(window.get())), Colors::Red);
+    EXPECT_TRUE(label(33)->text().isEmpty());
+    button(QStringLiteral("ExerciseRetryButton"))->click();
+    ExerciseMode::answer(window.get(), exercise.expected.text);
+    ExerciseMode::check(window.get());
+    EXPECT_EQ(state().verdict, QStringLiteral("juste"));
+    EXPECT_EQ(state().right, 0);
+    EXPECT_EQ(state().done, 1);
+    EXPECT_EQ(label(QStringLiteral("ExerciseScore"))->text(), QStringLiteral("0 juste sur 1"));
+    EXPECT_FALSE(label(33)->text().isEmpty());
+}
+
+// An answer that is no answer gets the reader's message, and nothing is counted.
+TEST_F(GcdExercise, AnAnswerNotUnderstoodIsNotCounted) {
+    ExerciseMode::answer(window.get(), QStringLiteral("vingt"));
+    ExerciseMode::check(window.get());
+    EXPECT_EQ(state().verdict, QStringLiteral("illisible"));
+    EXPECT_EQ(state().done, 0);
+    EXPECT_FALSE(verdictOf(window.get())->text().isEmpty());
+    EXPECT_TRUE(label(33)->text().isEmpty());
+}
+
+// Escape once gives the window back as it was: its boxes, its lines, its size.
+TEST_F(GcdExercise, LeavingGivesTheWindowBackAsItWas) {
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(state().on);
+    EXPECT_EQ(box(1)->text(), QStringLiteral("1071"));
+    EXPECT_FALSE(box(1)->isReadOnly());
+    EXPECT_EQ(label(33)->text(), QStringLiteral("PGCD (1071;462) = 21"));
+    EXPECT_EQ(window->height(), heightBefore);
+    EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("ExerciseModeAction"))->isChecked());
+}
+
+// With "Pas à pas" on, the correction comes step by step.
+TEST_F(GcdExercise, TheCorrectionComesStepByStepWhenItIsOn) {
+    window->findChild<QAction*>(QStringLiteral("StepByStepAction"))->setChecked(true);
+    ExerciseMode::open(window.get(), exercise.code);
+    ExerciseMode::answer(window.get(), exercise.expected.text);
+    ExerciseMode::check(window.get());
+    EXPECT_FALSE(label(1)->text().isEmpty());
+    EXPECT_TRUE(label(33)->text().isEmpty()) << "the result comes last";
+    window->findChild<QAction*>(QStringLiteral("ShowAllStepsAction"))->trigger();
+    EXPECT_FALSE(label(33)->text().isEmpty());
+}
+
+// A code gives the same exercise anywhere; a code that is none says why.
+TEST_F(GcdExercise, ACodeGivesTheSameExerciseAndABadOneSaysWhy) {
+    EXPECT_EQ(state().question, exercise.question);
+    EXPECT_EQ(box(1)->text(), exercise.boxes[0].text);
+    EXPECT_FALSE(ExerciseMode::open(window.get(), QStringLiteral("ZZZZ")));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(state().code, exercise.code) << "the exercise stays";
+}
+
+// The level chosen is remembered; "Exercice suivant" draws at it.
+TEST_F(GcdExercise, TheLevelChosenIsRemembered) {
+    window->findChild<QAction*>(QStringLiteral("ExerciseLevel2"))->trigger();
+    EXPECT_EQ(state().level, QStringLiteral("Difficile"));
+    EXPECT_EQ(userChoice(ExerciseMode::kLevelKey, QString()).toString(), QStringLiteral("Difficile"));
+    window->findChild<QAction*>(QStringLiteral("NextExerciseAction"))->trigger();
+    EXPECT_EQ(state().level, QStringLiteral("Difficile"));
+    auto again = openWindowForTest(QStringLiteral("Form7"));
+    ExerciseMode::start(again.get());
+    EXPECT_EQ(ExerciseMode::stateOf(again.get()).level, QStringLiteral("Difficile"));
+}
+
+} // namespace
