@@ -1,6 +1,8 @@
 #include "tests/support/windowtest.h"
 
+#include "common/datafolder.h"
 #include "common/settings.h"
+#include "common/windowdescriptor.h"
 #include "exercises/draws.h"
 #include "exercises/exercisemode.h"
 #include "toolkit/accessibility.h"
@@ -9,6 +11,7 @@
 #include "toolkit/stepbystep.h"
 
 #include <QAction>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -63,6 +66,15 @@ TEST(ExerciseMode, NothingOfTheSolutionShowsBeforeTheCheck) {
                 EXPECT_EQ(verdictOf(window.get())->text(), QStringLiteral("Bravo !"));
                 EXPECT_FALSE(solutionShown(window.get()).isEmpty()) << "the correction";
             }
+}
+
+// The help page of every window that has exercises leads to the page on them.
+TEST(ExerciseMode, EveryWindowsHelpPageLeadsToTheExercisesPage) {
+    for (const QString& name : Exercises::exerciseWindows()) {
+        QFile page(dataFile(QStringLiteral("Aide/") + descriptorOf(name)->helpPage));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(page.readAll().contains("href=\"sentrainer.html\"")) << name.toStdString();
+    }
 }
 
 class GcdExercise : public WindowTest {
