@@ -203,7 +203,8 @@ private:
 
     void turned(bool on) {
         rememberUserChoice(kSettingKey, on);
-        if (!on) {
+        // Off, what the steps held back shows; what an exercise holds back still waits.
+        if (!on && !record_->holdsResults()) {
             revealAll();
             record_->reveal();
             forget();

@@ -146,6 +146,16 @@ TEST_F(GcdExercise, TheCorrectionComesStepByStepWhenItIsOn) {
     EXPECT_FALSE(label(33)->text().isEmpty());
 }
 
+// Turning "Pas à pas" off before the check gives nothing of the answer away.
+TEST_F(GcdExercise, StepByStepTurnedOffGivesNothingAway) {
+    auto* toggle = window->findChild<QAction*>(QStringLiteral("StepByStepAction"));
+    toggle->setChecked(true);
+    ExerciseMode::open(window.get(), exercise.code);
+    toggle->setChecked(false);
+    EXPECT_TRUE(label(33)->text().isEmpty());
+    EXPECT_TRUE(label(1)->text().isEmpty());
+}
+
 // A code gives the same exercise anywhere; a code that is none says why.
 TEST_F(GcdExercise, ACodeGivesTheSameExerciseAndABadOneSaysWhy) {
     EXPECT_EQ(state().question, exercise.question);
