@@ -103,7 +103,7 @@ public:
         s.level = Exercises::levelName(exercise_->level);
         s.question = exercise_->question;
         s.verdict = verdict_ ? Answers::verdictName(verdict_->kind) : QString();
-        s.expected = checked_ ? verdict_->expectedText : QString();
+        s.expected = checked_ && verdict_ ? verdict_->expectedText : QString();
         s.right = right_;
         s.done = done_;
         return s;

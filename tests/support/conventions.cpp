@@ -10,7 +10,9 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/picturelayout.h"
+#include "exercises/exercise.h"
 #include "exercises/exercisemode.h"
+#include "toolkit/solution.h"
 #include "toolkit/solutionlayout.h"
 #include "toolkit/solutiontext.h"
 #include "toolkit/stepbystep.h"
@@ -82,6 +84,7 @@ struct Features {
     bool stepByStep = false;
     bool textCopy = false;
     bool zoom = false;
+    bool exercises = false; // "S'entraîner"
 };
 
 const Features& featuresOf(const QString& className) {
@@ -107,6 +110,7 @@ const Features& featuresOf(const QString& className) {
     f.stepByStep = has("StepByStepAction");
     f.textCopy = has("CopySolutionTextAction");
     f.zoom = has("ZoomInAction");
+    f.exercises = has("ExerciseModeAction");
     return f;
 }
 
@@ -168,6 +172,7 @@ class Announcements : public Conventions {};
 class StepByStepConventions : public Conventions {};
 class TextCopy : public Conventions {};
 class ZoomConventions : public Conventions {};
+class ExerciseConventions : public Conventions {};
 
 // A label's text as it reads on one line.
 QString onOneLine(const QLabel* label) {
@@ -584,6 +589,36 @@ TEST(WindowRows, EveryToolWindowHasItsRow) {
         }
 }
 
+// An exercise shows the data and the question, and nothing of the window's solution before
+// the pupil's answer is checked; the correction shows after it. At every level.
+TEST_P(ExerciseConventions, NothingOfTheSolutionShowsBeforeTheCheck) {
+    ASSERT_TRUE(window);
+    const auto solutionShown = [this] {
+        QStringList shown;
+        const Solution::Record* record = Solution::Record::find(window.get());
+        for (QWidget* c : controlsOf(window.get())) {
+            const auto* label = qobject_cast<QLabel*>(c);
+            if (!label || !isResultLabel(label) || !label->isVisibleTo(window.get()) ||
+                spokenText(label).isEmpty())
+                continue;
+            const Solution::Entry* e = record ? record->shownEntry(label) : nullptr;
+            if (!e || e->kind != Solution::Kind::Given)
+                shown << label->objectName();
+        }
+        return shown;
+    };
+    for (const char* level : {"Facile", "Moyen", "Difficile"}) {
+        ExerciseMode::start(window.get(), Exercises::levelNamed(QString::fromLatin1(level)));
+        const ExerciseMode::State s = ExerciseMode::stateOf(window.get());
+        ASSERT_TRUE(s.on) << level;
+        EXPECT_FALSE(s.question.isEmpty()) << level;
+        EXPECT_EQ(solutionShown(), QStringList()) << level << " " << s.code.toStdString();
+        EXPECT_TRUE(s.expected.isEmpty()) << level;
+        window->findChild<QPushButton*>(QStringLiteral("ExerciseCorrectionButton"))->click();
+        EXPECT_FALSE(solutionShown().isEmpty()) << level << " shows no correction";
+    }
+}
+
 std::string rowName(const ::testing::TestParamInfo<WindowConventions>& info) {
     return info.param.className.toStdString();
 }
@@ -598,6 +633,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, StepByStepConventions,
                          ::testing::ValuesIn(windowsWith(&Features::stepByStep)), rowName);
 INSTANTIATE_TEST_SUITE_P(Windows, TextCopy, ::testing::ValuesIn(windowsWith(&Features::textCopy)),
                          rowName);
+INSTANTIATE_TEST_SUITE_P(Windows, ExerciseConventions,
+                         ::testing::ValuesIn(windowsWith(&Features::exercises)), rowName);
 INSTANTIATE_TEST_SUITE_P(Windows, ZoomConventions,
                          ::testing::ValuesIn(windowsWith(&Features::zoom)), rowName);
 
