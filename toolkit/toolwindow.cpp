@@ -83,8 +83,22 @@ void ToolWindow::setBottomStrip(int normalHeight) {
         return;
     strip_ = normalHeight;
     const QSize size = zoomedSize(*background_, zoom_) + QSize(0, qRound(strip_ * zoom_));
+    const QSize frameMargins = frameGeometry().size() - geometry().size();
     setFixedSize(size);
+    keepOnScreen(size, frameMargins);
     update();
+    emit resizedByItself();
+}
+
+void ToolWindow::keepOnScreen(QSize size, QSize frameMargins) {
+    // Inside the scroll frame the frame follows.
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (isWindow() && isVisible() && s) {
+        const QRect available = s->availableGeometry();
+        QRect r(QPoint(), size + frameMargins);
+        r.moveCenter(available.center());
+        move(std::max(r.left(), available.left()), std::max(r.top(), available.top()));
+    }
 }
 
 void ToolWindow::applyZoom(double factor) {
@@ -97,15 +111,7 @@ void ToolWindow::applyZoom(double factor) {
     PictureLayout::attach(this, picture_, factor);
     Zoom::showContentsAt(this, factor);
     cutToOutline(size);
-    // A window of its own stays on its screen, centred, its title bar in reach; inside the
-    // scroll frame the frame follows.
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (isWindow() && isVisible() && s) {
-        const QRect available = s->availableGeometry();
-        QRect r(QPoint(), size + frameMargins);
-        r.moveCenter(available.center());
-        move(std::max(r.left(), available.left()), std::max(r.top(), available.top()));
-    }
+    keepOnScreen(size, frameMargins);
     update();
 }
 

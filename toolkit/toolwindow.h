@@ -30,6 +30,8 @@ public:
 signals:
     // The first time the window is shown: the window's own load handler runs here.
     void loaded();
+    // The window took another size of its own (its strip), not through a zoom.
+    void resizedByItself();
 
 protected:
     // The window is named after its class (`staticMetaObject` of the derived window), takes
@@ -67,6 +69,8 @@ private:
     // What lies under the picture: the white body, or nothing for a frameless window.
     QBrush underlay() const;
     void cutToOutline(QSize size);
+    // A window of its own stays on its screen, centred, its title bar in reach.
+    void keepOnScreen(QSize size, QSize frameMargins);
 
     Frame frame_;
     QString picture_;

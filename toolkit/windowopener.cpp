@@ -1,6 +1,7 @@
 #include "toolkit/windowopener.h"
 
 #include "toolkit/screenfit.h"
+#include "toolkit/toolwindow.h"
 #include "common/windowdescriptor.h"
 #include "toolkit/zoom.h"
 
@@ -53,15 +54,21 @@ bool openWindow(const QString& className, QWidget* parent) {
             again = static_cast<QDialog*>(frame.get())->exec() == kWindowFitsAgain;
             continue;
         }
+        const auto outgrown = [&] {
+            if (!fitsIn(dialog, availableAreaFor(dialog))) {
+                again = true;
+                dialog->hide(); // ends its modal run
+            }
+        };
         const QMetaObject::Connection zoomed =
-            QObject::connect(&Zoom::notifier(), &Zoom::Notifier::changed, dialog, [&] {
-                if (!fitsIn(dialog, availableAreaFor(dialog))) {
-                    again = true;
-                    dialog->hide(); // ends its modal run
-                }
-            });
+            QObject::connect(&Zoom::notifier(), &Zoom::Notifier::changed, dialog, outgrown);
+        // A window that grows by itself (the exercises' strip) likewise.
+        QMetaObject::Connection grown;
+        if (auto* tool = qobject_cast<ToolWindow*>(dialog))
+            grown = QObject::connect(tool, &ToolWindow::resizedByItself, dialog, outgrown);
         dialog->exec();
         QObject::disconnect(zoomed);
+        QObject::disconnect(grown);
     }
     return true;
 }
