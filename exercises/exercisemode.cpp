@@ -26,6 +26,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace ExerciseMode {
 
@@ -406,6 +408,18 @@ private:
         expectedLine_->clear();
         update();
         (usesChoice() ? static_cast<QWidget*>(yes_) : answer_)->setFocus(Qt::OtherFocusReason);
+        showStrip();
+    }
+
+    // Where the window scrolls in its frame, the question and the answer come into view.
+    void showStrip() {
+        for (QWidget* w = window_->parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                // The strip from its start: the question, the answer, "Vérifier".
+                area->ensureWidgetVisible(panel_, 0, 0);
+                area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+                return;
+            }
     }
 
     void retry() {
