@@ -651,3 +651,51 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryMeasureDraw, ::testing::ValuesIn(everyWin
                          });
 
 } // namespace
+
+namespace {
+
+// The verdict is drawn first: as many collinear vectors as not (a spread of 50 for a fair coin
+// over the 5 000 questions of collinearity or so).
+TEST(MeasureDraws, AsManyCollinearVectorsAsNot) {
+    for (Level level : {Level::Medium, Level::Hard}) {
+        int questions = 0, collinear = 0;
+        for (const Exercise& e : drawsOf(QStringLiteral("Form8"), level))
+            if (e.expected.kind == AnswerKind::Verdict) {
+                ++questions;
+                collinear += e.expected.yes;
+            }
+        EXPECT_NEAR(questions, kDrawsChecked / 4, 250) << Exercises::levelName(level).toStdString();
+        EXPECT_NEAR(collinear, questions / 2, 250) << Exercises::levelName(level).toStdString();
+    }
+}
+
+// The kind of data is drawn first, so that the rarer ones come up as often: at Difficile a
+// fifth of the draws are two triangles, half of them the one with the obtuse angle.
+TEST(MeasureDraws, TheTwoTrianglesComeUpAtDifficileBothOfThem) {
+    int two = 0, obtuse = 0;
+    for (const Exercise& e : drawsOf(QStringLiteral("Form12"), Level::Hard))
+        if (e.question.contains(QStringLiteral("Deux triangles conviennent"))) {
+            ++two;
+            obtuse += e.question.contains(QStringLiteral(" est obtus."));
+        }
+    EXPECT_NEAR(two, kDrawsChecked / 5, 250);
+    EXPECT_NEAR(obtuse, two / 2, 200);
+    for (Level level : {Level::Easy, Level::Medium})
+        for (const Exercise& e : drawsOf(QStringLiteral("Form12"), level))
+            ASSERT_FALSE(e.question.contains(QStringLiteral("Deux triangles")));
+}
+
+// Each figure of a level as often as another (a chi-square below its 0.1 % point).
+TEST(MeasureDraws, EachFigureAsOftenAsAnother) {
+    std::map<QString, int> counts;
+    for (const Exercise& e : drawsOf(QStringLiteral("Form2"), Level::Hard))
+        ++counts[e.selection.box + e.selection.text];
+    ASSERT_EQ(counts.size(), 27u);
+    double chi = 0;
+    const double each = kDrawsChecked / 27.0;
+    for (const auto& [figure, count] : counts)
+        chi += (count - each) * (count - each) / each;
+    EXPECT_LT(chi, 54.1); // 26 degrees of freedom
+}
+
+} // namespace
