@@ -38,15 +38,31 @@ struct LevelRules {
 // sides from 1 to 50 with a decimal, angles from 5° to 170°, and the two triangles. A side to
 // the tenth; an angle to the degree, to the tenth of a degree at Difficile.
 const LevelRules kLevels[] = {
-    {2, 15, 0, 20, 120, {Kind::SidesAroundAngle, Kind::ThreeSides, Kind::SideTwoAngles},
-     Rounding::ToTenth, Rounding::ToUnit},
-    {1, 30, 1, 10, 150,
+    {2,
+     15,
+     0,
+     20,
+     120,
+     {Kind::SidesAroundAngle, Kind::ThreeSides, Kind::SideTwoAngles},
+     Rounding::ToTenth,
+     Rounding::ToUnit},
+    {1,
+     30,
+     1,
+     10,
+     150,
      {Kind::SidesAroundAngle, Kind::ThreeSides, Kind::SideOppositeAngle, Kind::SideTwoAngles},
-     Rounding::ToTenth, Rounding::ToUnit},
-    {1, 50, 1, 5, 170,
+     Rounding::ToTenth,
+     Rounding::ToUnit},
+    {1,
+     50,
+     1,
+     5,
+     170,
      {Kind::SidesAroundAngle, Kind::ThreeSides, Kind::SideOppositeAngle, Kind::TwoTriangles,
       Kind::SideTwoAngles},
-     Rounding::ToTenth, Rounding::ToTenth},
+     Rounding::ToTenth,
+     Rounding::ToTenth},
 };
 
 // Each angle with the side facing it and the two sides around it.
@@ -117,11 +133,11 @@ struct Drawer {
             give(d, c.opposite, side());
             give(d, adjacent, side());
             give(d, c.angle, angle());
-            const TrianglesFitting fitting =
-                trianglesFitting(d.typed[size_t(c.opposite)], d.typed[size_t(adjacent)],
-                                 d.typed[size_t(c.angle)], Module1::Sinc(valueOf(d.typed[size_t(c.angle)])));
-            if (fitting != (kind == Kind::TwoTriangles ? TrianglesFitting::Two
-                                                       : TrianglesFitting::One))
+            const TrianglesFitting fitting = trianglesFitting(
+                d.typed[size_t(c.opposite)], d.typed[size_t(adjacent)], d.typed[size_t(c.angle)],
+                Module1::Sinc(valueOf(d.typed[size_t(c.angle)])));
+            if (fitting !=
+                (kind == Kind::TwoTriangles ? TrianglesFitting::Two : TrianglesFitting::One))
                 return std::nullopt;
             // The angle facing the adjacent side: the one that is not the given angle nor
             // faces the opposite side.
@@ -187,13 +203,12 @@ std::optional<Drawn> attempt(const LevelRules& rules, Kind kind, RandomGenerator
     std::array<QString, 3> results;
     QString second;
     bool message = false;
-    solveGeneralTriangle(data->typed,
-                         {[&](const WorkedLine& l) {
-                              if (l.line == 4 && l.group <= 3)
-                                  results[size_t(l.group - 1)] = l.text;
-                          },
-                          [&](const QString&) { message = true; },
-                          [&](const QString& text) { second = text; }});
+    solveGeneralTriangle(data->typed, {[&](const WorkedLine& l) {
+                                           if (l.line == 4 && l.group <= 3)
+                                               results[size_t(l.group - 1)] = l.text;
+                                       },
+                                       [&](const QString&) { message = true; },
+                                       [&](const QString& text) { second = text; }});
     if (message)
         return std::nullopt;
     std::vector<Found> found;
@@ -215,6 +230,7 @@ std::optional<Drawn> attempt(const LevelRules& rules, Kind kind, RandomGenerator
     const bool angleAsked = asked.name.size() == 3;
     const Rounding rounding = angleAsked ? rules.angleRounding : rules.sideRounding;
     const Unit unit = angleAsked ? Unit::Degree : Unit::Centimetre;
+    // A side asked of 1 cm at least, ten steps of its rounding.
     if (!angleAsked && ToNumber(asked.exact) < 1)
         return std::nullopt;
     if (!clearOfHalfStep(asked.exact, rounding))
@@ -228,7 +244,8 @@ std::optional<Drawn> attempt(const LevelRules& rules, Kind kind, RandomGenerator
     }
     std::sort(d.boxes.begin(), d.boxes.end(),
               [](const BoxText& a, const BoxText& b) { return a.box < b.box; });
-    d.question = QStringLiteral("Dans le triangle ABC, %1, %2 et %3.").arg(given[0], given[1], given[2]);
+    d.question =
+        QStringLiteral("Dans le triangle ABC, %1, %2 et %3.").arg(given[0], given[1], given[2]);
     if (kind == Kind::TwoTriangles)
         d.question += QStringLiteral(" Deux triangles conviennent : on considère celui dont "
                                      "l'angle %1 est %2.")

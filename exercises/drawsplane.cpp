@@ -109,14 +109,13 @@ struct Written {
 };
 Written workedOut(const PointBoxes& points) {
     Written w;
-    workOutPoints(points,
-                  {[](Segment, QPoint, QPoint) {},
-                   [&](Segment s, const std::array<QString, kSegmentLineCount>& lines) {
-                       (s == Segment::AB ? w.ab : w.cd) = lines;
-                   },
-                   [&](const std::array<QString, kCollinearityLineCount>& lines) {
-                       w.collinearity = lines;
-                   }});
+    workOutPoints(points, {[](Segment, QPoint, QPoint) {},
+                           [&](Segment s, const std::array<QString, kSegmentLineCount>& lines) {
+                               (s == Segment::AB ? w.ab : w.cd) = lines;
+                           },
+                           [&](const std::array<QString, kCollinearityLineCount>& lines) {
+                               w.collinearity = lines;
+                           }});
     return w;
 }
 
@@ -138,9 +137,9 @@ std::optional<Drawn> segmentQuestion(const LevelRules& rules, Question q,
                {kBoxes[first + 1], points[first / 2].y},
                {kBoxes[first + 2], points[first / 2 + 1].x},
                {kBoxes[first + 3], points[first / 2 + 1].y}};
-    const QString data = QStringLiteral("Dans un repère, on donne les points %1 et %2.")
-                             .arg(named(names.first, points[first / 2]),
-                                  named(names.second, points[first / 2 + 1]));
+    const QString data =
+        QStringLiteral("Dans un repère, on donne les points %1 et %2.")
+            .arg(named(names.first, points[first / 2]), named(names.second, points[first / 2 + 1]));
     if (q == Question::Length) {
         const QString exact = valueAtEnd(lines[3]);
         if (exact.isEmpty() || !clearOfHalfStep(exact, rules.lengthRounding))
@@ -154,11 +153,11 @@ std::optional<Drawn> segmentQuestion(const LevelRules& rules, Question q,
     const auto xy = coordinatesIn(lines[q == Question::Vector ? 6 : 10]);
     if (!xy)
         return std::nullopt;
-    d.question = data + (q == Question::Vector
-                             ? QStringLiteral(" Calcule les coordonnées du vecteur %1.")
-                                   .arg(names.segment)
-                             : QStringLiteral(" Calcule les coordonnées du milieu %1 de [%2].")
-                                   .arg(names.midpoint, names.segment));
+    d.question =
+        data + (q == Question::Vector
+                    ? QStringLiteral(" Calcule les coordonnées du vecteur %1.").arg(names.segment)
+                    : QStringLiteral(" Calcule les coordonnées du milieu %1 de [%2].")
+                          .arg(names.midpoint, names.segment));
     d.expected.kind = AnswerKind::Point;
     d.expected.x = xy->first;
     d.expected.y = xy->second;
@@ -193,7 +192,8 @@ std::optional<Drawn> collinearityQuestion(const LevelRules& rules, bool collinea
         return std::nullopt;
     const PointBoxes points{textsOf(a), textsOf(b), textsOf(c), textsOf(*d)};
     const Written w = workedOut(points);
-    const bool yes = w.collinearity[2].endsWith(QStringLiteral("Alors les vecteurs sont colinéaires"));
+    const bool yes =
+        w.collinearity[2].endsWith(QStringLiteral("Alors les vecteurs sont colinéaires"));
     const bool no =
         w.collinearity[2].endsWith(QStringLiteral("Alors les vecteurs ne sont pas colinéaires"));
     // As many collinear as not: the draw is made again when its verdict is not the one chosen.
@@ -204,12 +204,11 @@ std::optional<Drawn> collinearityQuestion(const LevelRules& rules, bool collinea
         drawn.boxes.push_back({kBoxes[2 * k], points[k].x});
         drawn.boxes.push_back({kBoxes[2 * k + 1], points[k].y});
     }
-    drawn.question = QStringLiteral("Dans un repère, on donne les points %1, %2, %3 et %4. Les "
-                                    "vecteurs AB et CD sont-ils colinéaires ?")
-                         .arg(named(QStringLiteral("A"), points[0]),
-                              named(QStringLiteral("B"), points[1]),
-                              named(QStringLiteral("C"), points[2]),
-                              named(QStringLiteral("D"), points[3]));
+    drawn.question =
+        QStringLiteral("Dans un repère, on donne les points %1, %2, %3 et %4. Les "
+                       "vecteurs AB et CD sont-ils colinéaires ?")
+            .arg(named(QStringLiteral("A"), points[0]), named(QStringLiteral("B"), points[1]),
+                 named(QStringLiteral("C"), points[2]), named(QStringLiteral("D"), points[3]));
     drawn.expected.kind = AnswerKind::Verdict;
     drawn.expected.yes = yes;
     drawn.expected.text = yes ? QStringLiteral("oui") : QStringLiteral("non");

@@ -57,9 +57,9 @@ QString typedValue(E e, const LevelRules& rules, RandomGenerator& generator) {
 }
 
 QString given(E e, const QString& text) {
-    return isAngle(e) ? kNames[size_t(e)] + QStringLiteral(" = ") + withUnit(text, Unit::Degree)
-                      : kNames[size_t(e)] + QStringLiteral(" = ") +
-                            withUnit(text, Unit::Centimetre);
+    return isAngle(e)
+               ? kNames[size_t(e)] + QStringLiteral(" = ") + withUnit(text, Unit::Degree)
+               : kNames[size_t(e)] + QStringLiteral(" = ") + withUnit(text, Unit::Centimetre);
 }
 
 // The lengths read as the window reads them, to compare a leg with the hypotenuse.
@@ -90,19 +90,18 @@ std::optional<Drawn> attempt(const LevelRules& rules, bool angleAsked, RandomGen
     const Rounding rounding = angleAsked ? rules.angleRounding : rules.sideRounding;
     const Unit unit = angleAsked ? Unit::Degree : Unit::Centimetre;
     const double value = lengthOf(exact);
-    // A side worth measuring, from a tenth of the smallest side typed to ten times the largest;
-    // an angle strictly between 0° and 90°.
+    // A side of ten steps of the rounding at least (1 cm to the tenth), and 10 m at most; an
+    // angle strictly between 0° and 90°.
     if (!(angleAsked ? value > 0 && value < 90
                      : value >= 10 * std::pow(10.0, -decimalsOf(rounding)) && value <= 1000) ||
         !clearOfHalfStep(exact, rounding))
         return std::nullopt;
     Drawn d;
     d.boxes = {{kBoxes[size_t(g.first)], first}, {kBoxes[size_t(g.second)], second}};
-    const QString asked = angleAsked
-                              ? QStringLiteral("la mesure de l'angle %1 %2")
-                                    .arg(found, Answers::roundingPhrase(rounding, unit))
-                              : QStringLiteral("la longueur %1 %2")
-                                    .arg(found, roundedPhrase(rounding, unit));
+    const QString asked =
+        angleAsked ? QStringLiteral("la mesure de l'angle %1 %2")
+                         .arg(found, Answers::roundingPhrase(rounding, unit))
+                   : QStringLiteral("la longueur %1 %2").arg(found, roundedPhrase(rounding, unit));
     d.question = QStringLiteral("Le triangle ABC est rectangle en B, %1 et %2. Calcule %3.")
                      .arg(given(g.first, first), given(g.second, second), asked);
     d.expected = decimalAnswer(exact, rounding, unit, Answers::DecimalMark::Point);

@@ -21,10 +21,10 @@ using Answers::Unit;
 
 enum class Rule {
     None,
-    FirstLarger,   // a > b: the ring's radii, the hollow cylinder's b > c below
-    SecondLarger,  // a < b: the torus' tube radius below its centre's
-    SecondAngle,   // b an angle from 10° to 350°
-    Triangle,      // a, b, c the sides of a triangle
+    FirstLarger,     // a > b: the ring's outer and inner radii
+    SecondLarger,    // a < b: the torus' tube radius below its centre line's
+    SecondAngle,     // b an angle from 10° to 350°: the sector
+    Triangle,        // a, b, c the sides of a triangle
     SecondOverThird, // b > c: the hollow cylinder's outer and inner radii
 };
 
@@ -87,8 +87,8 @@ struct Measure {
 };
 const Measure kMeasures[] = {
     {QStringLiteral("Le Périmètre :"), QStringLiteral("son périmètre"), Unit::Centimetre, false},
-    {QStringLiteral("L'aire de la surface :"), QStringLiteral("son aire"),
-     Unit::SquareCentimetre, true},
+    {QStringLiteral("L'aire de la surface :"), QStringLiteral("son aire"), Unit::SquareCentimetre,
+     true},
     {QStringLiteral("L'aire de la surface totale :"), QStringLiteral("l'aire de sa surface totale"),
      Unit::SquareCentimetre, true},
     {QStringLiteral("Le volume :"), QStringLiteral("son volume"), Unit::CubicCentimetre, false},
@@ -119,7 +119,7 @@ bool keepsRule(Rule rule, const BoxTexts& t) {
         return a > b;
     case Rule::SecondLarger:
         return a < b;
-    case Rule::SecondAngle:
+    case Rule::SecondAngle: // drawn within its range
         return true;
     case Rule::Triangle:
         return a + b > c && a + c > b && b + c > a;
@@ -174,11 +174,10 @@ std::optional<Drawn> attempt(const ShapeRow& row, const LevelRules& rules,
     d.selection = {row.list == FigureList::Plane ? QStringLiteral("ListBox1")
                                                  : QStringLiteral("ListBox2"),
                    QString::number(position)};
-    const QString dimensions = given.size() == 1 ? given[0]
-                               : given.size() == 2
-                                   ? given[0] + QStringLiteral(" et ") + given[1]
-                                   : given[0] + QStringLiteral(", ") + given[1] +
-                                         QStringLiteral(" et ") + given[2];
+    const QString dimensions = given.size() == 1   ? given[0]
+                               : given.size() == 2 ? given[0] + QStringLiteral(" et ") + given[1]
+                                                   : given[0] + QStringLiteral(", ") + given[1] +
+                                                         QStringLiteral(" et ") + given[2];
     d.question = QStringLiteral("Figure « %1 » : %2. Calcule %3 %4.")
                      .arg(figure.entry.trimmed(), dimensions, measure->noun,
                           roundedPhrase(rules.rounding, measure->unit, measure->feminine));

@@ -21,11 +21,11 @@
 // on the boxes.
 namespace {
 
+using Answers::Rounding;
+using Answers::Unit;
 using Exercises::AnswerKind;
 using Exercises::Exercise;
 using Exercises::Level;
-using Answers::Rounding;
-using Answers::Unit;
 
 constexpr uint32_t kDrawsChecked = 10000;
 constexpr long double kPi = std::numbers::pi_v<long double>;
@@ -68,7 +68,8 @@ std::string checkDecimal(const Exercises::Expected& x, long double truth) {
     const long double step = std::pow(10.0L, -Answers::decimalsOf(x.rounding));
     const long double exact = ToNumber(x.exact);
     if (!(std::fabs(exact - truth) < 0.04L * step))
-        return "the window's value " + x.exact.toStdString() + " is not " + std::to_string(double(truth));
+        return "the window's value " + x.exact.toStdString() + " is not " +
+               std::to_string(double(truth));
     if (std::llround(truth / step) != std::llround(ToNumber(x.text) / step))
         return "the answer " + x.text.toStdString() + " is not " + std::to_string(double(truth)) +
                " rounded";
@@ -132,9 +133,10 @@ std::string checkRightTriangle(const Exercise& e) {
         const int k = it.key().sliced(7).toInt() - 1;
         REQUIRE(k >= 0 && k < kRightElementCount);
         const bool angle = k >= 3;
-        REQUIRE(angle ? typedWithin(*it, byLevel(e.level, 20, 10, 1), byLevel(e.level, 70, 80, 89), 0)
-                      : typedWithin(*it, byLevel(e.level, 2.0, 1.0, 0.5),
-                                    byLevel(e.level, 15.0, 30.0, 100.0), byLevel(e.level, 0, 1, 2)));
+        REQUIRE(angle
+                    ? typedWithin(*it, byLevel(e.level, 20, 10, 1), byLevel(e.level, 70, 80, 89), 0)
+                    : typedWithin(*it, byLevel(e.level, 2.0, 1.0, 0.5),
+                                  byLevel(e.level, 15.0, 30.0, 100.0), byLevel(e.level, 0, 1, 2)));
         REQUIRE(it->size() <= (angle ? 3 : 10));
         given[kRightNames[k]] = ToNumber(*it);
         typed[size_t(k)] = *it;
@@ -161,16 +163,19 @@ std::string checkRightTriangle(const Exercise& e) {
     REQUIRE(e.expected.kind == AnswerKind::Decimal);
     REQUIRE(e.expected.mark == Answers::DecimalMark::Point);
     REQUIRE(e.expected.unit == (angle ? Unit::Degree : Unit::Centimetre));
-    REQUIRE(e.expected.rounding == (angle ? byLevel(e.level, Rounding::ToUnit, Rounding::ToUnit,
-                                                    Rounding::ToTenth)
-                                          : byLevel(e.level, Rounding::ToTenth, Rounding::ToTenth,
-                                                    Rounding::ToHundredth)));
+    REQUIRE(e.expected.rounding ==
+            (angle
+                 ? byLevel(e.level, Rounding::ToUnit, Rounding::ToUnit, Rounding::ToTenth)
+                 : byLevel(e.level, Rounding::ToTenth, Rounding::ToTenth, Rounding::ToHundredth)));
     REQUIRE(e.level != Level::Easy || !angle);
-    REQUIRE((angle ? m.captured(7) : "au" + m.captured(5).section("au", 1)) ==
+    REQUIRE((angle ? m.captured(7) : m.captured(5)) ==
             Answers::roundingPhrase(e.expected.rounding, e.expected.unit));
-    // Angles strictly between 0° and 90°.
+    // Angles strictly between 0° and 90°; a side asked of ten steps of its rounding at least.
     for (const char* a : {"BAC", "ACB"})
         REQUIRE(all.at(a) > 0 && all.at(a) < 90);
+    REQUIRE(angle || (all.at(name) >=
+                          10 * std::pow(10.0L, -Answers::decimalsOf(e.expected.rounding)) - 1e-3L &&
+                      all.at(name) <= 1000));
     REQUIRE_OK(checkDecimal(e.expected, all.at(name)));
     // The window finds it, written at the end of one of its columns.
     const RightTriangleWorking w = solveRightTriangle(typed);
@@ -305,9 +310,9 @@ std::string checkGeneralTriangle(const Exercise& e) {
     for (int k = 1; k <= 3; ++k) {
         const QString n = m.captured(k).section(" = ", 0, 0);
         REQUIRE(given.count(n));
-        REQUIRE(m.captured(k) == n + " = " + boxes.value("TextBox" + QString::number(
-                                                                    kNames.indexOf(n) + 1)) +
-                                     (n.size() == 3 ? "°" : " cm"));
+        REQUIRE(m.captured(k) ==
+                n + " = " + boxes.value("TextBox" + QString::number(kNames.indexOf(n) + 1)) +
+                    (n.size() == 3 ? "°" : " cm"));
     }
     const bool named = m.capturedLength(4) > 0;
     const bool obtuse = m.captured(6) == "obtus";
@@ -327,27 +332,28 @@ std::string checkGeneralTriangle(const Exercise& e) {
     REQUIRE(e.expected.kind == AnswerKind::Decimal);
     REQUIRE(e.expected.mark == Answers::DecimalMark::Comma);
     REQUIRE(e.expected.unit == (angle ? Unit::Degree : Unit::Centimetre));
-    REQUIRE(e.expected.rounding == (angle ? byLevel(e.level, Rounding::ToUnit, Rounding::ToUnit,
-                                                    Rounding::ToTenth)
-                                          : Rounding::ToTenth));
-    REQUIRE((angle ? m.captured(11) : "au" + m.captured(9).section("au", 1)) ==
+    REQUIRE(e.expected.rounding ==
+            (angle ? byLevel(e.level, Rounding::ToUnit, Rounding::ToUnit, Rounding::ToTenth)
+                   : Rounding::ToTenth));
+    REQUIRE((angle ? m.captured(11) : m.captured(9)) ==
             Answers::roundingPhrase(e.expected.rounding, e.expected.unit));
+    REQUIRE(angle || t.e.at(name) >= 1 - 1e-3L);
     REQUIRE_OK(checkDecimal(e.expected, t.e.at(name)));
     // The window computes it without a message: in its results, or in its second triangle.
     bool message = false, written = false;
     QString second;
     const QString value = e.expected.exact + (angle ? "°" : "");
-    solveGeneralTriangle(typed, {[&](const WorkedLine& l) {
-                                     QString text = l.text;
-                                     if (text.startsWith("L'angle "))
-                                         text = text.sliced(8);
-                                     if (l.line == 4 && !obtuse &&
-                                         (text == name + " = " + value ||
-                                          text == name + " =  " + value))
-                                         written = true;
-                                 },
-                                 [&](const QString&) { message = true; },
-                                 [&](const QString& text) { second = text; }});
+    solveGeneralTriangle(typed,
+                         {[&](const WorkedLine& l) {
+                              QString text = l.text;
+                              if (text.startsWith("L'angle "))
+                                  text = text.sliced(8);
+                              if (l.line == 4 && !obtuse &&
+                                  (text == name + " = " + value || text == name + " =  " + value))
+                                  written = true;
+                          },
+                          [&](const QString&) { message = true; },
+                          [&](const QString& text) { second = text; }});
     REQUIRE(!message);
     if (obtuse)
         written = (second + " ; ").contains(" " + name + " = " + value + " ; ");
@@ -404,9 +410,10 @@ std::string checkPlane(const Exercise& e) {
                              boxes.value("TextBox" + QString::number(2 * p + 2))};
     if (boxes.size() == 8) {
         REQUIRE(e.level != Level::Easy);
-        REQUIRE(e.question == QStringLiteral("Dans un repère, on donne les points %1, %2, %3 et %4. "
-                                             "Les vecteurs AB et CD sont-ils colinéaires ?")
-                                  .arg(point(0), point(1), point(2), point(3)));
+        REQUIRE(e.question ==
+                QStringLiteral("Dans un repère, on donne les points %1, %2, %3 et %4. "
+                               "Les vecteurs AB et CD sont-ils colinéaires ?")
+                    .arg(point(0), point(1), point(2), point(3)));
         const int64_t u = *c[2] - *c[0], v = *c[3] - *c[1], w = *c[6] - *c[4], z = *c[7] - *c[5];
         REQUIRE((u || v) && (w || z));
         REQUIRE(e.expected.kind == AnswerKind::Verdict);
@@ -466,42 +473,141 @@ long double regularArea(int n, long double a) {
 const std::map<QString, ShapeFormulas>& shapeFormulas() {
     using L = long double;
     static const std::map<QString, ShapeFormulas> table = {
-        {"Cercle", {[](L a, L, L) { return 2 * kPi * a; }, [](L a, L, L) { return kPi * a * a; }, {}, Level::Easy}},
-        {"Carré", {[](L a, L, L) { return 4 * a; }, [](L a, L, L) { return a * a; }, {}, Level::Easy}},
-        {"Rectangle", {[](L a, L b, L) { return 2 * (a + b); }, [](L a, L b, L) { return a * b; }, {}, Level::Easy}},
-        {"Triangle rectangle", {[](L a, L b, L) { return a + b + std::hypot(a, b); }, [](L a, L b, L) { return a * b / 2; }, {}, Level::Easy}},
+        {"Cercle",
+         {[](L a, L, L) { return 2 * kPi * a; },
+          [](L a, L, L) { return kPi * a * a; },
+          {},
+          Level::Easy}},
+        {"Carré",
+         {[](L a, L, L) { return 4 * a; }, [](L a, L, L) { return a * a; }, {}, Level::Easy}},
+        {"Rectangle",
+         {[](L a, L b, L) { return 2 * (a + b); },
+          [](L a, L b, L) { return a * b; },
+          {},
+          Level::Easy}},
+        {"Triangle rectangle",
+         {[](L a, L b, L) { return a + b + std::hypot(a, b); },
+          [](L a, L b, L) { return a * b / 2; },
+          {},
+          Level::Easy}},
         // a and b the half diagonals.
-        {"Losange", {[](L a, L b, L) { return 4 * std::hypot(a, b); }, [](L a, L b, L) { return 2 * a * b; }, {}, Level::Easy}},
+        {"Losange",
+         {[](L a, L b, L) { return 4 * std::hypot(a, b); },
+          [](L a, L b, L) { return 2 * a * b; },
+          {},
+          Level::Easy}},
         {"Parrallélogramme", {{}, [](L a, L b, L) { return a * b; }, {}, Level::Easy}},
         {"Trapèze", {{}, [](L a, L b, L c) { return (a + b) * c / 2; }, {}, Level::Easy}},
-        {"Triangle équilatéral", {[](L a, L, L) { return 3 * a; }, [](L a, L, L) { return std::sqrt(3.0L) / 4 * a * a; }, {}, Level::Medium}},
-        {"Triangle rectangle isocèle", {[](L a, L, L) { return (2 + std::sqrt(2.0L)) * a; }, [](L a, L, L) { return a * a / 2; }, {}, Level::Medium}},
-        {"Triangle quelconque", {[](L a, L b, L c) { return a + b + c; }, [](L a, L b, L c) {
-             const L p = (a + b + c) / 2;
-             return std::sqrt(p * (p - a) * (p - b) * (p - c));
-         }, {}, Level::Medium}},
-        {"Couronne circulaire", {[](L a, L, L) { return 2 * kPi * a; }, [](L a, L b, L) { return kPi * (a * a - b * b); }, {}, Level::Medium}},
-        {"Secteur circulaire", {[](L a, L b, L) { return 2 * kPi * a * b / 360; }, [](L a, L b, L) { return kPi * a * a * b / 360; }, {}, Level::Hard}},
-        {"Pentagone", {[](L a, L, L) { return 5 * a; }, [](L a, L, L) { return regularArea(5, a); }, {}, Level::Hard}},
-        {"Hexagone", {[](L a, L, L) { return 6 * a; }, [](L a, L, L) { return regularArea(6, a); }, {}, Level::Hard}},
-        {"Octogone", {[](L a, L, L) { return 8 * a; }, [](L a, L, L) { return regularArea(8, a); }, {}, Level::Hard}},
-        {"Cube", {{}, [](L a, L, L) { return 6 * a * a; }, [](L a, L, L) { return a * a * a; }, Level::Easy}},
-        {"Parallélépipède rectangle", {{}, [](L a, L b, L c) { return 2 * (a * b + b * c + c * a); }, [](L a, L b, L c) { return a * b * c; }, Level::Easy}},
-        {"Cylindre", {{}, [](L a, L b, L) { return 2 * kPi * a * a + 2 * kPi * a * b; }, [](L a, L b, L) { return kPi * a * a * b; }, Level::Medium}},
-        {"Cône", {{}, [](L a, L b, L) { return kPi * a * std::hypot(a, b) + kPi * a * a; }, [](L a, L b, L) { return kPi * a * a * b / 3; }, Level::Medium}},
-        {"Sphère", {{}, [](L a, L, L) { return 4 * kPi * a * a; }, [](L a, L, L) { return 4 * kPi * a * a * a / 3; }, Level::Medium}},
+        {"Triangle équilatéral",
+         {[](L a, L, L) { return 3 * a; },
+          [](L a, L, L) { return std::sqrt(3.0L) / 4 * a * a; },
+          {},
+          Level::Medium}},
+        {"Triangle rectangle isocèle",
+         {[](L a, L, L) { return (2 + std::sqrt(2.0L)) * a; },
+          [](L a, L, L) { return a * a / 2; },
+          {},
+          Level::Medium}},
+        {"Triangle quelconque",
+         {[](L a, L b, L c) { return a + b + c; },
+          [](L a, L b, L c) {
+              const L p = (a + b + c) / 2;
+              return std::sqrt(p * (p - a) * (p - b) * (p - c));
+          },
+          {},
+          Level::Medium}},
+        {"Couronne circulaire",
+         {[](L a, L, L) { return 2 * kPi * a; },
+          [](L a, L b, L) { return kPi * (a * a - b * b); },
+          {},
+          Level::Medium}},
+        {"Secteur circulaire",
+         {[](L a, L b, L) { return 2 * kPi * a * b / 360; },
+          [](L a, L b, L) { return kPi * a * a * b / 360; },
+          {},
+          Level::Hard}},
+        {"Pentagone",
+         {[](L a, L, L) { return 5 * a; },
+          [](L a, L, L) { return regularArea(5, a); },
+          {},
+          Level::Hard}},
+        {"Hexagone",
+         {[](L a, L, L) { return 6 * a; },
+          [](L a, L, L) { return regularArea(6, a); },
+          {},
+          Level::Hard}},
+        {"Octogone",
+         {[](L a, L, L) { return 8 * a; },
+          [](L a, L, L) { return regularArea(8, a); },
+          {},
+          Level::Hard}},
+        {"Cube",
+         {{},
+          [](L a, L, L) { return 6 * a * a; },
+          [](L a, L, L) { return a * a * a; },
+          Level::Easy}},
+        {"Parallélépipède rectangle",
+         {{},
+          [](L a, L b, L c) { return 2 * (a * b + b * c + c * a); },
+          [](L a, L b, L c) { return a * b * c; },
+          Level::Easy}},
+        {"Cylindre",
+         {{},
+          [](L a, L b, L) { return 2 * kPi * a * a + 2 * kPi * a * b; },
+          [](L a, L b, L) { return kPi * a * a * b; },
+          Level::Medium}},
+        {"Cône",
+         {{},
+          [](L a, L b, L) { return kPi * a * std::hypot(a, b) + kPi * a * a; },
+          [](L a, L b, L) { return kPi * a * a * b / 3; },
+          Level::Medium}},
+        {"Sphère",
+         {{},
+          [](L a, L, L) { return 4 * kPi * a * a; },
+          [](L a, L, L) { return 4 * kPi * a * a * a / 3; },
+          Level::Medium}},
         // a the side of the base, b the height.
-        {"Pyramide à base carrée", {{}, [](L a, L b, L) { return a * a + 2 * a * std::hypot(a / 2, b); }, [](L a, L b, L) { return a * a * b / 3; }, Level::Medium}},
+        {"Pyramide à base carrée",
+         {{},
+          [](L a, L b, L) { return a * a + 2 * a * std::hypot(a / 2, b); },
+          [](L a, L b, L) { return a * a * b / 3; },
+          Level::Medium}},
         // a the height, b the side of the base.
-        {"Prisme à base triangulaire", {{}, [](L a, L b, L) { return 2 * regularArea(3, b) + 3 * a * b; }, [](L a, L b, L) { return regularArea(3, b) * a; }, Level::Medium}},
+        {"Prisme à base triangulaire",
+         {{},
+          [](L a, L b, L) { return 2 * regularArea(3, b) + 3 * a * b; },
+          [](L a, L b, L) { return regularArea(3, b) * a; },
+          Level::Medium}},
         // a and c the radii of the bases, b the height.
-        {"Tronc de cône", {{}, [](L a, L b, L c) { return kPi * (a + c) * std::hypot(a - c, b) + kPi * (a * a + c * c); }, [](L a, L b, L c) { return kPi * b * (a * a + a * c + c * c) / 3; }, Level::Hard}},
+        {"Tronc de cône",
+         {{},
+          [](L a, L b, L c) {
+              return kPi * (a + c) * std::hypot(a - c, b) + kPi * (a * a + c * c);
+          },
+          [](L a, L b, L c) { return kPi * b * (a * a + a * c + c * c) / 3; },
+          Level::Hard}},
         // a the height, b and c the outer and inner radii.
-        {"Cylindre creux", {{}, [](L a, L b, L c) { return 2 * kPi * (b + c) * a + 2 * kPi * (b * b - c * c); }, [](L a, L b, L c) { return kPi * (b * b - c * c) * a; }, Level::Hard}},
+        {"Cylindre creux",
+         {{},
+          [](L a, L b, L c) { return 2 * kPi * (b + c) * a + 2 * kPi * (b * b - c * c); },
+          [](L a, L b, L c) { return kPi * (b * b - c * c) * a; },
+          Level::Hard}},
         // a the radius of the tube, b that of its centre line.
-        {"Tore", {{}, [](L a, L b, L) { return 4 * kPi * kPi * a * b; }, [](L a, L b, L) { return 2 * kPi * kPi * a * a * b; }, Level::Hard}},
-        {"Tétraèdre", {{}, [](L a, L, L) { return std::sqrt(3.0L) * a * a; }, [](L a, L, L) { return a * a * a * std::sqrt(2.0L) / 12; }, Level::Hard}},
-        {"Octaèdre", {{}, [](L a, L, L) { return 2 * std::sqrt(3.0L) * a * a; }, [](L a, L, L) { return a * a * a * std::sqrt(2.0L) / 3; }, Level::Hard}},
+        {"Tore",
+         {{},
+          [](L a, L b, L) { return 4 * kPi * kPi * a * b; },
+          [](L a, L b, L) { return 2 * kPi * kPi * a * a * b; },
+          Level::Hard}},
+        {"Tétraèdre",
+         {{},
+          [](L a, L, L) { return std::sqrt(3.0L) * a * a; },
+          [](L a, L, L) { return a * a * a * std::sqrt(2.0L) / 12; },
+          Level::Hard}},
+        {"Octaèdre",
+         {{},
+          [](L a, L, L) { return 2 * std::sqrt(3.0L) * a * a; },
+          [](L a, L, L) { return a * a * a * std::sqrt(2.0L) / 3; },
+          Level::Hard}},
     };
     return table;
 }
@@ -550,10 +656,12 @@ std::string checkShape(const Exercise& e) {
     const QString dimensions = said.size() == 1   ? said[0]
                                : said.size() == 2 ? said[0] + " et " + said[1]
                                                   : said[0] + ", " + said[1] + " et " + said[2];
-    const QString start = "Figure « " + figure.entry.trimmed() + " » : " + dimensions + ". Calcule ";
+    const QString start =
+        "Figure « " + figure.entry.trimmed() + " » : " + dimensions + ". Calcule ";
     REQUIRE(e.question.startsWith(start));
     const QString rest = e.question.sliced(start.size());
-    const Rounding rounding = byLevel(e.level, Rounding::ToTenth, Rounding::ToTenth, Rounding::ToHundredth);
+    const Rounding rounding =
+        byLevel(e.level, Rounding::ToTenth, Rounding::ToTenth, Rounding::ToHundredth);
     const QString phrase = Answers::roundingPhrase(rounding, Unit::None);
     REQUIRE(e.expected.kind == AnswerKind::Decimal && e.expected.rounding == rounding);
     Formula formula;
