@@ -23,6 +23,10 @@ constexpr ExerciseWindow kWindows[] = {
     {"Form11", drawFractions},
     {"Form14", drawPrimality},
     {"Form18", drawRootSimplification},
+    {"Form13", drawRightTriangle},
+    {"Form12", drawGeneralTriangle},
+    {"Form8", drawPlane},
+    {"Form2", drawShape},
 };
 static_assert(std::size(kWindows) <= size_t(kCodeWindows));
 

@@ -45,5 +45,9 @@ Drawn drawLcm(Level level, RandomGenerator& generator);
 Drawn drawFractions(Level level, RandomGenerator& generator);
 Drawn drawPrimality(Level level, RandomGenerator& generator);
 Drawn drawRootSimplification(Level level, RandomGenerator& generator);
+Drawn drawRightTriangle(Level level, RandomGenerator& generator);
+Drawn drawGeneralTriangle(Level level, RandomGenerator& generator);
+Drawn drawPlane(Level level, RandomGenerator& generator);
+Drawn drawShape(Level level, RandomGenerator& generator);
 
 } // namespace Exercises::Drawing

@@ -317,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryDraw, ::testing::ValuesIn(everyWindowAndL
 
 TEST(ExerciseWindows, AreTheWindowsWithDrawsInTheOrderOfTheirCodes) {
     EXPECT_EQ(Exercises::exerciseWindows(),
-              QStringList({"Form6", "Form7", "Form11", "Form14", "Form18"}));
+              QStringList({"Form6", "Form7", "Form11", "Form14", "Form18", "Form13", "Form12",
+                           "Form8", "Form2"}));
     for (const auto& [window, check] : kChecks)
         EXPECT_TRUE(Exercises::hasExercises(window));
     EXPECT_FALSE(Exercises::hasExercises(QStringLiteral("Form4")));
