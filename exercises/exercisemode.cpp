@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace ExerciseMode {
 
@@ -407,8 +408,16 @@ private:
         say(QString(), Colors::Black);
         expectedLine_->clear();
         update();
-        (usesChoice() ? static_cast<QWidget*>(yes_) : answer_)->setFocus(Qt::OtherFocusReason);
+        focusAnswer();
+        // A window may move the focus once its event is done (the shape window to its first
+        // box): the answer keeps it.
+        QTimer::singleShot(0, this, &Trainer::focusAnswer);
         showStrip();
+    }
+
+    void focusAnswer() {
+        if (exercise_)
+            (usesChoice() ? static_cast<QWidget*>(yes_) : answer_)->setFocus(Qt::OtherFocusReason);
     }
 
     // Where the window scrolls in its frame, the question and the answer come into view.
@@ -428,7 +437,7 @@ private:
         verdict_.reset();
         say(QString(), Colors::Black);
         update();
-        (usesChoice() ? static_cast<QWidget*>(yes_) : answer_)->setFocus(Qt::OtherFocusReason);
+        focusAnswer();
     }
 
     // The window's own solution, held back until now, is the correction (step by step when
