@@ -23,6 +23,10 @@ constexpr ExerciseWindow kWindows[] = {
     {"Form11", drawFractions},
     {"Form14", drawPrimality},
     {"Form18", drawRootSimplification},
+    {"Form4", drawPythagoras},
+    {"Form9", drawPythagorasConverse},
+    {"Form5", drawThales},
+    {"Form10", drawThalesConverse},
 };
 static_assert(std::size(kWindows) <= size_t(kCodeWindows));
 

@@ -45,5 +45,9 @@ Drawn drawLcm(Level level, RandomGenerator& generator);
 Drawn drawFractions(Level level, RandomGenerator& generator);
 Drawn drawPrimality(Level level, RandomGenerator& generator);
 Drawn drawRootSimplification(Level level, RandomGenerator& generator);
+Drawn drawPythagoras(Level level, RandomGenerator& generator);
+Drawn drawPythagorasConverse(Level level, RandomGenerator& generator);
+Drawn drawThales(Level level, RandomGenerator& generator);
+Drawn drawThalesConverse(Level level, RandomGenerator& generator);
 
 } // namespace Exercises::Drawing

@@ -1,4 +1,5 @@
 #include "exercises/draws.h"
+#include "tests/exercises/drawchecks.h"
 
 #include "arith/fractionrows.h"
 #include "arith/gcdsteps.h"
@@ -21,6 +22,7 @@ namespace {
 using Exercises::AnswerKind;
 using Exercises::Exercise;
 using Exercises::Level;
+using namespace DrawChecks;
 
 // Every draw a code can name, 19 240 of each window and level.
 constexpr uint32_t kDrawsChecked = Exercises::kDrawsPerLevel;
@@ -33,33 +35,6 @@ const std::vector<Exercise>& drawsOf(const QString& window, Level level) {
         for (uint32_t draw = 0; draw < kDrawsChecked; ++draw)
             list.push_back(Exercises::drawExercise(window, level, draw));
     return list;
-}
-
-QMap<QString, QString> boxesOf(const Exercise& e) {
-    QMap<QString, QString> boxes;
-    for (const Exercises::BoxText& b : e.boxes)
-        boxes.insert(b.box, b.text);
-    return boxes;
-}
-
-int64_t whole(const QString& text) {
-    bool ok = false;
-    const qlonglong n = text.toLongLong(&ok);
-    if (!ok)
-        throw std::runtime_error("not a whole number: " + text.toStdString());
-    return n;
-}
-
-// What is wrong with a draw, or nothing.
-using Check = std::function<std::string(const Exercise&)>;
-#define REQUIRE(condition)                                                                         \
-    do {                                                                                           \
-        if (!(condition))                                                                          \
-            return std::string(#condition);                                                        \
-    } while (false)
-
-template <typename T> T byLevel(Level level, T easy, T medium, T hard) {
-    return level == Level::Easy ? easy : level == Level::Medium ? medium : hard;
 }
 
 std::string checkGcd(const Exercise& e) {
@@ -256,6 +231,8 @@ const std::map<QString, Check> kChecks = {
     {QStringLiteral("Form6"), checkGcd},        {QStringLiteral("Form7"), checkLcm},
     {QStringLiteral("Form11"), checkFractions}, {QStringLiteral("Form14"), checkPrimes},
     {QStringLiteral("Form18"), checkRoots},
+    {QStringLiteral("Form4"), checkPythagoras}, {QStringLiteral("Form9"), checkPythagorasConverse},
+    {QStringLiteral("Form5"), checkThales},     {QStringLiteral("Form10"), checkThalesConverse},
 };
 
 struct WindowLevel {
@@ -303,7 +280,8 @@ TEST_P(EveryDraw, AreTheSameFromTheirCode) {
 
 std::vector<WindowLevel> everyWindowAndLevel() {
     std::vector<WindowLevel> all;
-    for (const char* w : {"Form6", "Form7", "Form11", "Form14", "Form18"})
+    for (const char* w :
+         {"Form6", "Form7", "Form11", "Form14", "Form18", "Form4", "Form9", "Form5", "Form10"})
         for (Level level : Exercises::kLevels)
             all.push_back({w, level});
     return all;
@@ -316,12 +294,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryDraw, ::testing::ValuesIn(everyWindowAndL
                          });
 
 TEST(ExerciseWindows, AreTheWindowsWithDrawsInTheOrderOfTheirCodes) {
-    EXPECT_EQ(Exercises::exerciseWindows(),
-              QStringList({"Form6", "Form7", "Form11", "Form14", "Form18"}));
+    EXPECT_EQ(Exercises::exerciseWindows(), QStringList({"Form6", "Form7", "Form11", "Form14",
+                                                         "Form18", "Form4", "Form9", "Form5",
+                                                         "Form10"}));
     for (const auto& [window, check] : kChecks)
         EXPECT_TRUE(Exercises::hasExercises(window));
-    EXPECT_FALSE(Exercises::hasExercises(QStringLiteral("Form4")));
-    EXPECT_THROW(Exercises::drawExercise(QStringLiteral("Form4"), Level::Easy, 0),
+    EXPECT_FALSE(Exercises::hasExercises(QStringLiteral("Form1")));
+    EXPECT_THROW(Exercises::drawExercise(QStringLiteral("Form1"), Level::Easy, 0),
                  std::invalid_argument);
     EXPECT_THROW(
         Exercises::drawExercise(QStringLiteral("Form6"), Level::Easy, Exercises::kDrawsPerLevel),
