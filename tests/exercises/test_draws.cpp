@@ -394,6 +394,56 @@ TEST(Uniformity, EachCommonFactorOfTheGcdAsOftenAsAnother) {
     EXPECT_LT(chiSquare(counts, kDrawsChecked / 8.0), 24.3);
 }
 
+// The triangle windows draw their case first, each as often: the side asked and the rounding,
+// the verdict and the order the sides are named in, the lengths given and the figure.
+QString caseOf(const Exercise& e) {
+    const QString rounding = QString::number(int(e.expected.rounding));
+    const QString keys = boxesOf(e).keys().join(u' ');
+    if (e.window == QLatin1String("Form4") || e.window == QLatin1String("Form5"))
+        return keys + u'/' + rounding;
+    if (e.window == QLatin1String("Form9")) {
+        QString order = e.expected.text + u'/';
+        for (qsizetype at = e.question.indexOf(u'='); at > 0; at = e.question.indexOf(u'=', at + 1))
+            order += e.question.mid(at - 3, 2);
+        return order;
+    }
+    return e.expected.text + u'/' + keys;
+}
+
+TEST(Uniformity, EachCaseOfTheTriangleWindowsAsOftenAsAnother) {
+    // The 0.1 % points of chi-square by degrees of freedom.
+    const std::map<size_t, double> limit = {{1, 10.83}, {3, 16.27}, {5, 20.52}, {8, 26.12},
+                                            {11, 31.26}, {23, 49.73}, {47, 82.72}};
+    const struct {
+        const char* window;
+        Level level;
+        size_t cases;
+    } rows[] = {
+        {"Form4", Level::Medium, 6},     // 3 sides asked, to the tenth or the hundredth
+        {"Form4", Level::Hard, 9},       // and to the thousandth
+        {"Form9", Level::Easy, 2},       // right or not
+        {"Form9", Level::Medium, 2},
+        {"Form9", Level::Hard, 12},      // and the order the three sides are named in
+        {"Form5", Level::Easy, 4},       // a side of ABC from a pair on [AB] or [AC]
+        {"Form5", Level::Medium, 24},    // every case of the twelve, two roundings
+        {"Form5", Level::Hard, 48},      // and the crossed figure
+        {"Form10", Level::Easy, 2},      // parallel or not
+        {"Form10", Level::Medium, 2},
+        {"Form10", Level::Hard, 4},      // and the crossed figure
+    };
+    for (const auto& row : rows) {
+        const std::string name = std::string(row.window) + " " +
+                                 Exercises::levelName(row.level).toStdString();
+        std::map<QString, int> counts;
+        for (const Exercise& e : drawsOf(QString::fromLatin1(row.window), row.level))
+            ++counts[caseOf(e)];
+        ASSERT_EQ(counts.size(), row.cases) << name;
+        EXPECT_LT(chiSquare(counts, double(kDrawsChecked) / double(row.cases)),
+                  limit.at(row.cases - 1))
+            << name;
+    }
+}
+
 // A code given out stays the same exercise in every version: these are the first draws.
 TEST(Codes, GiveTheExercisesTheyAlwaysGave) {
     const struct {
@@ -426,6 +476,38 @@ TEST(Codes, GiveTheExercisesTheyAlwaysGave) {
         {"Form14", Level::Easy, 0, "2Z2BM", "77 est-il un nombre premier ?", "non"},
         {"Form14", Level::Hard, 1, "JJZKW", "7213 est-il un nombre premier ?", "oui"},
         {"Form18", Level::Medium, 0, "8D2DY", "Simplifie √528.", "4√33"},
+        {"Form4", Level::Easy, 0, "TK2EJ",
+         "ABC est rectangle en B, avec AB = 12 cm et BC = 6 cm. Calcule AC, arrondie au dixième.",
+         "13,4"},
+        {"Form4", Level::Hard, 0, "DS2F5",
+         "ABC est rectangle en B, avec BC = 85,1 cm et AC = 87,9 cm. Calcule AB, arrondie au "
+         "millième.",
+         "22,009"},
+        {"Form9", Level::Easy, 0, "6CHYU",
+         "ABC est un triangle tel que AB = 6 cm, AC = 8 cm et BC = 10 cm. Le triangle ABC est-il "
+         "rectangle ?",
+         "oui"},
+        {"Form9", Level::Hard, 0, "SJHZM",
+         "ABC est un triangle tel que AC = 48 cm, BC = 69,9 cm et AB = 50,7 cm. Le triangle ABC "
+         "est-il rectangle ?",
+         "non"},
+        {"Form5", Level::Easy, 0, "K62HG",
+         "Les points A, M, B et A, N, C sont alignés dans cet ordre et les droites (MN) et (BC) "
+         "sont parallèles ; AM = 10 cm, AB = 11 cm et AN = 13 cm. Calcule AC, arrondie au dixième.",
+         "14,3"},
+        {"Form5", Level::Medium, 0, "DSJ2C",
+         "Les points A, M, B et A, N, C sont alignés dans cet ordre et les droites (MN) et (BC) "
+         "sont parallèles ; AN = 17 cm, AC = 18,9 cm et MN = 0,7 cm. Calcule BC, arrondie au "
+         "centième.",
+         "0,78"},
+        {"Form10", Level::Easy, 0, "YYJ3X",
+         "Les points A, M, B et A, N, C sont alignés dans cet ordre, avec AM = 3 cm, MB = 15 cm, "
+         "AN = 3 cm et NC = 10 cm. (MN) et (BC) sont-elles parallèles ?",
+         "non"},
+        {"Form10", Level::Hard, 0, "J6J4H",
+         "Les points M, A, B et N, A, C sont alignés dans cet ordre, avec AM = 58 cm, AB = 71,2 cm, "
+         "AN = 14,5 cm et AC = 17,8 cm. (MN) et (BC) sont-elles parallèles ?",
+         "oui"},
     };
     for (const auto& p : pinned) {
         const Exercise e = Exercises::drawExercise(QString::fromLatin1(p.window), p.level, p.draw);
