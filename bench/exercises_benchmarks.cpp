@@ -18,7 +18,8 @@ void BM_DrawAnExercise(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawAnExercise)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {0, 1, 2}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(Exercises::exerciseWindows().size()) - 1, 1),
+                   {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 // From the code a pupil types to the exercise.
