@@ -3,7 +3,9 @@
 #include "triangles/pythagoras.h"
 #include "triangles/pythagorasconverse.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 // The two Pythagoras windows. The theorem: ABC right-angled at B, two sides given, the third
 // asked to the rounding stated. The converse: three sides, BC always the longest (the window
@@ -61,23 +63,52 @@ Side foundSide(Asked asked) {
     return Side::AB;
 }
 
-// The side the window finds from the box texts, or nothing when it finds none or says
-// something.
-std::optional<QString> foundByTheWindow(const SideTexts& typed, Side asked) {
-    std::optional<QString> found;
+// What the window shows of a computation: the side found and the working lines.
+struct Working {
+    QString found;
+    std::array<QString, kWorkingLineCount + 1> lines; // by number, 1 to 4
+};
+
+// The window's working from the box texts, or nothing when it finds no side or says something.
+std::optional<Working> workedByTheWindow(const SideTexts& typed, Side asked) {
+    Working w;
     bool message = false;
     workOutTheorem(typed, {.zero = [](Side, const QString&) {},
-                           .line = [](int, const QString&) {},
+                           .line = [&w](int line, const QString& text) { w.lines[size_t(line)] = text; },
                            .found =
                                [&](Side side, const QString& value) {
                                    if (side == asked)
-                                       found = value;
+                                       w.found = value;
                                },
                            .result = [](const QString&) {},
                            .message = [&message](const QString&) { message = true; }});
-    if (message)
+    if (message || w.found.isEmpty())
         return std::nullopt;
-    return found;
+    return w;
+}
+
+// Whether lines 2 and 3 show the two squares and their sum or difference as they are. Lengths
+// with decimals are squared in doubles, and a difference of two squares can keep a tail of
+// binary error ("AB  = 484,400000000001 ^ 0.5" for 87,9 and 85,1): no line for a pupil's
+// solution.
+bool showsExactSquares(const Working& w, const SideTexts& typed, bool sum) {
+    const QString& squares = w.lines[2];
+    const QString& found = w.lines[3];
+    const qsizetype afterIs = squares.indexOf(QStringLiteral("= "));
+    const QString sign = sum ? QStringLiteral(" + ") : QStringLiteral(" - ");
+    const QStringList terms = squares.sliced(afterIs + 2).split(sign);
+    const qsizetype from = found.indexOf(QStringLiteral("= ")), to = found.indexOf(u' ', from + 2);
+    if (afterIs < 0 || terms.size() != 2 || from < 0 || to < 0)
+        return false;
+    std::vector<Decimal> given;
+    for (const QString& text : typed)
+        if (!text.isEmpty())
+            given.push_back(ToDecimal(text) * ToDecimal(text));
+    const Decimal first = ToDecimal(terms[0]), second = ToDecimal(terms[1]);
+    const bool bothSquares = (first == given[0] && second == given[1]) ||
+                             (first == given[1] && second == given[0]);
+    return bothSquares &&
+           ToDecimal(found.sliced(from + 2, to - from - 2)) == (sum ? first + second : first - second);
 }
 
 } // namespace
@@ -102,8 +133,9 @@ Drawn drawPythagoras(Level level, RandomGenerator& generator) {
             typed[size_t(leg)] = lengthText(first, range.decimals);
             typed[size_t(Side::AC)] = lengthText(second, range.decimals);
         }
-        const std::optional<QString> value = foundByTheWindow(typed, found);
-        if (!value || onAHalf(ToDecimal(*value), rounding))
+        const std::optional<Working> working = workedByTheWindow(typed, found);
+        if (!working || !showsExactSquares(*working, typed, asked == Asked::Hypotenuse) ||
+            onAHalf(ToDecimal(working->found), rounding))
             return std::nullopt;
         Drawn d;
         QStringList given;
@@ -115,7 +147,7 @@ Drawn drawPythagoras(Level level, RandomGenerator& generator) {
         d.question = QStringLiteral("ABC est rectangle en B, avec %1. Calcule %2, arrondie %3.")
                          .arg(listed(given), kNames[int(found)],
                               Answers::roundingPhrase(rounding, Answers::Unit::Centimetre));
-        d.expected = lengthAnswer(*value, rounding);
+        d.expected = lengthAnswer(working->found, rounding);
         return d;
     });
 }

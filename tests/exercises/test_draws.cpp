@@ -480,9 +480,9 @@ TEST(Codes, GiveTheExercisesTheyAlwaysGave) {
          "ABC est rectangle en B, avec AB = 12 cm et BC = 6 cm. Calcule AC, arrondie au dixième.",
          "13,4"},
         {"Form4", Level::Hard, 0, "DS2F5",
-         "ABC est rectangle en B, avec BC = 85,1 cm et AC = 87,9 cm. Calcule AB, arrondie au "
+         "ABC est rectangle en B, avec BC = 1,2 cm et AC = 10,9 cm. Calcule AB, arrondie au "
          "millième.",
-         "22,009"},
+         "10,834"},
         {"Form9", Level::Easy, 0, "6CHYU",
          "ABC est un triangle tel que AB = 6 cm, AC = 8 cm et BC = 10 cm. Le triangle ABC est-il "
          "rectangle ?",

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 // The draws of the triangle windows against their rules, an exact computation of the answer on
@@ -142,11 +143,15 @@ std::string checkPythagoras(const Exercise& e) {
     const std::string answer = checkLengthAnswer(e, *decimals, rounded);
     if (!answer.empty())
         return answer;
-    // The window finds that value with no message.
-    QString found;
+    // The window finds that value with no message, its working showing the squares' sum or
+    // difference as it is (no tail of binary error): square units of 10^-2d cm.
+    QString found, line3;
     bool message = false;
     workOutTheorem(typed, {.zero = [](Side, const QString&) {},
-                           .line = [](int, const QString&) {},
+                           .line = [&](int line, const QString& text) {
+                               if (line == 3)
+                                   line3 = text;
+                           },
                            .found = [&](Side s, const QString& v) {
                                if (int(s) == asked)
                                    found = v;
@@ -154,6 +159,9 @@ std::string checkPythagoras(const Exercise& e) {
                            .result = [](const QString&) {},
                            .message = [&](const QString&) { message = true; }});
     REQUIRE(!message && found == e.expected.exact);
+    const QString head = names[asked] + QStringLiteral("  = "), tail = QStringLiteral(" ^ 0.5");
+    REQUIRE(line3.startsWith(head) && line3.endsWith(tail));
+    REQUIRE(unitsOf(line3.sliced(head.size()).chopped(tail.size()), 2 * r.decimals) == square);
     return {};
 }
 
@@ -194,6 +202,22 @@ std::string checkPythagorasConverse(const Exercise& e) {
     if (!answer.empty())
         return answer;
     REQUIRE(rightAngledAtA(boxes["TextBox1"], boxes["TextBox2"], boxes["TextBox3"]) == right);
+    // The working shows the squares and their sum as they are, in square units of 10^-2d cm.
+    std::map<ConverseLine, QString> lines;
+    bool message = false;
+    workOutConverse(boxes["TextBox1"], boxes["TextBox2"], boxes["TextBox3"],
+                    {.line = [&](ConverseLine line, const QString& text) { lines[line] = text; },
+                     .message = [&](const QString&) { message = true; }});
+    REQUIRE(!message);
+    const std::pair<ConverseLine, int64_t> shown[] = {{ConverseLine::ABSquared, ab * ab},
+                                                      {ConverseLine::ACSquared, ac * ac},
+                                                      {ConverseLine::BCSquared, bc * bc},
+                                                      {ConverseLine::Sum, sum}};
+    for (const auto& [line, value] : shown)
+        REQUIRE(unitsOf(lines[line].sliced(lines[line].lastIndexOf(u' ') + 1), 2 * r.decimals) ==
+                value);
+    REQUIRE(lines[ConverseLine::Comparison] ==
+            (right ? QStringLiteral("BC² = AC² + AB²") : QStringLiteral("BC² ≠ AC² + AB²")));
     return {};
 }
 
@@ -306,6 +330,9 @@ std::string checkThalesConverse(const Exercise& e) {
     const auto fractions =
         converseFractions(second ? ConverseFigure::Second : ConverseFigure::First, typed);
     REQUIRE(fractions && fractions->parallel == parallel);
+    // The first figure's fractions show AB = AM + MB and AC = AN + NC as they are.
+    REQUIRE(second || (unitsOf(fractions->abDenominator, r.decimals) == am + onAB &&
+                       unitsOf(fractions->acDenominator, r.decimals) == an + onAC));
     return {};
 }
 
