@@ -24,9 +24,8 @@ BENCHMARK(BM_DrawAnExercise)
 
 // From the code a pupil types to the exercise.
 void BM_OpenACode(benchmark::State& state) {
-    const QString code = Exercises::drawExercise(QStringLiteral("Form11"), Exercises::Level::Hard,
-                                                 1234)
-                             .code;
+    const QString code =
+        Exercises::drawExercise(QStringLiteral("Form11"), Exercises::Level::Hard, 1234).code;
     for (auto _ : state)
         benchmark::DoNotOptimize(Exercises::openCode(code));
 }

@@ -13,8 +13,8 @@ int64_t drawUnits(const LengthRange& range, RandomGenerator& generator) {
 }
 
 QString lengthText(int64_t units, int decimals) {
-    return Answers::plainText(Decimal::fromDigits(units < 0, std::to_string(std::abs(units)),
-                                                  decimals));
+    return Answers::plainText(
+        Decimal::fromDigits(units < 0, std::to_string(std::abs(units)), decimals));
 }
 
 QString lengthStatement(const QString& name, const QString& text) {

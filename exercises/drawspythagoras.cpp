@@ -40,7 +40,9 @@ struct TheoremLevel {
 // decimal, to the thousandth as well.
 const TheoremLevel kTheoremLevels[] = {
     {{2, 15, 0}, {Asked::Hypotenuse}, {Rounding::ToTenth}},
-    {{5, 150, 1}, {Asked::Hypotenuse, Asked::BC, Asked::AB}, {Rounding::ToTenth, Rounding::ToHundredth}},
+    {{5, 150, 1},
+     {Asked::Hypotenuse, Asked::BC, Asked::AB},
+     {Rounding::ToTenth, Rounding::ToHundredth}},
     {{10, 1000, 1},
      {Asked::Hypotenuse, Asked::BC, Asked::AB},
      {Rounding::ToTenth, Rounding::ToHundredth, Rounding::ToThousandth}},
@@ -73,15 +75,16 @@ struct Working {
 std::optional<Working> workedByTheWindow(const SideTexts& typed, Side asked) {
     Working w;
     bool message = false;
-    workOutTheorem(typed, {.zero = [](Side, const QString&) {},
-                           .line = [&w](int line, const QString& text) { w.lines[size_t(line)] = text; },
-                           .found =
-                               [&](Side side, const QString& value) {
-                                   if (side == asked)
-                                       w.found = value;
-                               },
-                           .result = [](const QString&) {},
-                           .message = [&message](const QString&) { message = true; }});
+    workOutTheorem(typed,
+                   {.zero = [](Side, const QString&) {},
+                    .line = [&w](int line, const QString& text) { w.lines[size_t(line)] = text; },
+                    .found =
+                        [&](Side side, const QString& value) {
+                            if (side == asked)
+                                w.found = value;
+                        },
+                    .result = [](const QString&) {},
+                    .message = [&message](const QString&) { message = true; }});
     if (message || w.found.isEmpty())
         return std::nullopt;
     return w;
@@ -95,20 +98,22 @@ bool showsExactSquares(const Working& w, const SideTexts& typed, bool sum) {
     const QString& squares = w.lines[2];
     const QString& found = w.lines[3];
     const qsizetype afterIs = squares.indexOf(QStringLiteral("= "));
+    const qsizetype from = found.indexOf(QStringLiteral("= ")), to = found.indexOf(u' ', from + 2);
+    if (afterIs < 0 || from < 0 || to < 0)
+        return false;
     const QString sign = sum ? QStringLiteral(" + ") : QStringLiteral(" - ");
     const QStringList terms = squares.sliced(afterIs + 2).split(sign);
-    const qsizetype from = found.indexOf(QStringLiteral("= ")), to = found.indexOf(u' ', from + 2);
-    if (afterIs < 0 || terms.size() != 2 || from < 0 || to < 0)
+    if (terms.size() != 2)
         return false;
     std::vector<Decimal> given;
     for (const QString& text : typed)
         if (!text.isEmpty())
             given.push_back(ToDecimal(text) * ToDecimal(text));
     const Decimal first = ToDecimal(terms[0]), second = ToDecimal(terms[1]);
-    const bool bothSquares = (first == given[0] && second == given[1]) ||
-                             (first == given[1] && second == given[0]);
-    return bothSquares &&
-           ToDecimal(found.sliced(from + 2, to - from - 2)) == (sum ? first + second : first - second);
+    const bool bothSquares =
+        (first == given[0] && second == given[1]) || (first == given[1] && second == given[0]);
+    return bothSquares && ToDecimal(found.sliced(from + 2, to - from - 2)) ==
+                              (sum ? first + second : first - second);
 }
 
 } // namespace
@@ -161,8 +166,8 @@ struct ConverseLevel {
 
 // Facile: whole sides up to 30 cm; Moyen: 0,5 to 20 cm with one decimal; Difficile: 1 to
 // 100 cm with one decimal, named in any order.
-const ConverseLevel kConverseLevels[] = {{{1, 30, 0}, false}, {{5, 200, 1}, false},
-                                         {{10, 1000, 1}, true}};
+const ConverseLevel kConverseLevels[] = {
+    {{1, 30, 0}, false}, {{5, 200, 1}, false}, {{10, 1000, 1}, true}};
 
 // The window's verdict on the box texts: right-angled at A, or not; nothing when it says
 // something else.
@@ -219,8 +224,7 @@ Drawn drawPythagorasConverse(Level level, RandomGenerator& generator) {
         const std::optional<bool> verdict = rightForTheWindow(sides[0], sides[1], sides[2]);
         if (verdict != right)
             return std::nullopt;
-        const QString names[3] = {QStringLiteral("AB"), QStringLiteral("AC"),
-                                  QStringLiteral("BC")};
+        const QString names[3] = {QStringLiteral("AB"), QStringLiteral("AC"), QStringLiteral("BC")};
         QStringList given;
         for (int k = 0; k < 3; ++k)
             given << lengthStatement(names[order[k]], sides[order[k]]);

@@ -71,8 +71,8 @@ const ThalesLevel kThalesLevels[] = {
 std::optional<QString> computedByTheWindow(const LengthTexts& typed, ThalesFigure figure,
                                            Length asked) {
     const LengthTexts none;
-    const CountedBoxes counted = figure == ThalesFigure::First ? countedBoxes(typed, none)
-                                                               : countedBoxes(none, typed);
+    const CountedBoxes counted =
+        figure == ThalesFigure::First ? countedBoxes(typed, none) : countedBoxes(none, typed);
     if (counted.verdict != CountedBoxes::Verdict::Lengths || counted.figure != figure)
         return std::nullopt;
     std::optional<QString> value;
@@ -203,12 +203,12 @@ Drawn drawThalesConverse(Level level, RandomGenerator& generator) {
                 d.boxes.push_back({QStringLiteral("TextBox%1").arg(i + 1), boxes[i]});
         const QString ab = first ? QStringLiteral("MB") : QStringLiteral("AB");
         const QString ac = first ? QStringLiteral("NC") : QStringLiteral("AC");
-        d.question = alignment(!first) +
-                     QStringLiteral(", avec %1. (MN) et (BC) sont-elles parallèles ?")
-                         .arg(listed({lengthStatement(QStringLiteral("AM"), amText),
-                                      lengthStatement(ab, onABText),
-                                      lengthStatement(QStringLiteral("AN"), anText),
-                                      lengthStatement(ac, onACText)}));
+        d.question =
+            alignment(!first) + QStringLiteral(", avec %1. (MN) et (BC) sont-elles parallèles ?")
+                                    .arg(listed({lengthStatement(QStringLiteral("AM"), amText),
+                                                 lengthStatement(ab, onABText),
+                                                 lengthStatement(QStringLiteral("AN"), anText),
+                                                 lengthStatement(ac, onACText)}));
         d.expected = verdictAnswer(parallel);
         return d;
     });

@@ -228,11 +228,15 @@ std::string checkPrimes(const Exercise& e) {
 }
 
 const std::map<QString, Check> kChecks = {
-    {QStringLiteral("Form6"), checkGcd},        {QStringLiteral("Form7"), checkLcm},
-    {QStringLiteral("Form11"), checkFractions}, {QStringLiteral("Form14"), checkPrimes},
+    {QStringLiteral("Form6"), checkGcd},
+    {QStringLiteral("Form7"), checkLcm},
+    {QStringLiteral("Form11"), checkFractions},
+    {QStringLiteral("Form14"), checkPrimes},
     {QStringLiteral("Form18"), checkRoots},
-    {QStringLiteral("Form4"), checkPythagoras}, {QStringLiteral("Form9"), checkPythagorasConverse},
-    {QStringLiteral("Form5"), checkThales},     {QStringLiteral("Form10"), checkThalesConverse},
+    {QStringLiteral("Form4"), checkPythagoras},
+    {QStringLiteral("Form9"), checkPythagorasConverse},
+    {QStringLiteral("Form5"), checkThales},
+    {QStringLiteral("Form10"), checkThalesConverse},
 };
 
 struct WindowLevel {
@@ -294,9 +298,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryDraw, ::testing::ValuesIn(everyWindowAndL
                          });
 
 TEST(ExerciseWindows, AreTheWindowsWithDrawsInTheOrderOfTheirCodes) {
-    EXPECT_EQ(Exercises::exerciseWindows(), QStringList({"Form6", "Form7", "Form11", "Form14",
-                                                         "Form18", "Form4", "Form9", "Form5",
-                                                         "Form10"}));
+    EXPECT_EQ(Exercises::exerciseWindows(),
+              QStringList({"Form6", "Form7", "Form11", "Form14", "Form18", "Form4", "Form9",
+                           "Form5", "Form10"}));
     for (const auto& [window, check] : kChecks)
         EXPECT_TRUE(Exercises::hasExercises(window));
     EXPECT_FALSE(Exercises::hasExercises(QStringLiteral("Form1")));
@@ -412,28 +416,28 @@ QString caseOf(const Exercise& e) {
 
 TEST(Uniformity, EachCaseOfTheTriangleWindowsAsOftenAsAnother) {
     // The 0.1 % points of chi-square by degrees of freedom.
-    const std::map<size_t, double> limit = {{1, 10.83}, {3, 16.27}, {5, 20.52}, {8, 26.12},
+    const std::map<size_t, double> limit = {{1, 10.83},  {3, 16.27},  {5, 20.52}, {8, 26.12},
                                             {11, 31.26}, {23, 49.73}, {47, 82.72}};
     const struct {
         const char* window;
         Level level;
         size_t cases;
     } rows[] = {
-        {"Form4", Level::Medium, 6},     // 3 sides asked, to the tenth or the hundredth
-        {"Form4", Level::Hard, 9},       // and to the thousandth
-        {"Form9", Level::Easy, 2},       // right or not
+        {"Form4", Level::Medium, 6}, // 3 sides asked, to the tenth or the hundredth
+        {"Form4", Level::Hard, 9},   // and to the thousandth
+        {"Form9", Level::Easy, 2},   // right or not
         {"Form9", Level::Medium, 2},
-        {"Form9", Level::Hard, 12},      // and the order the three sides are named in
-        {"Form5", Level::Easy, 4},       // a side of ABC from a pair on [AB] or [AC]
-        {"Form5", Level::Medium, 24},    // every case of the twelve, two roundings
-        {"Form5", Level::Hard, 48},      // and the crossed figure
-        {"Form10", Level::Easy, 2},      // parallel or not
+        {"Form9", Level::Hard, 12},   // and the order the three sides are named in
+        {"Form5", Level::Easy, 4},    // a side of ABC from a pair on [AB] or [AC]
+        {"Form5", Level::Medium, 24}, // every case of the twelve, two roundings
+        {"Form5", Level::Hard, 48},   // and the crossed figure
+        {"Form10", Level::Easy, 2},   // parallel or not
         {"Form10", Level::Medium, 2},
-        {"Form10", Level::Hard, 4},      // and the crossed figure
+        {"Form10", Level::Hard, 4}, // and the crossed figure
     };
     for (const auto& row : rows) {
-        const std::string name = std::string(row.window) + " " +
-                                 Exercises::levelName(row.level).toStdString();
+        const std::string name =
+            std::string(row.window) + " " + Exercises::levelName(row.level).toStdString();
         std::map<QString, int> counts;
         for (const Exercise& e : drawsOf(QString::fromLatin1(row.window), row.level))
             ++counts[caseOf(e)];
@@ -505,7 +509,8 @@ TEST(Codes, GiveTheExercisesTheyAlwaysGave) {
          "AN = 3 cm et NC = 10 cm. (MN) et (BC) sont-elles parallèles ?",
          "non"},
         {"Form10", Level::Hard, 0, "J6J4H",
-         "Les points M, A, B et N, A, C sont alignés dans cet ordre, avec AM = 58 cm, AB = 71,2 cm, "
+         "Les points M, A, B et N, A, C sont alignés dans cet ordre, avec AM = 58 cm, AB = 71,2 "
+         "cm, "
          "AN = 14,5 cm et AC = 17,8 cm. (MN) et (BC) sont-elles parallèles ?",
          "oui"},
     };

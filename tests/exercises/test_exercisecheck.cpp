@@ -35,7 +35,8 @@ TEST(ExerciseCheck, AWrongAnswerIsWrongAndANotReducedOneClose) {
             continue;
         const QString doubled = QString::number(f.expected.numerator.toLongLong() * 2) + u'/' +
                                 QString::number(f.expected.denominator.toLongLong() * 2);
-        EXPECT_EQ(checkAnswer(f, doubled).kind, Answers::VerdictKind::Close) << f.code.toStdString();
+        EXPECT_EQ(checkAnswer(f, doubled).kind, Answers::VerdictKind::Close)
+            << f.code.toStdString();
     }
     const Exercise root = drawExercise(QStringLiteral("Form18"), Level::Easy, 3);
     EXPECT_EQ(checkAnswer(root, QStringLiteral("deux")).kind, Answers::VerdictKind::Unreadable);

@@ -57,8 +57,9 @@ int64_t power10(int n) {
 
 // The rounding the question ends with: "arrondie au dixième." is 1 decimal.
 std::optional<int> decimalsAsked(const QString& question) {
-    const std::pair<const char*, int> phrases[] = {
-        {", arrondie au dixième.", 1}, {", arrondie au centième.", 2}, {", arrondie au millième.", 3}};
+    const std::pair<const char*, int> phrases[] = {{", arrondie au dixième.", 1},
+                                                   {", arrondie au centième.", 2},
+                                                   {", arrondie au millième.", 3}};
     for (const auto& [phrase, decimals] : phrases)
         if (question.endsWith(QString::fromUtf8(phrase)))
             return decimals;
@@ -148,14 +149,16 @@ std::string checkPythagoras(const Exercise& e) {
     QString found, line3;
     bool message = false;
     workOutTheorem(typed, {.zero = [](Side, const QString&) {},
-                           .line = [&](int line, const QString& text) {
-                               if (line == 3)
-                                   line3 = text;
-                           },
-                           .found = [&](Side s, const QString& v) {
-                               if (int(s) == asked)
-                                   found = v;
-                           },
+                           .line =
+                               [&](int line, const QString& text) {
+                                   if (line == 3)
+                                       line3 = text;
+                               },
+                           .found =
+                               [&](Side s, const QString& v) {
+                                   if (int(s) == asked)
+                                       found = v;
+                               },
                            .result = [](const QString&) {},
                            .message = [&](const QString&) { message = true; }});
     REQUIRE(!message && found == e.expected.exact);
@@ -296,8 +299,9 @@ std::string checkThalesConverse(const Exercise& e) {
     REQUIRE(e.compute == QStringLiteral("Button1"));
     const auto boxes = boxesOf(e);
     const bool second = boxes.contains(QStringLiteral("TextBox5"));
-    REQUIRE(boxes.keys() == (second ? QStringList({"TextBox5", "TextBox6", "TextBox7", "TextBox8"})
-                                    : QStringList({"TextBox1", "TextBox2", "TextBox3", "TextBox4"})));
+    REQUIRE(boxes.keys() == (second
+                                 ? QStringList({"TextBox5", "TextBox6", "TextBox7", "TextBox8"})
+                                 : QStringList({"TextBox1", "TextBox2", "TextBox3", "TextBox4"})));
     REQUIRE(!second || e.level == Level::Hard);
     std::array<QString, 4> typed;
     std::array<int64_t, 4> v{};
@@ -321,9 +325,10 @@ std::string checkThalesConverse(const Exercise& e) {
     const QString text[4] = {second ? typed[2] : typed[0], typed[1], second ? typed[0] : typed[2],
                              typed[3]};
     REQUIRE(e.question ==
-            alignment + QStringLiteral(", avec %1. (MN) et (BC) sont-elles parallèles ?")
-                            .arg(joined({stated("AM", text[0]), stated(second ? "AB" : "MB", text[1]),
-                                         stated("AN", text[2]), stated(second ? "AC" : "NC", text[3])})));
+            alignment +
+                QStringLiteral(", avec %1. (MN) et (BC) sont-elles parallèles ?")
+                    .arg(joined({stated("AM", text[0]), stated(second ? "AB" : "MB", text[1]),
+                                 stated("AN", text[2]), stated(second ? "AC" : "NC", text[3])})));
     const std::string answer = checkVerdictAnswer(e, parallel);
     if (!answer.empty())
         return answer;
