@@ -18,14 +18,14 @@ void BM_DrawAnExercise(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawAnExercise)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {0, 1, 2}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(Exercises::exerciseWindows().size()) - 1, 1),
+                   {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 // From the code a pupil types to the exercise.
 void BM_OpenACode(benchmark::State& state) {
-    const QString code = Exercises::drawExercise(QStringLiteral("Form11"), Exercises::Level::Hard,
-                                                 1234)
-                             .code;
+    const QString code =
+        Exercises::drawExercise(QStringLiteral("Form11"), Exercises::Level::Hard, 1234).code;
     for (auto _ : state)
         benchmark::DoNotOptimize(Exercises::openCode(code));
 }

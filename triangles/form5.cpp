@@ -97,7 +97,7 @@ QLineEdit* Form5::box(ThalesFigure figure, Length length) const {
 
 void Form5::showLengthNames() {
     for (size_t i = 0; i < kLengthCount; ++i)
-        cells_[i]->setText(lengthName(Length(i)));
+        writeGiven(cells_[i], lengthName(Length(i)));
 }
 
 void Form5::Button1_Click() {

@@ -1,4 +1,5 @@
 #include "exercises/draws.h"
+#include "tests/exercises/drawchecks.h"
 
 #include "arith/fractionrows.h"
 #include "arith/gcdsteps.h"
@@ -21,6 +22,7 @@ namespace {
 using Exercises::AnswerKind;
 using Exercises::Exercise;
 using Exercises::Level;
+using namespace DrawChecks;
 
 // Every draw a code can name, 19 240 of each window and level.
 constexpr uint32_t kDrawsChecked = Exercises::kDrawsPerLevel;
@@ -33,33 +35,6 @@ const std::vector<Exercise>& drawsOf(const QString& window, Level level) {
         for (uint32_t draw = 0; draw < kDrawsChecked; ++draw)
             list.push_back(Exercises::drawExercise(window, level, draw));
     return list;
-}
-
-QMap<QString, QString> boxesOf(const Exercise& e) {
-    QMap<QString, QString> boxes;
-    for (const Exercises::BoxText& b : e.boxes)
-        boxes.insert(b.box, b.text);
-    return boxes;
-}
-
-int64_t whole(const QString& text) {
-    bool ok = false;
-    const qlonglong n = text.toLongLong(&ok);
-    if (!ok)
-        throw std::runtime_error("not a whole number: " + text.toStdString());
-    return n;
-}
-
-// What is wrong with a draw, or nothing.
-using Check = std::function<std::string(const Exercise&)>;
-#define REQUIRE(condition)                                                                         \
-    do {                                                                                           \
-        if (!(condition))                                                                          \
-            return std::string(#condition);                                                        \
-    } while (false)
-
-template <typename T> T byLevel(Level level, T easy, T medium, T hard) {
-    return level == Level::Easy ? easy : level == Level::Medium ? medium : hard;
 }
 
 std::string checkGcd(const Exercise& e) {
@@ -253,9 +228,15 @@ std::string checkPrimes(const Exercise& e) {
 }
 
 const std::map<QString, Check> kChecks = {
-    {QStringLiteral("Form6"), checkGcd},        {QStringLiteral("Form7"), checkLcm},
-    {QStringLiteral("Form11"), checkFractions}, {QStringLiteral("Form14"), checkPrimes},
+    {QStringLiteral("Form6"), checkGcd},
+    {QStringLiteral("Form7"), checkLcm},
+    {QStringLiteral("Form11"), checkFractions},
+    {QStringLiteral("Form14"), checkPrimes},
     {QStringLiteral("Form18"), checkRoots},
+    {QStringLiteral("Form4"), checkPythagoras},
+    {QStringLiteral("Form9"), checkPythagorasConverse},
+    {QStringLiteral("Form5"), checkThales},
+    {QStringLiteral("Form10"), checkThalesConverse},
 };
 
 struct WindowLevel {
@@ -303,7 +284,8 @@ TEST_P(EveryDraw, AreTheSameFromTheirCode) {
 
 std::vector<WindowLevel> everyWindowAndLevel() {
     std::vector<WindowLevel> all;
-    for (const char* w : {"Form6", "Form7", "Form11", "Form14", "Form18"})
+    for (const char* w :
+         {"Form6", "Form7", "Form11", "Form14", "Form18", "Form4", "Form9", "Form5", "Form10"})
         for (Level level : Exercises::kLevels)
             all.push_back({w, level});
     return all;
@@ -317,12 +299,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryDraw, ::testing::ValuesIn(everyWindowAndL
 
 TEST(ExerciseWindows, AreTheWindowsWithDrawsInTheOrderOfTheirCodes) {
     EXPECT_EQ(Exercises::exerciseWindows(),
-              QStringList({"Form6", "Form7", "Form11", "Form14", "Form18", "Form13", "Form12",
-                           "Form8", "Form2"}));
+              QStringList({"Form6", "Form7", "Form11", "Form14", "Form18", "Form4", "Form9",
+                           "Form5", "Form10", "Form13", "Form12", "Form8", "Form2"}));
     for (const auto& [window, check] : kChecks)
         EXPECT_TRUE(Exercises::hasExercises(window));
-    EXPECT_FALSE(Exercises::hasExercises(QStringLiteral("Form4")));
-    EXPECT_THROW(Exercises::drawExercise(QStringLiteral("Form4"), Level::Easy, 0),
+    EXPECT_FALSE(Exercises::hasExercises(QStringLiteral("Form1")));
+    EXPECT_THROW(Exercises::drawExercise(QStringLiteral("Form1"), Level::Easy, 0),
                  std::invalid_argument);
     EXPECT_THROW(
         Exercises::drawExercise(QStringLiteral("Form6"), Level::Easy, Exercises::kDrawsPerLevel),
@@ -416,6 +398,56 @@ TEST(Uniformity, EachCommonFactorOfTheGcdAsOftenAsAnother) {
     EXPECT_LT(chiSquare(counts, kDrawsChecked / 8.0), 24.3);
 }
 
+// The triangle windows draw their case first, each as often: the side asked and the rounding,
+// the verdict and the order the sides are named in, the lengths given and the figure.
+QString caseOf(const Exercise& e) {
+    const QString rounding = QString::number(int(e.expected.rounding));
+    const QString keys = boxesOf(e).keys().join(u' ');
+    if (e.window == QLatin1String("Form4") || e.window == QLatin1String("Form5"))
+        return keys + u'/' + rounding;
+    if (e.window == QLatin1String("Form9")) {
+        QString order = e.expected.text + u'/';
+        for (qsizetype at = e.question.indexOf(u'='); at > 0; at = e.question.indexOf(u'=', at + 1))
+            order += e.question.mid(at - 3, 2);
+        return order;
+    }
+    return e.expected.text + u'/' + keys;
+}
+
+TEST(Uniformity, EachCaseOfTheTriangleWindowsAsOftenAsAnother) {
+    // The 0.1 % points of chi-square by degrees of freedom.
+    const std::map<size_t, double> limit = {{1, 10.83},  {3, 16.27},  {5, 20.52}, {8, 26.12},
+                                            {11, 31.26}, {23, 49.73}, {47, 82.72}};
+    const struct {
+        const char* window;
+        Level level;
+        size_t cases;
+    } rows[] = {
+        {"Form4", Level::Medium, 6}, // 3 sides asked, to the tenth or the hundredth
+        {"Form4", Level::Hard, 9},   // and to the thousandth
+        {"Form9", Level::Easy, 2},   // right or not
+        {"Form9", Level::Medium, 2},
+        {"Form9", Level::Hard, 12},   // and the order the three sides are named in
+        {"Form5", Level::Easy, 4},    // a side of ABC from a pair on [AB] or [AC]
+        {"Form5", Level::Medium, 24}, // every case of the twelve, two roundings
+        {"Form5", Level::Hard, 48},   // and the crossed figure
+        {"Form10", Level::Easy, 2},   // parallel or not
+        {"Form10", Level::Medium, 2},
+        {"Form10", Level::Hard, 4}, // and the crossed figure
+    };
+    for (const auto& row : rows) {
+        const std::string name =
+            std::string(row.window) + " " + Exercises::levelName(row.level).toStdString();
+        std::map<QString, int> counts;
+        for (const Exercise& e : drawsOf(QString::fromLatin1(row.window), row.level))
+            ++counts[caseOf(e)];
+        ASSERT_EQ(counts.size(), row.cases) << name;
+        EXPECT_LT(chiSquare(counts, double(kDrawsChecked) / double(row.cases)),
+                  limit.at(row.cases - 1))
+            << name;
+    }
+}
+
 // A code given out stays the same exercise in every version: these are the first draws.
 TEST(Codes, GiveTheExercisesTheyAlwaysGave) {
     const struct {
@@ -448,6 +480,39 @@ TEST(Codes, GiveTheExercisesTheyAlwaysGave) {
         {"Form14", Level::Easy, 0, "2Z2BM", "77 est-il un nombre premier ?", "non"},
         {"Form14", Level::Hard, 1, "JJZKW", "7213 est-il un nombre premier ?", "oui"},
         {"Form18", Level::Medium, 0, "8D2DY", "Simplifie √528.", "4√33"},
+        {"Form4", Level::Easy, 0, "TK2EJ",
+         "ABC est rectangle en B, avec AB = 12 cm et BC = 6 cm. Calcule AC, arrondie au dixième.",
+         "13,4"},
+        {"Form4", Level::Hard, 0, "DS2F5",
+         "ABC est rectangle en B, avec BC = 1,2 cm et AC = 10,9 cm. Calcule AB, arrondie au "
+         "millième.",
+         "10,834"},
+        {"Form9", Level::Easy, 0, "6CHYU",
+         "ABC est un triangle tel que AB = 6 cm, AC = 8 cm et BC = 10 cm. Le triangle ABC est-il "
+         "rectangle ?",
+         "oui"},
+        {"Form9", Level::Hard, 0, "SJHZM",
+         "ABC est un triangle tel que AC = 48 cm, BC = 69,9 cm et AB = 50,7 cm. Le triangle ABC "
+         "est-il rectangle ?",
+         "non"},
+        {"Form5", Level::Easy, 0, "K62HG",
+         "Les points A, M, B et A, N, C sont alignés dans cet ordre et les droites (MN) et (BC) "
+         "sont parallèles ; AM = 10 cm, AB = 11 cm et AN = 13 cm. Calcule AC, arrondie au dixième.",
+         "14,3"},
+        {"Form5", Level::Medium, 0, "DSJ2C",
+         "Les points A, M, B et A, N, C sont alignés dans cet ordre et les droites (MN) et (BC) "
+         "sont parallèles ; AN = 17 cm, AC = 18,9 cm et MN = 0,7 cm. Calcule BC, arrondie au "
+         "centième.",
+         "0,78"},
+        {"Form10", Level::Easy, 0, "YYJ3X",
+         "Les points A, M, B et A, N, C sont alignés dans cet ordre, avec AM = 3 cm, MB = 15 cm, "
+         "AN = 3 cm et NC = 10 cm. (MN) et (BC) sont-elles parallèles ?",
+         "non"},
+        {"Form10", Level::Hard, 0, "J6J4H",
+         "Les points M, A, B et N, A, C sont alignés dans cet ordre, avec AM = 58 cm, AB = 71,2 "
+         "cm, "
+         "AN = 14,5 cm et AC = 17,8 cm. (MN) et (BC) sont-elles parallèles ?",
+         "oui"},
     };
     for (const auto& p : pinned) {
         const Exercise e = Exercises::drawExercise(QString::fromLatin1(p.window), p.level, p.draw);
