@@ -451,6 +451,8 @@ private:
         if (Solution::Record* record = Solution::Record::find(window_))
             record->holdResults(false);
         update();
+        // The correction scrolled into view leaves the verdict in view too.
+        showStrip();
     }
 
     void say(const QString& text, const QColor& color) {
