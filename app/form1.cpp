@@ -78,19 +78,18 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
     // At another zoom the launchers and the texts are drawn anew; a window grown past the
     // screen keeps its menu bar on it and scrolls its body.
-    connect(&Zoom::notifier(), &Zoom::Notifier::changed, this,
-            [this, body](double, double to) {
-                Zoom::showContentsAt(this, to);
-                body->setScale(to);
-                fitMainWindow(this, availableAreaFor(this));
-                if (const QRect area = availableAreaFor(this); isVisible() && !area.isEmpty()) {
-                    const QSize outer = frameGeometry().size();
-                    move(std::clamp(x(), area.left(),
-                                    std::max(area.left(), area.right() + 1 - outer.width())),
-                         std::clamp(y(), area.top(),
-                                    std::max(area.top(), area.bottom() + 1 - outer.height())));
-                }
-            });
+    connect(&Zoom::notifier(), &Zoom::Notifier::changed, this, [this, body](double, double to) {
+        Zoom::showContentsAt(this, to);
+        body->setScale(to);
+        fitMainWindow(this, availableAreaFor(this));
+        if (const QRect area = availableAreaFor(this); isVisible() && !area.isEmpty()) {
+            const QSize outer = frameGeometry().size();
+            move(std::clamp(x(), area.left(),
+                            std::max(area.left(), area.right() + 1 - outer.width())),
+                 std::clamp(y(), area.top(),
+                            std::max(area.top(), area.bottom() + 1 - outer.height())));
+        }
+    });
 }
 
 void Form1::addMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {

@@ -5,11 +5,11 @@
 #include "arith/windowdescriptors.h"
 #include "bignum/windowdescriptors.h"
 #include "calc/windowdescriptors.h"
-#include "plane/windowdescriptors.h"
-#include "shapes/windowdescriptors.h"
 #include "common/windowdescriptor.h"
 #include "exercises/draws.h"
 #include "exercises/exercisemode.h"
+#include "plane/windowdescriptors.h"
+#include "shapes/windowdescriptors.h"
 #include "triangles/windowdescriptors.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "bignum/bignumtexts.h"
 #include "toolkit/controls.h"
-#include "toolkit/wholeframe.h"
 #include "toolkit/errorhandling.h"
 #include "toolkit/solution.h"
+#include "toolkit/wholeframe.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

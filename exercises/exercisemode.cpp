@@ -62,8 +62,7 @@ QString scoreText(int right, int done) {
 }
 
 Level rememberedLevel() {
-    return Exercises::levelNamed(userChoice(kLevelKey, QString()).toString())
-        .value_or(Level::Easy);
+    return Exercises::levelNamed(userChoice(kLevelKey, QString()).toString()).value_or(Level::Easy);
 }
 
 class Trainer : public QObject {
@@ -222,8 +221,9 @@ private:
         return addAction(text, QString::fromLatin1(name), key);
     }
 
-    template <class Control> Control* place(Control* c, const char* name, const QRect& normal,
-                                            double points, bool bold = false) {
+    template <class Control>
+    Control* place(Control* c, const char* name, const QRect& normal, double points,
+                   bool bold = false) {
         c->setObjectName(QString::fromLatin1(name));
         setNormalFont(c, normalFont(points, bold));
         setNormalPlace(c, normal);
@@ -268,8 +268,8 @@ private:
                        QRect(kMargin, 90, 110, 26), 10);
         correction_ = place(new QPushButton(kShowCorrection, panel_), "ExerciseCorrectionButton",
                             QRect(130, 90, 170, 26), 10);
-        expectedLine_ = place(new QLabel(panel_), "ExerciseExpected",
-                              QRect(310, 90, w - 310 - 420, 26), 10);
+        expectedLine_ =
+            place(new QLabel(panel_), "ExerciseExpected", QRect(310, 90, w - 310 - 420, 26), 10);
         score_ = place(new QLabel(panel_), "ExerciseScore", QRect(w - 408, 90, 188, 26), 10);
         score_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         score_->setAccessibleName(QStringLiteral("Score"));
@@ -299,9 +299,9 @@ private:
 
     void askForCode() {
         bool ok = false;
-        const QString code = QInputDialog::getText(window_, kOpen.chopped(1),
-                                                   QStringLiteral("Code de l'exercice :"),
-                                                   QLineEdit::Normal, QString(), &ok);
+        const QString code =
+            QInputDialog::getText(window_, kOpen.chopped(1), QStringLiteral("Code de l'exercice :"),
+                                  QLineEdit::Normal, QString(), &ok);
         if (ok)
             open(code);
     }
@@ -498,8 +498,8 @@ private:
     Level level_ = Level::Easy;
     std::optional<Exercise> exercise_;
     std::optional<Answers::Verdict> verdict_;
-    bool checked_ = false;  // the correction shows
-    bool counted_ = false;  // the exercise is in the score
+    bool checked_ = false; // the correction shows
+    bool counted_ = false; // the exercise is in the score
     int right_ = 0, done_ = 0;
     QHash<QWidget*, QString> saved_;
     QHash<QLineEdit*, bool> savedReadOnly_;

@@ -2,9 +2,9 @@
 
 #include "toolkit/controltext.h"
 #include "toolkit/solution.h"
-#include "toolkit/windowpart.h"
 #include "toolkit/solutionlayout.h"
 #include "toolkit/solutiontext.h"
+#include "toolkit/windowpart.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/solution.h"
 #include "toolkit/normallook.h"
+#include "toolkit/solution.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,11 +1,11 @@
 #include "toolkit/toolwindow.h"
 
+#include "common/windowdescriptor.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/help.h"
 #include "toolkit/picturelayout.h"
 #include "toolkit/solutionexport.h"
-#include "common/windowdescriptor.h"
 #include "toolkit/zoom.h"
 #include "toolkit/zoomedcontents.h"
 

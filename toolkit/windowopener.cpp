@@ -1,8 +1,8 @@
 #include "toolkit/windowopener.h"
 
+#include "common/windowdescriptor.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/toolwindow.h"
-#include "common/windowdescriptor.h"
 #include "toolkit/zoom.h"
 
 #include <QDialog>

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // The box of each length in the first figure and in the second (TextBox numbers), on the
 // arrows of the picture's segments.
 struct LengthBoxes {

@@ -12,10 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 Form9::Form9(QWidget* parent) : ToolWindow(staticMetaObject, Frame::FixedWithMinMax, parent) {
     // The boxes lie beside their sides: AB on the left of the vertical side, AC under the

@@ -147,8 +147,8 @@ TEST_F(ContextHelp, TheWindowsPageLiesBesideTheConfiguredHomePage) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QDir data(folder.path());
-    for (const char* path : {"Aide/projet.html", "Aide/pgcd.html", "Aide/projet.chm",
-                             "Aide/classe/accueil.html"}) {
+    for (const char* path :
+         {"Aide/projet.html", "Aide/pgcd.html", "Aide/projet.chm", "Aide/classe/accueil.html"}) {
         const QString file = data.filePath(QString::fromLatin1(path));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
         QFile f(file);

@@ -1,8 +1,8 @@
 #include "tests/support/windowtest.h"
 
+#include "tests/support/accessibilityevents.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
-#include "tests/support/accessibilityevents.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -169,7 +169,8 @@ TEST_F(GcdExercise, ACodeGivesTheSameExerciseAndABadOneSaysWhy) {
 TEST_F(GcdExercise, TheLevelChosenIsRemembered) {
     window->findChild<QAction*>(QStringLiteral("ExerciseLevel2"))->trigger();
     EXPECT_EQ(state().level, QStringLiteral("Difficile"));
-    EXPECT_EQ(userChoice(ExerciseMode::kLevelKey, QString()).toString(), QStringLiteral("Difficile"));
+    EXPECT_EQ(userChoice(ExerciseMode::kLevelKey, QString()).toString(),
+              QStringLiteral("Difficile"));
     window->findChild<QAction*>(QStringLiteral("NextExerciseAction"))->trigger();
     EXPECT_EQ(state().level, QStringLiteral("Difficile"));
     auto again = openWindowForTest(QStringLiteral("Form7"));

@@ -5,8 +5,8 @@
 #include "common/windowdescriptor.h"
 #include "toolkit/controls.h"
 #include "toolkit/screenfit.h"
-#include "toolkit/zoom.h"
 #include "toolkit/toolwindow.h"
+#include "toolkit/zoom.h"
 
 #include <QAction>
 #include <QApplication>

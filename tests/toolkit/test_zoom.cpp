@@ -2,13 +2,13 @@
 
 #include "arith/diceexperiment.h"
 #include "arith/distributionwindow.h"
+#include "common/settings.h"
+#include "plane/plotarea.h"
 #include "toolkit/normallook.h"
 #include "toolkit/picturelayout.h"
 #include "toolkit/screenfit.h"
-#include "common/settings.h"
 #include "toolkit/solutionexport.h"
 #include "toolkit/zoom.h"
-#include "plane/plotarea.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +25,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -286,8 +286,14 @@ TEST_F(ZoomTest, AfterAnyZoomsAComputedWindowLooksAsOneComputedAtThatZoom) {
         {"Form4", {{"TextBox1", "1E200"}, {"TextBox3", "1E200"}}, "Button1"},
         {"Form6", {{"TextBox1", "1071"}, {"TextBox2", "462"}}, "Button1"},
         {"Form8",
-         {{"TextBox1", "1"}, {"TextBox2", "2"}, {"TextBox3", "3"}, {"TextBox4", "4"},
-          {"TextBox5", "-2"}, {"TextBox6", "1"}, {"TextBox7", "5"}, {"TextBox8", "-3"}},
+         {{"TextBox1", "1"},
+          {"TextBox2", "2"},
+          {"TextBox3", "3"},
+          {"TextBox4", "4"},
+          {"TextBox5", "-2"},
+          {"TextBox6", "1"},
+          {"TextBox7", "5"},
+          {"TextBox8", "-3"}},
          "Button1"},
     };
     for (const Computation& c : computations) {
@@ -312,9 +318,11 @@ TEST_F(ZoomTest, AValueAfterAZoomFitsFromTheNormalFont) {
     QLineEdit* side = control<QLineEdit>(window.get(), QStringLiteral("TextBox2"));
     ASSERT_DOUBLE_EQ(side->font().pointSizeF(), 12);
     const QRect normalPlace = side->geometry();
-    const Computation tooWide = {"Form4", {{"TextBox1", "1E200"}, {"TextBox2", ""}, {"TextBox3", "1E200"}}, "Button1"};
+    const Computation tooWide = {
+        "Form4", {{"TextBox1", "1E200"}, {"TextBox2", ""}, {"TextBox3", "1E200"}}, "Button1"};
     auto fitting = [](const char* hypotenuse) {
-        return Computation{"Form4", {{"TextBox1", "3"}, {"TextBox2", ""}, {"TextBox3", hypotenuse}}, "Button1"};
+        return Computation{
+            "Form4", {{"TextBox1", "3"}, {"TextBox2", ""}, {"TextBox3", hypotenuse}}, "Button1"};
     };
     run(window.get(), tooWide);
     ASSERT_EQ(side->text(), QStringLiteral("Non Numérique"));
