@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -38,6 +39,15 @@ inline int64_t whole(const QString& text) {
 
 template <typename T> T byLevel(Level level, T easy, T medium, T hard) {
     return level == Level::Easy ? easy : level == Level::Medium ? medium : hard;
+}
+
+// A window and a level, the parameter of the tests over every draw.
+struct WindowLevel {
+    const char* window;
+    Level level;
+};
+inline void PrintTo(const WindowLevel& w, std::ostream* os) {
+    *os << w.window << " " << Exercises::levelName(w.level).toStdString();
 }
 
 // The triangle windows (triangledrawchecks.cpp).

@@ -239,13 +239,7 @@ const std::map<QString, Check> kChecks = {
     {QStringLiteral("Form10"), checkThalesConverse},
 };
 
-struct WindowLevel {
-    const char* window;
-    Level level;
-};
-void PrintTo(const WindowLevel& w, std::ostream* os) {
-    *os << w.window << " " << Exercises::levelName(w.level).toStdString();
-}
+using DrawChecks::WindowLevel;
 
 class EveryDraw : public ::testing::TestWithParam<WindowLevel> {};
 

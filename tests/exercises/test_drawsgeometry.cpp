@@ -1,3 +1,5 @@
+#include "tests/exercises/drawchecks.h"
+
 #include "common/conversions.h"
 #include "exercises/draws.h"
 #include "plane/pointcalculations.h"
@@ -705,13 +707,7 @@ const std::map<QString, Check> kChecks = {
     {QStringLiteral("Form2"), checkShape},
 };
 
-struct WindowLevel {
-    const char* window;
-    Level level;
-};
-void PrintTo(const WindowLevel& w, std::ostream* os) {
-    *os << w.window << " " << Exercises::levelName(w.level).toStdString();
-}
+using DrawChecks::WindowLevel;
 
 class EveryMeasureDraw : public ::testing::TestWithParam<WindowLevel> {};
 
