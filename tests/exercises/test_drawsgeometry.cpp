@@ -78,11 +78,6 @@ std::string checkDecimal(const Exercises::Expected& x, long double truth) {
     return {};
 }
 
-#define REQUIRE(condition)                                                                         \
-    do {                                                                                           \
-        if (!(condition))                                                                          \
-            return std::string(#condition);                                                        \
-    } while (false)
 #define REQUIRE_OK(check)                                                                          \
     do {                                                                                           \
         const std::string fault = (check);                                                         \
