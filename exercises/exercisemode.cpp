@@ -347,8 +347,10 @@ private:
     }
 
     void restore() {
-        for (auto it = savedRows_.begin(); it != savedRows_.end(); ++it)
+        for (auto it = savedRows_.begin(); it != savedRows_.end(); ++it) {
+            it.key()->setEnabled(true);
             it.key()->setCurrentRow(it.value());
+        }
         for (auto it = saved_.begin(); it != saved_.end(); ++it) {
             if (auto* box = qobject_cast<QLineEdit*>(it.key())) {
                 box->setText(it.value());
@@ -394,6 +396,9 @@ private:
                 button->click();
         for (QLineEdit* b : windowBoxes())
             b->setReadOnly(true);
+        // A list chooses the data too (the shape window's figure): it waits with the boxes.
+        for (QListWidget* list : window_->findChildren<QListWidget*>())
+            list->setEnabled(false);
 
         question_->setText(QStringLiteral("Exercice %1 · %2 — %3")
                                .arg(e.code, Exercises::levelName(e.level), e.question));

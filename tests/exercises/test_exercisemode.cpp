@@ -77,6 +77,17 @@ TEST(ExerciseMode, EveryWindowsHelpPageLeadsToTheExercisesPage) {
     }
 }
 
+// The shape window's lists choose the data too: they wait with the boxes, and come back after.
+TEST(ExerciseMode, TheShapeWindowsListsWaitWithTheBoxes) {
+    auto window = openWindowForTest(QStringLiteral("Form2"));
+    ExerciseMode::start(window.get(), Level::Medium);
+    for (const char* name : {"ListBox1", "ListBox2"})
+        EXPECT_FALSE(control<QWidget>(window.get(), QString::fromLatin1(name))->isEnabled()) << name;
+    ExerciseMode::leave(window.get());
+    for (const char* name : {"ListBox1", "ListBox2"})
+        EXPECT_TRUE(control<QWidget>(window.get(), QString::fromLatin1(name))->isEnabled()) << name;
+}
+
 class GcdExercise : public WindowTest {
 protected:
     GcdExercise() : WindowTest(QStringLiteral("Form6")) {}
