@@ -80,7 +80,6 @@ public:
             a->setCheckable(true);
             a->setChecked(level == rememberedLevel());
             levels->addAction(a);
-            levels_ << a;
             connect(a, &QAction::triggered, this, [this, level] { chooseLevel(level); });
         }
         connect(train_, &QAction::triggered, this, [this](bool on) {
@@ -246,9 +245,8 @@ private:
                           QRect(kMargin, 6, w - 2 * kMargin, 44), 11, true);
         question_->setWordWrap(true);
         question_->setAccessibleName(QStringLiteral("Question"));
-        auto* caption = place(new QLabel(QStringLiteral("Ta réponse :"), panel_),
-                              "ExerciseAnswerCaption", QRect(kMargin, 56, 100, 28), 10);
-        (void)caption;
+        place(new QLabel(QStringLiteral("Ta réponse :"), panel_), "ExerciseAnswerCaption",
+              QRect(kMargin, 56, 100, 28), 10);
         answer_ = place(new QLineEdit(panel_), "ExerciseAnswer", QRect(112, 56, 220, 28), 11);
         answer_->setAccessibleName(QStringLiteral("Ta réponse"));
         yes_ = place(new QRadioButton(QStringLiteral("Oui"), panel_), "ExerciseYes",
@@ -486,7 +484,6 @@ private:
     ToolWindow* window_;
     QAction* train_;
     QAction* next_;
-    QList<QAction*> levels_;
     QFrame* panel_ = nullptr;
     QLabel* question_ = nullptr;
     QLineEdit* answer_ = nullptr;
