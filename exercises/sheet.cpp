@@ -100,11 +100,10 @@ QString questionKind(const Exercise& e) {
     static const QRegularExpression number(QStringLiteral("[-−]?\\d+(?:[,.]\\d+)?"));
     QString question = e.question;
     question.replace(number, QStringLiteral("#"));
-    QString kind = e.window + u'|' + QString::number(int(e.level)) + u'|' + question + u'|' +
-                   e.selection.box + u'|' + e.selection.text + u'|' +
-                   QString::number(int(e.expected.kind)) + u'|' +
-                   QString::number(int(e.expected.rounding)) + u'|' +
-                   QString::number(int(e.expected.unit));
+    QString kind =
+        e.window + u'|' + QString::number(int(e.level)) + u'|' + question + u'|' + e.selection.box +
+        u'|' + e.selection.text + u'|' + QString::number(int(e.expected.kind)) + u'|' +
+        QString::number(int(e.expected.rounding)) + u'|' + QString::number(int(e.expected.unit));
     if (e.expected.kind == AnswerKind::YesNo || e.expected.kind == AnswerKind::Verdict)
         kind += e.expected.yes ? QStringLiteral("|oui") : QStringLiteral("|non");
     return kind;

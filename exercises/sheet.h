@@ -14,7 +14,7 @@
 namespace Exercises {
 
 struct WindowQuestions {
-    QString window; // the window's class name, one of exerciseWindows()
+    QString window;    // the window's class name, one of exerciseWindows()
     int questions = 0; // 0 to kMostQuestionsPerWindow
     Level level = Level::Easy;
 };

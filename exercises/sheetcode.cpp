@@ -102,8 +102,8 @@ QString sheetCodeOf(const SheetId& id) {
     Digits payload;
     uint32_t mask = 0;
     for (auto w = id.windows.rbegin(); w != id.windows.rend(); ++w) {
-        multiplyAdd(payload, kWindowChoices, uint32_t(w->questions - 1) * kLevelCount +
-                                                 uint32_t(w->level));
+        multiplyAdd(payload, kWindowChoices,
+                    uint32_t(w->questions - 1) * kLevelCount + uint32_t(w->level));
         mask |= 1u << w->window;
     }
     multiplyAdd(payload, kWindowMasks, mask);
@@ -187,8 +187,7 @@ SheetCodeReading readSheetCode(const QString& typed) {
     }
     // What is left over, a length that is not the windows', a window this version of the
     // program does not have: no code it gives out.
-    if (mask == 0 || !payload.empty() ||
-        code.size() != payloadLength(std::popcount(mask)) + 1 ||
+    if (mask == 0 || !payload.empty() || code.size() != payloadLength(std::popcount(mask)) + 1 ||
         id.windows.back().window >= int(exerciseWindows().size()))
         return {std::nullopt, std::nullopt, unknownSheetMessage(code)};
     return {std::move(id), version, QString()};

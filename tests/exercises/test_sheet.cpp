@@ -17,12 +17,10 @@ using Exercises::SheetChoices;
 SheetChoices twentyQuestions() {
     SheetChoices c;
     c.versions = Exercises::kMostVersions;
-    c.windows = {{QStringLiteral("Form11"), 6, Level::Medium},
-                 {QStringLiteral("Form6"), 2, Level::Easy},
-                 {QStringLiteral("Form14"), 3, Level::Hard},
-                 {QStringLiteral("Form9"), 3, Level::Hard},
-                 {QStringLiteral("Form12"), 3, Level::Hard},
-                 {QStringLiteral("Form2"), 3, Level::Medium}};
+    c.windows = {
+        {QStringLiteral("Form11"), 6, Level::Medium}, {QStringLiteral("Form6"), 2, Level::Easy},
+        {QStringLiteral("Form14"), 3, Level::Hard},   {QStringLiteral("Form9"), 3, Level::Hard},
+        {QStringLiteral("Form12"), 3, Level::Hard},   {QStringLiteral("Form2"), 3, Level::Medium}};
     return c;
 }
 
