@@ -91,8 +91,11 @@ SheetChoices choicesOf(const SheetId& id) {
     const QStringList windows = exerciseWindows();
     for (const QString& w : windows)
         choices.windows.push_back({w, 0, Level::Easy});
-    for (const SheetWindow& w : id.windows)
+    for (const SheetWindow& w : id.windows) {
+        if (w.window < 0 || w.window >= int(windows.size()))
+            throw std::invalid_argument("no such window");
         choices.windows[size_t(w.window)] = {windows.at(w.window), w.questions, w.level};
+    }
     return choices;
 }
 

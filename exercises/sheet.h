@@ -31,6 +31,7 @@ struct SheetChoices {
 QString choicesProblem(const SheetChoices& choices);
 
 // The choices a code holds, every window of exerciseWindows() listed, with the title's default.
+// Throws std::invalid_argument for a window the program does not have.
 SheetChoices choicesOf(const SheetId& id);
 
 struct SheetVersion {

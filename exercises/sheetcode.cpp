@@ -120,18 +120,10 @@ QString sheetCodeOf(const SheetId& id) {
     return code;
 }
 
-SheetCodeReading readSheetCode(const QString& typed) {
-    QString text = typed.trimmed().toUpper();
-    std::optional<int> version;
-    // A version letter from a page footer: "3QX9MT7KB-A".
-    const qsizetype hyphen = text.lastIndexOf(u'-');
-    if (hyphen > 0 && text.mid(hyphen + 1).trimmed().size() == 1) {
-        const QChar letter = text.mid(hyphen + 1).trimmed()[0];
-        if (letter >= u'A' && letter < QChar(u'A' + kMostVersions)) {
-            version = letter.unicode() - u'A';
-            text.truncate(hyphen);
-        }
-    }
+namespace {
+
+// The code in the text (typed, for the messages), without a version letter.
+SheetCodeReading readCodeIn(const QString& typed, const QString& text) {
     QString code;
     for (QChar c : text)
         if (!c.isSpace() && c != u'-')
@@ -190,7 +182,27 @@ SheetCodeReading readSheetCode(const QString& typed) {
     if (mask == 0 || !payload.empty() || code.size() != payloadLength(std::popcount(mask)) + 1 ||
         id.windows.back().window >= int(exerciseWindows().size()))
         return {std::nullopt, std::nullopt, unknownSheetMessage(code)};
-    return {std::move(id), version, QString()};
+    return {std::move(id), std::nullopt, QString()};
+}
+
+} // namespace
+
+SheetCodeReading readSheetCode(const QString& typed) {
+    const QString text = typed.trimmed().toUpper();
+    // A version letter from a page footer, "3QX9MT7KB-A"; where the text without it is no code,
+    // the letter was the code's own last character after a hyphen the teacher typed.
+    const qsizetype hyphen = text.lastIndexOf(u'-');
+    if (hyphen > 0 && text.mid(hyphen + 1).trimmed().size() == 1) {
+        const QChar letter = text.mid(hyphen + 1).trimmed()[0];
+        if (letter >= u'A' && letter < QChar(u'A' + kMostVersions)) {
+            SheetCodeReading reading = readCodeIn(typed, text.left(hyphen));
+            if (reading.id) {
+                reading.version = letter.unicode() - u'A';
+                return reading;
+            }
+        }
+    }
+    return readCodeIn(typed, text);
 }
 
 QChar versionLetter(int version) {

@@ -105,6 +105,15 @@ TEST(SheetCode, ReadsTheCodeAsItIsTypedAndTheVersionOfAFooter) {
     const auto footer = readSheetCode(QStringLiteral(" %1-c ").arg(code));
     EXPECT_EQ(footer.id, id);
     EXPECT_EQ(footer.version, 2);
+    // A hyphen before the code's own last letter: no version letter.
+    for (const SheetId& other : sampleIds()) {
+        const QString c = sheetCodeOf(other);
+        if (c.back() >= u'A' && c.back() <= u'F') {
+            const auto hyphened = readSheetCode(c.chopped(1) + u'-' + c.back());
+            EXPECT_EQ(hyphened.id, other) << c.toStdString();
+            EXPECT_FALSE(hyphened.version);
+        }
+    }
     EXPECT_EQ(Exercises::sheetFooter(code, 1, 2, 4),
               QStringLiteral("Feuille %1-B, page 2/4").arg(code));
 }
