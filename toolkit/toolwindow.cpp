@@ -74,6 +74,10 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, Frame frame, QWidget* par
             [this](double, double to) { applyZoom(to); });
 }
 
+QSize ToolWindow::wholeSize(double factor) const {
+    return zoomedSize(*background_, factor) + QSize(0, qRound(strip_ * factor));
+}
+
 QSize ToolWindow::pictureSize() const {
     return zoomedSize(*background_, 1);
 }
@@ -82,7 +86,7 @@ void ToolWindow::setBottomStrip(int normalHeight) {
     if (normalHeight == strip_)
         return;
     strip_ = normalHeight;
-    const QSize size = zoomedSize(*background_, zoom_) + QSize(0, qRound(strip_ * zoom_));
+    const QSize size = wholeSize(zoom_);
     const QSize frameMargins = frameGeometry().size() - geometry().size();
     setFixedSize(size);
     keepOnScreen(size, frameMargins);
@@ -105,7 +109,7 @@ void ToolWindow::applyZoom(double factor) {
     if (factor == zoom_)
         return;
     zoom_ = factor;
-    const QSize size = zoomedSize(*background_, factor) + QSize(0, qRound(strip_ * factor));
+    const QSize size = wholeSize(factor);
     const QSize frameMargins = frameGeometry().size() - geometry().size();
     setFixedSize(size);
     PictureLayout::attach(this, picture_, factor);

@@ -69,6 +69,8 @@ private:
     // What lies under the picture: the white body, or nothing for a frameless window.
     QBrush underlay() const;
     void cutToOutline(QSize size);
+    // The window's size at a zoom factor: its picture's and its strip's.
+    QSize wholeSize(double factor) const;
     // A window of its own stays on its screen, centred, its title bar in reach.
     void keepOnScreen(QSize size, QSize frameMargins);
 
