@@ -3,6 +3,7 @@
 #include "common/settings.h"
 #include "exercises/draws.h"
 #include "exercises/exercisecheck.h"
+#include "exercises/exerciseloading.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/contextmenu.h"
 #include "toolkit/controls.h"
@@ -322,11 +323,7 @@ private:
 
     // The window's own boxes, not the strip's.
     QList<QLineEdit*> windowBoxes() const {
-        QList<QLineEdit*> boxes;
-        for (QLineEdit* b : window_->findChildren<QLineEdit*>())
-            if (!panel_->isAncestorOf(b) && !b->objectName().startsWith(QStringLiteral("qt_")))
-                boxes << b;
-        return boxes;
+        return ExerciseLoading::windowBoxes(window_, panel_);
     }
 
     void remember() {
@@ -372,26 +369,7 @@ private:
         panel_->raise();
         train_->setChecked(true);
 
-        Solution::Record* record = Solution::Record::of(window_);
-        record->holdResults(true);
-        Solution::clear(window_);
-        // Nothing of a last computation shows beside the new data.
-        for (QLabel* l : window_->findChildren<QLabel*>())
-            if (!panel_->isAncestorOf(l) && isResultLabel(l))
-                l->clear();
-        for (QLineEdit* b : windowBoxes()) {
-            b->setReadOnly(false);
-            b->clear();
-        }
-        if (!e.selection.box.isEmpty())
-            if (auto* list = window_->findChild<QListWidget*>(e.selection.box))
-                list->setCurrentRow(e.selection.text.toInt());
-        for (const Exercises::BoxText& b : e.boxes)
-            if (auto* box = window_->findChild<QLineEdit*>(b.box))
-                box->setText(b.text);
-        if (!e.compute.isEmpty())
-            if (auto* button = window_->findChild<QAbstractButton*>(e.compute))
-                button->click();
+        ExerciseLoading::load(window_, e, panel_);
         for (QLineEdit* b : windowBoxes())
             b->setReadOnly(true);
         // A list chooses the data too (the shape window's figure): it waits with the boxes.

@@ -52,6 +52,7 @@ struct Item {
     Rank rank;
     QString text;
     QString html;
+    bool result = false; // a control of the line shows a result of the computation
 };
 
 class Reader {
@@ -85,6 +86,11 @@ public:
         return rankOf(box);
     }
 
+    bool showsResult(const QWidget* control) const {
+        const Solution::Entry* entry = record_ ? record_->shownEntry(control) : nullptr;
+        return entry && entry->kind == Solution::Kind::Result;
+    }
+
     // Whether the box holds what a computation found (not a value given).
     bool computed(const QWidget* box) const {
         const Solution::Entry* entry = record_ ? record_->shownEntry(box) : nullptr;
@@ -108,6 +114,7 @@ public:
                 const QString text = visible ? readableText(l) : kNothingShown;
                 raw << text;
                 html << styled(l, text);
+                item.result = item.result || (visible && showsResult(l));
                 if (visible && (!ranked || rankOf(l) < item.rank)) {
                     item.rank = rankOf(l);
                     ranked = true;
@@ -171,7 +178,7 @@ struct Solution {
     std::vector<Item> lines;  // in reading order
 };
 
-Item boxItem(QWidget* box, const Rank& rank) {
+Item boxItem(QWidget* box, const Rank& rank, bool result) {
     const QString caption = spokenName(box).trimmed();
     const QString value = readableText(box);
     const QString text = caption.isEmpty() ? value : caption + QStringLiteral(" : ") + value;
@@ -179,7 +186,7 @@ Item boxItem(QWidget* box, const Rank& rank) {
     if (const QColor c = textColor(box); c != Colors::Black)
         html = QStringLiteral("<span style=\"color:%1\">").arg(c.name()) + html +
                QStringLiteral("</span>");
-    return {rank, text, html};
+    return {rank, text, html, result};
 }
 
 Solution solutionOf(QWidget* window) {
@@ -192,9 +199,9 @@ Solution solutionOf(QWidget* window) {
             box->objectName().startsWith(QStringLiteral("qt_")) || !isShown(box, window))
             continue;
         if (reader.computed(box))
-            s.lines.push_back(boxItem(box, reader.rankOfFound(box)));
+            s.lines.push_back(boxItem(box, reader.rankOfFound(box), reader.showsResult(box)));
         else
-            s.givens.push_back(boxItem(box, {}));
+            s.givens.push_back(boxItem(box, {}, false));
     }
     for (const auto& line : SolutionLayout::lines(window))
         if (auto item = reader.lineItem(line))
@@ -204,7 +211,8 @@ Solution solutionOf(QWidget* window) {
             !isShown(label, window) || declared(label, window))
             continue;
         const QString text = readableText(label);
-        s.lines.push_back({reader.rankOf(label), text, styled(label, text)});
+        s.lines.push_back(
+            {reader.rankOf(label), text, styled(label, text), reader.showsResult(label)});
     }
     std::stable_sort(s.lines.begin(), s.lines.end(),
                      [](const Item& a, const Item& b) { return a.rank < b.rank; });
@@ -220,6 +228,13 @@ QStringList lines(QWidget* window) {
         out << i.text;
     for (const Item& i : s.lines)
         out << i.text;
+    return out;
+}
+
+QList<Line> workedLines(QWidget* window) {
+    QList<Line> out;
+    for (const Item& i : solutionOf(window).lines)
+        out.push_back({i.text, i.html, i.result});
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class QLabel;
@@ -17,6 +18,14 @@ QStringList lines(QWidget* window);
 QString plainText(QWidget* window);
 // The same lines, each label in its colour and weight.
 QString html(QWidget* window);
+// The lines the computation wrote, without the title and the values given (the solution of a
+// question that states its data); each marked when it shows a result.
+struct Line {
+    QString text;
+    QString html; // its labels in their colour and weight
+    bool result = false;
+};
+QList<Line> workedLines(QWidget* window);
 // The line a label of the window lies on, as the solution reads it: the line the window
 // declared with it, else the label's own text.
 QString lineOf(QWidget* window, const QLabel* label);

@@ -184,6 +184,13 @@ void ToolWindow::paintEvent(QPaintEvent* event) {
     }
 }
 
+void ToolWindow::loadUnshown() {
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    emit loaded();
+}
+
 void ToolWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shownOnce_)

@@ -26,6 +26,9 @@ public:
     int bottomStrip() const { return strip_; }
     // The picture's size, the window's at the normal zoom without its strip.
     QSize pictureSize() const;
+    // Runs the window's load handler without showing it, once, as its first showing would: a
+    // window that only lends its computation and its drawing to a page.
+    void loadUnshown();
 
 signals:
     // The first time the window is shown: the window's own load handler runs here.

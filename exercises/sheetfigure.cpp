@@ -1,0 +1,180 @@
+#include "exercises/sheetfigure.h"
+
+#include "toolkit/controls.h"
+#include "toolkit/picturelayout.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace SheetFigure {
+
+namespace {
+
+const QString kFigure = QStringLiteral("Figure");
+// The coordinate plane's points lie on a grid of its own (its plot needs a computation).
+const QString kPlane = QStringLiteral("Form8");
+constexpr double kPlaneSide = 300; // picture pixels
+
+QRectF fitted(const QSizeF& size, const QRectF& target) {
+    const QSizeF s = size.scaled(target.size(), Qt::KeepAspectRatio);
+    return QRectF(target.center() - QPointF(s.width() / 2, s.height() / 2), s);
+}
+
+// The window's own place of its figure, at the zoom it was built at.
+QRect placeOf(QWidget* window) {
+    const PictureLayout* layout = PictureLayout::of(window);
+    return layout && layout->has(kFigure) ? layout->place(kFigure) : QRect();
+}
+
+// A box as the data written on paper: its text alone, where the box lies.
+void paintBoxText(QPainter& painter, const QLineEdit* box) {
+    if (box->text().isEmpty())
+        return;
+    painter.setFont(box->font());
+    painter.setPen(textColor(box));
+    const Qt::Alignment horizontal = box->alignment() & Qt::AlignHorizontal_Mask;
+    painter.drawText(box->geometry(), int(horizontal | Qt::AlignVCenter), box->text());
+}
+
+void paintWindowPart(QPainter& painter, QWidget* window, const QRect& place,
+                     const QRectF& target) {
+    const QRectF to = fitted(place.size(), target);
+    painter.save();
+    painter.translate(to.topLeft());
+    painter.scale(to.width() / place.width(), to.height() / place.height());
+    painter.translate(-place.topLeft());
+    painter.setClipRect(place, Qt::IntersectClip);
+    // The picture alone, then what lies on it: the drawings and labels as they paint
+    // themselves, the boxes as their text; no button, no list.
+    window->render(&painter, place.topLeft(), QRegion(place), QWidget::RenderFlags());
+    for (QObject* o : window->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child || child->isWindow() || !child->isVisibleTo(window) ||
+            !child->geometry().intersects(place))
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(child))
+            paintBoxText(painter, box);
+        else if (!qobject_cast<QAbstractButton*>(child) &&
+                 !qobject_cast<QAbstractItemView*>(child))
+            child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    painter.restore();
+}
+
+struct PlanePoint {
+    QChar letter;
+    double x = 0, y = 0;
+};
+
+// The points the exercise gives: TextBox1 and TextBox2 hold A's coordinates, up to D's in
+// TextBox7 and TextBox8.
+std::vector<PlanePoint> planePoints(const Exercises::Exercise& e) {
+    std::optional<double> coordinates[4][2];
+    for (const Exercises::BoxText& b : e.boxes) {
+        bool ok = false;
+        const int n = b.box.mid(7).toInt(&ok) - 1;
+        if (!b.box.startsWith(QStringLiteral("TextBox")) || !ok || n < 0 || n >= 8)
+            continue;
+        bool read = false;
+        const double v = QString(b.text).replace(u',', u'.').toDouble(&read);
+        if (read)
+            coordinates[n / 2][n % 2] = v;
+    }
+    std::vector<PlanePoint> points;
+    for (int i = 0; i < 4; ++i)
+        if (coordinates[i][0] && coordinates[i][1])
+            points.push_back({QChar(u'A' + i), *coordinates[i][0], *coordinates[i][1]});
+    return points;
+}
+
+// Squared paper around the points and the origin, one square a unit, the axes, and each point
+// as a cross with its name.
+void paintPlane(QPainter& painter, const Exercises::Exercise& e, const QRectF& target) {
+    const std::vector<PlanePoint> points = planePoints(e);
+    double low = 0, high = 0;
+    for (const PlanePoint& p : points)
+        low = std::min({low, p.x, p.y}), high = std::max({high, p.x, p.y});
+    low = std::floor(low) - 1;
+    high = std::ceil(high) + 1;
+    const int units = int(high - low);
+    const QRectF area = fitted(QSizeF(1, 1), target);
+    const double step = area.width() / units;
+    const auto at = [&](double x, double y) {
+        return QPointF(area.left() + (x - low) * step, area.bottom() - (y - low) * step);
+    };
+    // A label every so many units, so that the numbers never touch.
+    const int labelEvery = units <= 12 ? 1 : units <= 24 ? 2 : 5;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(200, 210, 225), step / 30));
+    for (int i = 0; i <= units; ++i) {
+        painter.drawLine(at(low + i, low), at(low + i, high));
+        painter.drawLine(at(low, low + i), at(high, low + i));
+    }
+    painter.setPen(QPen(Qt::black, step / 14));
+    painter.drawLine(at(low, 0), at(high, 0));
+    painter.drawLine(at(0, low), at(0, high));
+    QFont small(QStringLiteral("DejaVu Sans"));
+    small.setPixelSize(std::max(1, int(step * (labelEvery == 1 ? 0.42 : 0.6))));
+    painter.setFont(small);
+    for (int i = int(low) + 1; i < int(high); ++i) {
+        if (i == 0 || i % labelEvery != 0)
+            continue;
+        const QPointF ox = at(i, 0), oy = at(0, i);
+        painter.drawLine(ox - QPointF(0, step / 6), ox + QPointF(0, step / 6));
+        painter.drawLine(oy - QPointF(step / 6, 0), oy + QPointF(step / 6, 0));
+        painter.drawText(QRectF(ox.x() - step, ox.y() + step * 0.15, 2 * step, step * 0.6),
+                         Qt::AlignHCenter | Qt::AlignTop, QString::number(i));
+        painter.drawText(QRectF(oy.x() - 2.15 * step, oy.y() - step * 0.3, 2 * step, step * 0.6),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
+    }
+    painter.drawText(QRectF(at(0, 0).x() - 1.15 * step, at(0, 0).y() + step * 0.1, step, step * 0.6),
+                     Qt::AlignRight | Qt::AlignTop, QStringLiteral("0"));
+
+    QFont bold(QStringLiteral("DejaVu Sans"));
+    bold.setBold(true);
+    bold.setPixelSize(std::max(1, int(std::max(step * 0.6, area.width() / 28))));
+    painter.setFont(bold);
+    const double arm = std::max(step / 4, area.width() / 90);
+    painter.setPen(QPen(QColor(176, 48, 48), arm / 2.5));
+    for (const PlanePoint& p : points) {
+        const QPointF c = at(p.x, p.y);
+        painter.drawLine(c + QPointF(-arm, -arm), c + QPointF(arm, arm));
+        painter.drawLine(c + QPointF(-arm, arm), c + QPointF(arm, -arm));
+        painter.drawText(QRectF(c.x() + arm, c.y() - 4 * arm, 6 * arm, 3.5 * arm),
+                         Qt::AlignLeft | Qt::AlignBottom, QString(p.letter));
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QSizeF normalSize(QWidget* window, const Exercises::Exercise& exercise) {
+    if (exercise.window == kPlane)
+        return planePoints(exercise).empty() ? QSizeF() : QSizeF(kPlaneSide, kPlaneSide);
+    const QRect place = placeOf(window);
+    // The place is the zoom's: the figure's own size is the picture's.
+    const PictureLayout* layout = PictureLayout::of(window);
+    return place.isEmpty() ? QSizeF() : QSizeF(layout->normalPlace(kFigure).size());
+}
+
+void paint(QPainter& painter, QWidget* window, const Exercises::Exercise& exercise,
+           const QRectF& target) {
+    if (exercise.window == kPlane) {
+        paintPlane(painter, exercise, target);
+        return;
+    }
+    const QRect place = placeOf(window);
+    if (!place.isEmpty())
+        paintWindowPart(painter, window, place, target);
+}
+
+} // namespace SheetFigure

@@ -1,0 +1,287 @@
+#include "tests/support/windowtest.h"
+
+#include "common/windowdescriptor.h"
+#include "exercises/exercisecheck.h"
+#include "exercises/exercisemode.h"
+#include "exercises/sheet.h"
+#include "exercises/sheetpages.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controltext.h"
+#include "toolkit/solution.h"
+#include "toolkit/solutiontext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+using Exercises::Exercise;
+using Exercises::Level;
+using Exercises::Sheet;
+
+// Two versions, two questions at Moyen in the GCD, fractions, Pythagoras, Thales and shape
+// windows: figures drawn from the window, and windows without one.
+Exercises::SheetChoices fiveWindows() {
+    Exercises::SheetChoices c;
+    c.versions = 2;
+    c.classAndDate = QStringLiteral("3e B, le 12 janvier");
+    for (const char* w : {"Form6", "Form11", "Form4", "Form5", "Form2"})
+        c.windows.push_back({QString::fromLatin1(w), 2, Level::Medium});
+    return c;
+}
+
+// Ligatures read back as their letters.
+QString simplified(const QString& text) {
+    return text.normalized(QString::NormalizationForm_KC).simplified();
+}
+
+// The PDF's text, page by page, as pdftotext lays it out.
+QStringList pagesOf(const QString& file) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+class SheetPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+
+    // The pages of a sheet written to a file.
+    QStringList written(const Sheet& sheet) {
+        const QString file = folder_.filePath(QStringLiteral("feuille%1.pdf").arg(count_++));
+        const WriteOutcome outcome = SheetPages::writePdf(sheet, file);
+        EXPECT_TRUE(outcome.written) << outcome.reason.toStdString();
+        return pagesOf(file);
+    }
+
+    QTemporaryDir folder_;
+    int count_ = 0;
+};
+
+// The text of one version's pages: exercise pages, then correction pages.
+struct VersionText {
+    QString exercises, corrections;
+};
+
+std::vector<VersionText> versionsOf(const QStringList& pages, const QString& code) {
+    std::vector<VersionText> versions;
+    for (const QString& page : pages) {
+        const QRegularExpressionMatch footer =
+            QRegularExpression(QStringLiteral("Feuille %1-([A-F]), page (\\d+)/(\\d+)").arg(code))
+                .match(page);
+        if (!footer.hasMatch())
+            continue;
+        const size_t v = size_t(footer.captured(1).at(0).unicode() - u'A');
+        if (versions.size() <= v)
+            versions.resize(v + 1);
+        const bool corrections = page.contains(QStringLiteral("Corrigé — version")) ||
+                                 !versions[v].corrections.isEmpty();
+        (corrections ? versions[v].corrections : versions[v].exercises) += simplified(page) + u' ';
+    }
+    return versions;
+}
+
+// The part of a text about exercise `number`, up to the next one.
+QString partOf(const QString& text, int number) {
+    const qsizetype start = text.indexOf(QStringLiteral("Exercice %1 ").arg(number));
+    if (start < 0)
+        return {};
+    const qsizetype end = text.indexOf(QStringLiteral("Exercice %1 ").arg(number + 1), start);
+    return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+// The correction the window itself shows for the exercise, once the right answer is checked:
+// its lines without the title and the values the statement gives.
+QStringList windowsCorrection(const Exercise& e) {
+    auto window = openWindowForTest(e.window);
+    EXPECT_TRUE(ExerciseMode::open(window.get(), e.code));
+    QString typed = e.expected.text;
+    if (e.expected.kind == Exercises::AnswerKind::YesNo && !e.expected.yes)
+        typed += u'\t' + e.expected.divisor;
+    ExerciseMode::answer(window.get(), typed);
+    ExerciseMode::check(window.get());
+    QStringList lines = SolutionText::lines(window.get());
+    lines.removeFirst(); // the title
+    // What no computation wrote: the data, the formula sheet, the pupil's answer.
+    const Solution::Record* record = Solution::Record::find(window.get());
+    for (QWidget* box : window->findChildren<QWidget*>()) {
+        if (!isTextBox(box))
+            continue;
+        const Solution::Entry* entry = record->shownEntry(box);
+        if (!entry || entry->kind == Solution::Kind::Given)
+            lines.removeAll(spokenName(box).trimmed() + QStringLiteral(" : ") + readableText(box));
+    }
+    return lines;
+}
+
+TEST_F(SheetPagesTest, EveryExerciseHasItsStatementCodeFigureRoomAndTheWindowsCorrection) {
+    const Sheet sheet = Exercises::composeSheet(fiveWindows(), 321);
+    const std::vector<VersionText> versions = versionsOf(written(sheet), sheet.code);
+    ASSERT_EQ(versions.size(), sheet.versions.size());
+    for (size_t v = 0; v < versions.size(); ++v) {
+        const QString letter(Exercises::versionLetter(int(v)));
+        const VersionText& text = versions[v];
+        EXPECT_TRUE(text.exercises.contains(QStringLiteral("Version ") + letter));
+        EXPECT_TRUE(text.exercises.contains(QStringLiteral("Contrôle de mathématiques")));
+        EXPECT_TRUE(text.exercises.contains(QStringLiteral("3e B, le 12 janvier")));
+        EXPECT_TRUE(text.exercises.contains(QStringLiteral("Nom : ……")));
+        EXPECT_TRUE(text.exercises.contains(QStringLiteral("Prénom : ……")));
+        EXPECT_TRUE(text.exercises.contains(QStringLiteral("Classe : ……")));
+        EXPECT_TRUE(text.corrections.startsWith(QStringLiteral("Corrigé — version ") + letter))
+            << text.corrections.left(80).toStdString();
+        const auto& exercises = sheet.versions[v].exercises;
+        ASSERT_EQ(exercises.size(), 10u);
+        for (size_t k = 0; k < exercises.size(); ++k) {
+            const Exercise& e = exercises[k];
+            SCOPED_TRACE(letter.toStdString() + " " + e.code.toStdString());
+            const int number = int(k) + 1;
+            const QString asked = partOf(text.exercises, number);
+            EXPECT_TRUE(asked.startsWith(
+                QStringLiteral("Exercice %1 (code %2) ").arg(number).arg(e.code)))
+                << asked.left(60).toStdString();
+            EXPECT_TRUE(asked.contains(simplified(e.question))) << asked.toStdString();
+            const QString corrected = partOf(text.corrections, number);
+            EXPECT_TRUE(corrected.startsWith(
+                QStringLiteral("Exercice %1 (code %2) ").arg(number).arg(e.code)));
+            EXPECT_TRUE(corrected.contains(simplified(e.question)));
+            const QStringList lines = windowsCorrection(e);
+            EXPECT_FALSE(lines.isEmpty());
+            for (const QString& line : lines)
+                EXPECT_TRUE(corrected.contains(simplified(line)))
+                    << line.toStdString() << "\nin: " << corrected.toStdString();
+            // The window's title and the values given are left out: the statement gives them.
+            EXPECT_FALSE(corrected.contains(simplified(descriptorOf(e.window)->title)));
+            const QString unit = Answers::unitSymbol(Exercises::checkedAnswer(e).form().unit);
+            EXPECT_TRUE(corrected.contains(QStringLiteral("Réponse : ") +
+                                           Exercises::checkedAnswer(e).text()))
+                << corrected.toStdString();
+            EXPECT_TRUE(unit.isEmpty() || corrected.contains(simplified(unit)));
+        }
+    }
+}
+
+TEST_F(SheetPagesTest, TheSameCodeGivesTheSameTextAndVersionsDiffer) {
+    const Sheet sheet = Exercises::composeSheet(fiveWindows(), 77);
+    const QStringList first = written(sheet);
+    const Sheet again = Exercises::composeSheet(*Exercises::readSheetCode(sheet.code).id);
+    // The code holds neither the title nor the line for the class.
+    Sheet sameChoices = again;
+    sameChoices.choices = sheet.choices;
+    EXPECT_EQ(written(sameChoices), first);
+    const std::vector<VersionText> versions = versionsOf(first, sheet.code);
+    ASSERT_EQ(versions.size(), 2u);
+    const auto withoutLetter = [](QString text, QChar letter) {
+        return text.remove(QStringLiteral("ersion ") + letter)
+            .remove(QStringLiteral("-") + letter + QStringLiteral(", page"));
+    };
+    EXPECT_NE(withoutLetter(versions[0].exercises, u'A'), withoutLetter(versions[1].exercises, u'B'));
+    EXPECT_NE(withoutLetter(versions[0].corrections, u'A'),
+              withoutLetter(versions[1].corrections, u'B'));
+}
+
+// k/n count the pages of the version, exercise pages and correction pages together.
+TEST_F(SheetPagesTest, EveryPageHasTheFooterOfItsVersion) {
+    Exercises::SheetChoices choices = fiveWindows();
+    choices.versions = 3;
+    for (auto& w : choices.windows)
+        w.questions = 4;
+    const Sheet sheet = Exercises::composeSheet(choices, 9);
+    const QStringList pages = written(sheet);
+    ASSERT_FALSE(pages.isEmpty());
+    std::vector<int> pagesOfVersion(3, 0);
+    const QRegularExpression footer(QStringLiteral("Feuille (\\S+)-([A-F]), page (\\d+)/(\\d+)"));
+    std::vector<std::pair<int, int>> seen; // version, page
+    for (const QString& page : pages) {
+        const QRegularExpressionMatch m = footer.match(page);
+        ASSERT_TRUE(m.hasMatch()) << page.toStdString();
+        EXPECT_EQ(m.captured(1), sheet.code);
+        // The footer is the page's last line.
+        EXPECT_TRUE(page.trimmed().endsWith(m.captured(0)));
+        const int v = m.captured(2).at(0).unicode() - u'A';
+        seen.emplace_back(v, m.captured(3).toInt());
+        ++pagesOfVersion[size_t(v)];
+    }
+    for (const QString& page : pages) {
+        const QRegularExpressionMatch m = footer.match(page);
+        EXPECT_EQ(m.captured(4).toInt(), pagesOfVersion[size_t(m.captured(2).at(0).unicode() - u'A')]);
+    }
+    std::vector<std::pair<int, int>> inOrder;
+    for (int v = 0; v < 3; ++v) {
+        EXPECT_GE(pagesOfVersion[size_t(v)], 2) << "exercise pages, then correction pages";
+        for (int k = 1; k <= pagesOfVersion[size_t(v)]; ++k)
+            inOrder.emplace_back(v, k);
+    }
+    EXPECT_EQ(seen, inOrder);
+}
+
+// The figures are vectors and text: no picture in the file.
+TEST_F(SheetPagesTest, TheFiguresAreDrawnWithoutPictures) {
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (pdfimages.isEmpty())
+        GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
+    Exercises::SheetChoices choices;
+    for (const char* w : {"Form2", "Form4", "Form5", "Form8", "Form9", "Form10", "Form12", "Form13"})
+        choices.windows.push_back({QString::fromLatin1(w), 1, Level::Hard});
+    const QString file = folder_.filePath(QStringLiteral("figures.pdf"));
+    ASSERT_TRUE(SheetPages::writePdf(Exercises::composeSheet(choices, 5), file).written);
+    QProcess process;
+    process.start(pdfimages, {QStringLiteral("-list"), file});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QStringList listed =
+        QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(listed.size(), 2) << "the list's heading alone:\n" << listed.join(u'\n').toStdString();
+}
+
+// A file that cannot be written leaves nothing behind and says why.
+TEST_F(SheetPagesTest, AFileThatCannotBeWrittenIsLeftAsItWas) {
+    const Sheet sheet = Exercises::composeSheet(fiveWindows(), 3);
+    QTemporaryDir readOnly;
+    ASSERT_TRUE(QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const struct {
+        const char* name;
+        QString file;
+        QString folder;
+    } rows[] = {
+        {"a folder that does not exist", folder_.filePath(QStringLiteral("absent/feuille.pdf")),
+         folder_.filePath(QStringLiteral("absent"))},
+        {"a folder", folder_.path(), QString()},
+        {"a read-only folder", QDir(readOnly.path()).filePath(QStringLiteral("feuille.pdf")),
+         readOnly.path()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.folder.isEmpty() && QFileInfo(row.folder).isDir() &&
+            QFileInfo(row.folder).isWritable())
+            continue; // the superuser writes into a read-only folder
+        const auto entries = [&row] {
+            return row.folder.isEmpty()
+                       ? QStringList()
+                       : QDir(row.folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries |
+                                                    QDir::Hidden);
+        };
+        const QStringList before = entries();
+        const WriteOutcome outcome = SheetPages::writePdf(sheet, row.file);
+        EXPECT_FALSE(outcome.written);
+        EXPECT_FALSE(outcome.reason.isEmpty());
+        EXPECT_EQ(entries(), before);
+    }
+    QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
