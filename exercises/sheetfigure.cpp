@@ -1,19 +1,21 @@
 #include "exercises/sheetfigure.h"
 
+#include "common/windowdescriptor.h"
+#include "exercises/picturepart.h"
 #include "toolkit/controls.h"
 #include "toolkit/picturelayout.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
-
-namespace SheetFigure {
 
 namespace {
 
@@ -37,35 +39,14 @@ QRect placeOf(QWidget* window) {
 void paintBoxText(QPainter& painter, const QLineEdit* box) {
     if (box->text().isEmpty())
         return;
-    painter.setFont(box->font());
+    // Its size in the window's pixels, as the picture's: points would be the page's.
+    QFont font = box->font();
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pointSizeF() * box->logicalDpiY() / 72)));
+    painter.setFont(font);
     painter.setPen(textColor(box));
     const Qt::Alignment horizontal = box->alignment() & Qt::AlignHorizontal_Mask;
     painter.drawText(box->geometry(), int(horizontal | Qt::AlignVCenter), box->text());
-}
-
-void paintWindowPart(QPainter& painter, QWidget* window, const QRect& place,
-                     const QRectF& target) {
-    const QRectF to = fitted(place.size(), target);
-    painter.save();
-    painter.translate(to.topLeft());
-    painter.scale(to.width() / place.width(), to.height() / place.height());
-    painter.translate(-place.topLeft());
-    painter.setClipRect(place, Qt::IntersectClip);
-    // The picture alone, then what lies on it: the drawings and labels as they paint
-    // themselves, the boxes as their text; no button, no list.
-    window->render(&painter, place.topLeft(), QRegion(place), QWidget::RenderFlags());
-    for (QObject* o : window->children()) {
-        auto* child = qobject_cast<QWidget*>(o);
-        if (!child || child->isWindow() || !child->isVisibleTo(window) ||
-            !child->geometry().intersects(place))
-            continue;
-        if (auto* box = qobject_cast<QLineEdit*>(child))
-            paintBoxText(painter, box);
-        else if (!qobject_cast<QAbstractButton*>(child) &&
-                 !qobject_cast<QAbstractItemView*>(child))
-            child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
-    }
-    painter.restore();
 }
 
 struct PlanePoint {
@@ -157,7 +138,52 @@ void paintPlane(QPainter& painter, const Exercises::Exercise& e, const QRectF& t
 
 } // namespace
 
-QSizeF normalSize(QWidget* window, const Exercises::Exercise& exercise) {
+SheetFigures::SheetFigures() = default;
+SheetFigures::~SheetFigures() = default;
+
+QSvgRenderer* SheetFigures::pictureOf(QWidget* window) {
+    auto found = pictures_.find(window->objectName());
+    if (found != pictures_.end())
+        return found->second.get();
+    const WindowDescriptor* descriptor = descriptorOf(window->objectName());
+    QFile file(descriptor ? descriptor->picture : QString());
+    const PictureLayout* layout = PictureLayout::of(window);
+    auto renderer = std::make_unique<QSvgRenderer>();
+    if (layout && file.open(QIODevice::ReadOnly))
+        renderer->load(pictureWithin(file.readAll(), layout->normalPlace(kFigure)));
+    return pictures_.emplace(window->objectName(), std::move(renderer)).first->second.get();
+}
+
+void SheetFigures::paintWindowPart(QPainter& painter, QWidget* window, const QRectF& target) {
+    const PictureLayout* layout = PictureLayout::of(window);
+    const QRect place = layout->place(kFigure);
+    const QRectF to = fitted(place.size(), target);
+    painter.save();
+    painter.translate(to.topLeft());
+    painter.scale(to.width() / place.width(), to.height() / place.height());
+    painter.translate(-place.topLeft());
+    painter.setClipRect(place, Qt::IntersectClip);
+    // The picture's part, at the window's zoom, then what lies on it: the drawings and labels
+    // as they paint themselves, the boxes as their text; no button, no list.
+    if (QSvgRenderer* picture = pictureOf(window); picture->isValid()) {
+        const double zoom = double(place.width()) / layout->normalPlace(kFigure).width();
+        picture->render(&painter, QRectF(QPointF(), QSizeF(layout->pictureSize()) * zoom));
+    }
+    for (QObject* o : window->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child || child->isWindow() || !child->isVisibleTo(window) ||
+            !child->geometry().intersects(place))
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(child))
+            paintBoxText(painter, box);
+        else if (!qobject_cast<QAbstractButton*>(child) &&
+                 !qobject_cast<QAbstractItemView*>(child))
+            child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    painter.restore();
+}
+
+QSizeF SheetFigures::normalSize(QWidget* window, const Exercises::Exercise& exercise) const {
     if (exercise.window == kPlane)
         return planePoints(exercise).empty() ? QSizeF() : QSizeF(kPlaneSide, kPlaneSide);
     const QRect place = placeOf(window);
@@ -166,15 +192,12 @@ QSizeF normalSize(QWidget* window, const Exercises::Exercise& exercise) {
     return place.isEmpty() ? QSizeF() : QSizeF(layout->normalPlace(kFigure).size());
 }
 
-void paint(QPainter& painter, QWidget* window, const Exercises::Exercise& exercise,
-           const QRectF& target) {
+void SheetFigures::paint(QPainter& painter, QWidget* window, const Exercises::Exercise& exercise,
+                         const QRectF& target) {
     if (exercise.window == kPlane) {
         paintPlane(painter, exercise, target);
         return;
     }
-    const QRect place = placeOf(window);
-    if (!place.isEmpty())
-        paintWindowPart(painter, window, place, target);
+    if (!placeOf(window).isEmpty())
+        paintWindowPart(painter, window, target);
 }
-
-} // namespace SheetFigure

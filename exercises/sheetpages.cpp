@@ -174,7 +174,7 @@ private:
             item->smallStatementHeight = wrappedHeight(fonts_.small, width(), e.question);
             item->answerLines = hasLongWorking(e.window) ? kLongAnswerLines : kAnswerLines;
             if (QWidget* window = windows_.withData(e)) {
-                const QSizeF normal = SheetFigure::normalSize(window, e);
+                const QSizeF normal = figures_.normalSize(window, e);
                 if (!normal.isEmpty())
                     item->figure = (normal * kFigureScale * 25.4 / 96 * kUnitsPerMm)
                                        .boundedTo(QSizeF(width(), kMostFigureHeight));
@@ -327,7 +327,7 @@ private:
             if (QWidget* window = windows_.withData(*item.exercise)) {
                 const QRectF target((width() - item.figure.width()) / 2, y, item.figure.width(),
                                     item.figure.height());
-                SheetFigure::paint(painter, window, *item.exercise, target);
+                figures_.paint(painter, window, *item.exercise, target);
             }
             y += item.figure.height() + 30;
         }
@@ -358,6 +358,7 @@ private:
     QSizeF body_; // within the margins
     Fonts fonts_;
     SheetWindows windows_;
+    SheetFigures figures_;
 };
 
 } // namespace

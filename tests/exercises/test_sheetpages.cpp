@@ -140,9 +140,9 @@ TEST_F(SheetPagesTest, EveryExerciseHasItsStatementCodeFigureRoomAndTheWindowsCo
         EXPECT_TRUE(text.exercises.contains(QStringLiteral("Version ") + letter));
         EXPECT_TRUE(text.exercises.contains(QStringLiteral("Contrôle de mathématiques")));
         EXPECT_TRUE(text.exercises.contains(QStringLiteral("3e B, le 12 janvier")));
-        EXPECT_TRUE(text.exercises.contains(QStringLiteral("Nom : ……")));
-        EXPECT_TRUE(text.exercises.contains(QStringLiteral("Prénom : ……")));
-        EXPECT_TRUE(text.exercises.contains(QStringLiteral("Classe : ……")));
+        EXPECT_TRUE(text.exercises.contains(simplified(QStringLiteral("Nom : ……"))));
+        EXPECT_TRUE(text.exercises.contains(simplified(QStringLiteral("Prénom : ……"))));
+        EXPECT_TRUE(text.exercises.contains(simplified(QStringLiteral("Classe : ……"))));
         EXPECT_TRUE(text.corrections.startsWith(QStringLiteral("Corrigé — version ") + letter))
             << text.corrections.left(80).toStdString();
         const auto& exercises = sheet.versions[v].exercises;
