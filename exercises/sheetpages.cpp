@@ -27,11 +27,11 @@ using Exercises::SheetVersion;
 constexpr double kUnitsPerMm = 10;
 constexpr double kFooterRoom = 90;  // under the body, for the footer
 constexpr double kBlockGap = 70;    // between two exercises
-constexpr double kRuleGap = 85;     // between the lines to answer on
+constexpr double kRuleGap = 80;     // between the lines to answer on
 constexpr int kAnswerLines = 3;
-constexpr int kLongAnswerLines = 7; // the triangle windows' working is longer
+constexpr int kLongAnswerLines = 5; // the triangle windows' working is longer
 // A picture pixel of a window (1/96 inch) at this part of its size on paper.
-constexpr double kFigureScale = 0.5;
+constexpr double kFigureScale = 0.55;
 constexpr double kMostFigureHeight = 700;
 
 const QColor kGrey(90, 90, 90);

@@ -3,6 +3,7 @@
 #include "common/windowdescriptor.h"
 #include "exercises/exercisecheck.h"
 #include "exercises/exercisemode.h"
+#include "exercises/picturepart.h"
 #include "exercises/sheet.h"
 #include "exercises/sheetpages.h"
 #include "toolkit/accessibility.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 namespace {
@@ -230,22 +232,47 @@ TEST_F(SheetPagesTest, EveryPageHasTheFooterOfItsVersion) {
     EXPECT_EQ(seen, inOrder);
 }
 
-// The figures are vectors and text: no picture in the file.
-TEST_F(SheetPagesTest, TheFiguresAreDrawnWithoutPictures) {
+// The figures are vectors, no picture; the labels and boxes drawn over them are text.
+TEST_F(SheetPagesTest, TheFiguresAreVectors) {
     const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
     if (pdfimages.isEmpty())
         GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
     Exercises::SheetChoices choices;
     for (const char* w : {"Form2", "Form4", "Form5", "Form8", "Form9", "Form10", "Form12", "Form13"})
         choices.windows.push_back({QString::fromLatin1(w), 1, Level::Hard});
+    const Sheet sheet = Exercises::composeSheet(choices, 5);
     const QString file = folder_.filePath(QStringLiteral("figures.pdf"));
-    ASSERT_TRUE(SheetPages::writePdf(Exercises::composeSheet(choices, 5), file).written);
+    ASSERT_TRUE(SheetPages::writePdf(sheet, file).written);
     QProcess process;
     process.start(pdfimages, {QStringLiteral("-list"), file});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QStringList listed =
         QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(listed.size(), 2) << "the list's heading alone:\n" << listed.join(u'\n').toStdString();
+    // The shape window's captions beside its figure.
+    const std::vector<VersionText> versions = versionsOf(pagesOf(file), sheet.code);
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_TRUE(versions[0].exercises.contains(QStringLiteral("Longueur de a :")));
+}
+
+// A figure holds only the part of the window's picture it shows: what lies outside would be
+// hidden under its clip and still make the file larger (a search would find its text).
+TEST(PicturePart, KeepsTheElementsWithinTheArea) {
+    QFile file(QStringLiteral(":/pictures/form5.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    const QRectF figure = QSvgRenderer(whole).boundsOnElement(QStringLiteral("Figure"));
+    ASSERT_FALSE(figure.isEmpty());
+    const QByteArray part = pictureWithin(whole, figure);
+    QSvgRenderer renderer(part);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QSvgRenderer(whole).viewBox());
+    // Within: the cases' headings, the points, the boxes' places; the gradient it uses.
+    for (const char* kept : {"1er cas", "2e cas", "id=\"TextBox3\"", "id=\"band\"", ">M<"})
+        EXPECT_TRUE(part.contains(kept)) << kept;
+    // Above and below: the heading, the hypotheses, the conclusion.
+    for (const char* left : {"Calculs automatiques", "Hypothèses", "Donc :", "Conclusion"})
+        EXPECT_FALSE(part.contains(left)) << left;
 }
 
 // A file that cannot be written leaves nothing behind and says why.
