@@ -249,6 +249,9 @@ TEST_F(SheetPagesTest, TheFiguresAreVectors) {
     const QStringList listed =
         QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(listed.size(), 2) << "the list's heading alone:\n" << listed.join(u'\n').toStdString();
+    // Eight figures hold only what they show: the whole pictures under their clips would
+    // make it about 1 MB (and 6 versions of 20 such questions some 10 MB).
+    EXPECT_LT(QFileInfo(file).size(), 500 * 1024);
     // The shape window's captions beside its figure.
     const std::vector<VersionText> versions = versionsOf(pagesOf(file), sheet.code);
     ASSERT_EQ(versions.size(), 1u);
