@@ -322,9 +322,7 @@ private:
     }
 
     // The window's own boxes, not the strip's.
-    QList<QLineEdit*> windowBoxes() const {
-        return ExerciseLoading::windowBoxes(window_, panel_);
-    }
+    QList<QLineEdit*> windowBoxes() const { return ExerciseLoading::windowBoxes(window_, panel_); }
 
     void remember() {
         saved_.clear();

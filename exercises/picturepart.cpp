@@ -32,9 +32,8 @@ QByteArray rewritten(const QByteArray& svg,
         if (reader.isStartElement()) {
             QString id;
             if (depth == 1) {
-                id = reader.attributes().hasAttribute(QStringLiteral("id"))
-                         ? QString()
-                         : kPartId.arg(index);
+                id = reader.attributes().hasAttribute(QStringLiteral("id")) ? QString()
+                                                                            : kPartId.arg(index);
                 const QString named =
                     id.isEmpty() ? reader.attributes().value(QStringLiteral("id")).toString() : id;
                 if (!keep(index++, named, reader.name())) {
@@ -72,8 +71,10 @@ QByteArray pictureWithin(const QByteArray& svg, const QRectF& area) {
     const QRectF around = area.adjusted(-4, -4, 4, 4);
     std::vector<bool> shown;
     for (const auto& [id, drawn] : parts) {
-        const QRectF bounds = renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
-        shown.push_back(!drawn || bounds.isNull() || bounds.adjusted(-1, -1, 1, 1).intersects(around));
+        const QRectF bounds =
+            renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
+        shown.push_back(!drawn || bounds.isNull() ||
+                        bounds.adjusted(-1, -1, 1, 1).intersects(around));
     }
     return rewritten(named, [&shown](int index, const QString&, QStringView) {
         return size_t(index) < shown.size() && shown[size_t(index)];

@@ -117,8 +117,9 @@ void paintPlane(QPainter& painter, const Exercises::Exercise& e, const QRectF& t
         painter.drawText(QRectF(oy.x() - 2.15 * step, oy.y() - step * 0.3, 2 * step, step * 0.6),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
     }
-    painter.drawText(QRectF(at(0, 0).x() - 1.15 * step, at(0, 0).y() + step * 0.1, step, step * 0.6),
-                     Qt::AlignRight | Qt::AlignTop, QStringLiteral("0"));
+    painter.drawText(
+        QRectF(at(0, 0).x() - 1.15 * step, at(0, 0).y() + step * 0.1, step, step * 0.6),
+        Qt::AlignRight | Qt::AlignTop, QStringLiteral("0"));
 
     QFont bold(QStringLiteral("DejaVu Sans"));
     bold.setBold(true);
@@ -176,8 +177,7 @@ void SheetFigures::paintWindowPart(QPainter& painter, QWidget* window, const QRe
             continue;
         if (auto* box = qobject_cast<QLineEdit*>(child))
             paintBoxText(painter, box);
-        else if (!qobject_cast<QAbstractButton*>(child) &&
-                 !qobject_cast<QAbstractItemView*>(child))
+        else if (!qobject_cast<QAbstractButton*>(child) && !qobject_cast<QAbstractItemView*>(child))
             child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
     }
     painter.restore();

@@ -25,23 +25,26 @@ using Exercises::SheetVersion;
 
 // The page is laid out in tenths of a millimetre.
 constexpr double kUnitsPerMm = 10;
-constexpr double kFooterRoom = 90;  // under the body, for the footer
-constexpr double kBlockGap = 70;    // between two exercises
-constexpr double kRuleGap = 80;     // between the lines to answer on
+constexpr double kFooterRoom = 90; // under the body, for the footer
+constexpr double kBlockGap = 70;   // between two exercises
+constexpr double kRuleGap = 80;    // between the lines to answer on
 constexpr int kAnswerLines = 3;
 constexpr int kLongAnswerLines = 5; // the triangle windows' working is longer
-// A picture pixel of a window (1/96 inch) at this part of its size on paper.
+// A window's figure at this part of its size on paper (a picture pixel is 1/96 inch), and at
+// least so wide (a small figure, the shape window's, grows up to its own size).
 constexpr double kFigureScale = 0.55;
+constexpr double kLeastFigureWidth = 900;
 constexpr double kMostFigureHeight = 700;
+constexpr double kPictureUnitsPerPixel = 25.4 / 96 * kUnitsPerMm;
 
 const QColor kGrey(90, 90, 90);
 const QColor kRule(170, 170, 170);
 const QColor kResultColour = Colors::DarkRed;
 
 bool hasLongWorking(const QString& window) {
-    static const QStringList windows = {
-        QStringLiteral("Form4"),  QStringLiteral("Form5"),  QStringLiteral("Form9"),
-        QStringLiteral("Form10"), QStringLiteral("Form12"), QStringLiteral("Form13")};
+    static const QStringList windows = {QStringLiteral("Form4"),  QStringLiteral("Form5"),
+                                        QStringLiteral("Form9"),  QStringLiteral("Form10"),
+                                        QStringLiteral("Form12"), QStringLiteral("Form13")};
     return windows.contains(window);
 }
 
@@ -150,11 +153,11 @@ public:
                 paintPage(painter, pages[p], int(v));
                 painter.setFont(fonts_.footer);
                 painter.setPen(kGrey);
-                painter.drawText(QRectF(0, body_.height() - lineHeight(fonts_.footer),
-                                        body_.width(), lineHeight(fonts_.footer)),
-                                 Qt::AlignHCenter | Qt::AlignBottom,
-                                 Exercises::sheetFooter(sheet_.code, int(v), int(p) + 1,
-                                                        int(pages.size())));
+                painter.drawText(
+                    QRectF(0, body_.height() - lineHeight(fonts_.footer), body_.width(),
+                           lineHeight(fonts_.footer)),
+                    Qt::AlignHCenter | Qt::AlignBottom,
+                    Exercises::sheetFooter(sheet_.code, int(v), int(p) + 1, int(pages.size())));
                 painter.restore();
             }
         }
@@ -175,11 +178,13 @@ private:
             item->answerLines = hasLongWorking(e.window) ? kLongAnswerLines : kAnswerLines;
             if (QWidget* window = windows_.withData(e)) {
                 const QSizeF normal = figures_.normalSize(window, e);
-                if (!normal.isEmpty())
-                    item->figure = (normal * kFigureScale * 25.4 / 96 * kUnitsPerMm)
-                                       .boundedTo(QSizeF(width(), kMostFigureHeight));
-                if (!item->figure.isEmpty())
-                    item->figure = normal.scaled(item->figure, Qt::KeepAspectRatio);
+                if (!normal.isEmpty()) {
+                    const double full = normal.width() * kPictureUnitsPerPixel;
+                    const double wide =
+                        std::min(full, std::max(full * kFigureScale, kLeastFigureWidth));
+                    item->figure = normal.scaled(QSizeF(std::min(wide, width()), kMostFigureHeight),
+                                                 Qt::KeepAspectRatio);
+                }
             }
             item->correction =
                 correctionDocument(windows_.correction(e), fonts_.correction, width());
@@ -304,8 +309,7 @@ private:
         const QString heading = QStringLiteral("Exercice %1").arg(item.number);
         const double baseline = top + metrics.ascent();
         if (withCodeInside) {
-            painter.drawText(QPointF(0, baseline),
-                             heading + u' ' + codeText(*item.exercise));
+            painter.drawText(QPointF(0, baseline), heading + u' ' + codeText(*item.exercise));
             return top + headingHeight();
         }
         painter.drawText(QPointF(0, baseline), heading);

@@ -2,6 +2,7 @@
 
 #include "common/windowdescriptor.h"
 #include "exercises/exerciseloading.h"
+#include "exercises/exercisemode.h"
 #include "toolkit/solution.h"
 #include "toolkit/toolwindow.h"
 
@@ -29,8 +30,10 @@ QWidget* SheetWindows::windowOf(const QString& className) {
 
 QWidget* SheetWindows::withData(const Exercises::Exercise& exercise) {
     QWidget* window = windowOf(exercise.window);
+    // The exercise mode's strip, hidden, keeps its own boxes.
     if (window)
-        ExerciseLoading::load(window, exercise);
+        ExerciseLoading::load(window, exercise,
+                              window->findChild<QWidget*>(ExerciseMode::kPanelName));
     return window;
 }
 

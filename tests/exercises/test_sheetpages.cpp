@@ -154,8 +154,8 @@ TEST_F(SheetPagesTest, EveryExerciseHasItsStatementCodeFigureRoomAndTheWindowsCo
             SCOPED_TRACE(letter.toStdString() + " " + e.code.toStdString());
             const int number = int(k) + 1;
             const QString asked = partOf(text.exercises, number);
-            EXPECT_TRUE(asked.startsWith(
-                QStringLiteral("Exercice %1 (code %2) ").arg(number).arg(e.code)))
+            EXPECT_TRUE(
+                asked.startsWith(QStringLiteral("Exercice %1 (code %2) ").arg(number).arg(e.code)))
                 << asked.left(60).toStdString();
             EXPECT_TRUE(asked.contains(simplified(e.question))) << asked.toStdString();
             const QString corrected = partOf(text.corrections, number);
@@ -192,7 +192,8 @@ TEST_F(SheetPagesTest, TheSameCodeGivesTheSameTextAndVersionsDiffer) {
         return text.remove(QStringLiteral("ersion ") + letter)
             .remove(QStringLiteral("-") + letter + QStringLiteral(", page"));
     };
-    EXPECT_NE(withoutLetter(versions[0].exercises, u'A'), withoutLetter(versions[1].exercises, u'B'));
+    EXPECT_NE(withoutLetter(versions[0].exercises, u'A'),
+              withoutLetter(versions[1].exercises, u'B'));
     EXPECT_NE(withoutLetter(versions[0].corrections, u'A'),
               withoutLetter(versions[1].corrections, u'B'));
 }
@@ -221,7 +222,8 @@ TEST_F(SheetPagesTest, EveryPageHasTheFooterOfItsVersion) {
     }
     for (const QString& page : pages) {
         const QRegularExpressionMatch m = footer.match(page);
-        EXPECT_EQ(m.captured(4).toInt(), pagesOfVersion[size_t(m.captured(2).at(0).unicode() - u'A')]);
+        EXPECT_EQ(m.captured(4).toInt(),
+                  pagesOfVersion[size_t(m.captured(2).at(0).unicode() - u'A')]);
     }
     std::vector<std::pair<int, int>> inOrder;
     for (int v = 0; v < 3; ++v) {
@@ -238,7 +240,8 @@ TEST_F(SheetPagesTest, TheFiguresAreVectors) {
     if (pdfimages.isEmpty())
         GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
     Exercises::SheetChoices choices;
-    for (const char* w : {"Form2", "Form4", "Form5", "Form8", "Form9", "Form10", "Form12", "Form13"})
+    for (const char* w :
+         {"Form2", "Form4", "Form5", "Form8", "Form9", "Form10", "Form12", "Form13"})
         choices.windows.push_back({QString::fromLatin1(w), 1, Level::Hard});
     const Sheet sheet = Exercises::composeSheet(choices, 5);
     const QString file = folder_.filePath(QStringLiteral("figures.pdf"));
@@ -248,7 +251,8 @@ TEST_F(SheetPagesTest, TheFiguresAreVectors) {
     ASSERT_TRUE(process.waitForFinished(30000));
     const QStringList listed =
         QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(listed.size(), 2) << "the list's heading alone:\n" << listed.join(u'\n').toStdString();
+    EXPECT_EQ(listed.size(), 2) << "the list's heading alone:\n"
+                                << listed.join(u'\n').toStdString();
     // Eight figures hold only what they show: the whole pictures under their clips would
     // make it about 1 MB (and 6 versions of 20 such questions some 10 MB).
     EXPECT_LT(QFileInfo(file).size(), 500 * 1024);
@@ -302,8 +306,8 @@ TEST_F(SheetPagesTest, AFileThatCannotBeWrittenIsLeftAsItWas) {
         const auto entries = [&row] {
             return row.folder.isEmpty()
                        ? QStringList()
-                       : QDir(row.folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries |
-                                                    QDir::Hidden);
+                       : QDir(row.folder)
+                             .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
         };
         const QStringList before = entries();
         const WriteOutcome outcome = SheetPages::writePdf(sheet, row.file);
