@@ -139,20 +139,28 @@ void paintPlane(QPainter& painter, const Exercises::Exercise& e, const QRectF& t
 
 } // namespace
 
+struct SheetFigures::Picture {
+    QSvgRenderer drawing;
+    std::vector<PictureText> texts;
+};
+
 SheetFigures::SheetFigures() = default;
 SheetFigures::~SheetFigures() = default;
 
-QSvgRenderer* SheetFigures::pictureOf(QWidget* window) {
+SheetFigures::Picture& SheetFigures::pictureOf(QWidget* window) {
     auto found = pictures_.find(window->objectName());
     if (found != pictures_.end())
-        return found->second.get();
+        return *found->second;
     const WindowDescriptor* descriptor = descriptorOf(window->objectName());
     QFile file(descriptor ? descriptor->picture : QString());
     const PictureLayout* layout = PictureLayout::of(window);
-    auto renderer = std::make_unique<QSvgRenderer>();
-    if (layout && file.open(QIODevice::ReadOnly))
-        renderer->load(pictureWithin(file.readAll(), layout->normalPlace(kFigure)));
-    return pictures_.emplace(window->objectName(), std::move(renderer)).first->second.get();
+    auto picture = std::make_unique<Picture>();
+    if (layout && file.open(QIODevice::ReadOnly)) {
+        PicturePart part = pictureWithin(file.readAll(), layout->normalPlace(kFigure));
+        picture->drawing.load(part.drawing);
+        picture->texts = std::move(part.texts);
+    }
+    return *pictures_.emplace(window->objectName(), std::move(picture)).first->second;
 }
 
 void SheetFigures::paintWindowPart(QPainter& painter, QWidget* window, const QRectF& target) {
@@ -166,9 +174,13 @@ void SheetFigures::paintWindowPart(QPainter& painter, QWidget* window, const QRe
     painter.setClipRect(place, Qt::IntersectClip);
     // The picture's part, at the window's zoom, then what lies on it: the drawings and labels
     // as they paint themselves, the boxes as their text; no button, no list.
-    if (QSvgRenderer* picture = pictureOf(window); picture->isValid()) {
+    if (Picture& picture = pictureOf(window); picture.drawing.isValid()) {
         const double zoom = double(place.width()) / layout->normalPlace(kFigure).width();
-        picture->render(&painter, QRectF(QPointF(), QSizeF(layout->pictureSize()) * zoom));
+        picture.drawing.render(&painter, QRectF(QPointF(), QSizeF(layout->pictureSize()) * zoom));
+        painter.save();
+        painter.scale(zoom, zoom);
+        paintTexts(painter, picture.texts);
+        painter.restore();
     }
     for (QObject* o : window->children()) {
         auto* child = qobject_cast<QWidget*>(o);

@@ -32,8 +32,9 @@ public:
 
 private:
     void paintWindowPart(QPainter& painter, QWidget* window, const QRectF& target);
-    // The part of the window's picture its figure shows, drawn once for the sheet.
-    QSvgRenderer* pictureOf(QWidget* window);
+    struct Picture;
+    // The part of the window's picture its figure shows, read once for the sheet.
+    Picture& pictureOf(QWidget* window);
 
-    std::map<QString, std::unique_ptr<QSvgRenderer>> pictures_;
+    std::map<QString, std::unique_ptr<Picture>> pictures_;
 };

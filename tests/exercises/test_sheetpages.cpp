@@ -256,30 +256,65 @@ TEST_F(SheetPagesTest, TheFiguresAreVectors) {
     // Eight figures hold only what they show: the whole pictures under their clips would
     // make it about 1 MB (and 6 versions of 20 such questions some 10 MB).
     EXPECT_LT(QFileInfo(file).size(), 500 * 1024);
-    // The shape window's captions beside its figure.
+    // The figures' words are text: the shape window's captions, the cases of Thales, the
+    // angles' names; not the windows' headings and hints above them, nor what lies below.
     const std::vector<VersionText> versions = versionsOf(pagesOf(file), sheet.code);
     ASSERT_EQ(versions.size(), 1u);
-    EXPECT_TRUE(versions[0].exercises.contains(QStringLiteral("Longueur de a :")));
+    for (const char* shown : {"Longueur de a :", "1er cas", "2e cas", "BAC", "ACB"})
+        EXPECT_TRUE(versions[0].exercises.contains(QString::fromUtf8(shown))) << shown;
+    for (const char* hidden : {"Veuillez remplire", "Le théorème de Pythagore", "Hypothèses",
+                               "Calculs sur les formes géométriques", "Donc :"})
+        EXPECT_FALSE(versions[0].exercises.contains(QString::fromUtf8(hidden))) << hidden;
 }
 
 // A figure holds only the part of the window's picture it shows: what lies outside would be
-// hidden under its clip and still make the file larger (a search would find its text).
-TEST(PicturePart, KeepsTheElementsWithinTheArea) {
+// hidden under its clip and still make the file larger. Its words come out of the drawing, to
+// be painted as text, with their place, font and colour.
+TEST(PicturePart, KeepsTheElementsWithinTheAreaAndTakesTheirWords) {
     QFile file(QStringLiteral(":/pictures/form5.svg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
     const QRectF figure = QSvgRenderer(whole).boundsOnElement(QStringLiteral("Figure"));
     ASSERT_FALSE(figure.isEmpty());
-    const QByteArray part = pictureWithin(whole, figure);
-    QSvgRenderer renderer(part);
+    const PicturePart part = pictureWithin(whole, figure);
+    QSvgRenderer renderer(part.drawing);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QSvgRenderer(whole).viewBox());
-    // Within: the cases' headings, the points, the boxes' places; the gradient it uses.
-    for (const char* kept : {"1er cas", "2e cas", "id=\"TextBox3\"", "id=\"band\"", ">M<"})
-        EXPECT_TRUE(part.contains(kept)) << kept;
-    // Above and below: the heading, the hypotheses, the conclusion.
-    for (const char* left : {"Calculs automatiques", "Hypothèses", "Donc :", "Conclusion"})
-        EXPECT_FALSE(part.contains(left)) << left;
+    // Within: the lines of the figures, the boxes' places, the gradient it uses; no words.
+    for (const char* kept : {"x1=\"40.0\" y1=\"240.0\"", "id=\"TextBox3\"", "id=\"band\""})
+        EXPECT_TRUE(part.drawing.contains(kept)) << kept;
+    EXPECT_FALSE(part.drawing.contains("<text"));
+    QStringList words;
+    for (const PictureText& t : part.texts)
+        words << t.text;
+    // The cases' headings and the points, twice; not the heading, the hypotheses, the
+    // conclusion above and below.
+    EXPECT_EQ(words,
+              QStringList({"1er cas", "2e cas", "A", "B", "C", "M", "N", "A", "B", "C", "M", "N"}));
+    const PictureText& first = part.texts.front();
+    EXPECT_EQ(first.baseline, QPointF(245, 88));
+    EXPECT_EQ(first.family, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(first.size, 15);
+    EXPECT_TRUE(first.bold);
+    EXPECT_EQ(first.colour, QColor(0x55, 0x55, 0x55));
+    EXPECT_EQ(first.anchor, Qt::AlignHCenter);
+}
+
+// A word a group places, sizes and colours takes what its group gives it; one the group moves
+// stays in the drawing.
+TEST(PicturePart, AWordTakesItsGroupsLookAndAMovedOneStaysDrawn) {
+    const QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" "
+        "viewBox=\"0 0 100 100\"><g font-size=\"18\" fill=\"#ff0000\" text-anchor=\"end\">"
+        "<text x=\"44\" y=\"20\">A(</text></g>"
+        "<g transform=\"rotate(90)\"><text x=\"10\" y=\"-50\">B</text></g></svg>";
+    const PicturePart part = pictureWithin(svg, QRectF(0, 0, 100, 100));
+    ASSERT_EQ(part.texts.size(), 1u);
+    EXPECT_EQ(part.texts[0].text, QStringLiteral("A("));
+    EXPECT_EQ(part.texts[0].size, 18);
+    EXPECT_EQ(part.texts[0].colour, QColor(Qt::red));
+    EXPECT_EQ(part.texts[0].anchor, Qt::AlignRight);
+    EXPECT_TRUE(part.drawing.contains(">B</text>"));
 }
 
 // A file that cannot be written leaves nothing behind and says why.
