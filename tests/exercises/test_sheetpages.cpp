@@ -1,5 +1,6 @@
 #include "tests/support/windowtest.h"
 
+#include "tests/support/filesizelimit.h"
 #include "common/windowdescriptor.h"
 #include "exercises/exercisecheck.h"
 #include "exercises/exercisemode.h"
@@ -351,6 +352,26 @@ TEST_F(SheetPagesTest, AFileThatCannotBeWrittenIsLeftAsItWas) {
         EXPECT_EQ(entries(), before);
     }
     QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // A disk that fills up keeps the last sheet whole, and nothing beside it.
+    QTemporaryDir full;
+    const QString last = QDir(full.path()).filePath(QStringLiteral("feuille.pdf"));
+    ASSERT_TRUE(SheetPages::writePdf(sheet, last).written);
+    QFile before(last);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray written = before.readAll();
+    {
+        const FileSizeLimit disk(4096);
+        const WriteOutcome outcome =
+            SheetPages::writePdf(Exercises::composeSheet(fiveWindows(), 4), last);
+        EXPECT_FALSE(outcome.written);
+        EXPECT_FALSE(outcome.reason.isEmpty());
+    }
+    QFile after(last);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(after.readAll() == written) << "the last sheet changed";
+    EXPECT_EQ(QDir(full.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{QStringLiteral("feuille.pdf")});
 }
 
 } // namespace
