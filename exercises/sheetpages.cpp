@@ -5,7 +5,6 @@
 #include "exercises/sheetwindows.h"
 #include "toolkit/controls.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -176,7 +175,7 @@ private:
             item->statementHeight = wrappedHeight(fonts_.normal, width(), e.question);
             item->smallStatementHeight = wrappedHeight(fonts_.small, width(), e.question);
             item->answerLines = hasLongWorking(e.window) ? kLongAnswerLines : kAnswerLines;
-            if (QWidget* window = windows_.withData(e)) {
+            if (QWidget* window = windows_.windowOf(e.window)) {
                 const QSizeF normal = figures_.normalSize(window, e);
                 if (!normal.isEmpty()) {
                     const double full = normal.width() * kPictureUnitsPerPixel;
@@ -302,13 +301,14 @@ private:
         }
     }
 
-    double paintNumber(QPainter& painter, const Item& item, double top, bool withCodeInside) {
+    // "Exercice 1 (code 7K2FQ)", the code in small type beside, or in the heading's own type.
+    double paintNumber(QPainter& painter, const Item& item, double top, bool codeInSmallType) {
         painter.setPen(Qt::black);
         painter.setFont(fonts_.heading);
         const QFontMetricsF metrics(fonts_.heading);
         const QString heading = QStringLiteral("Exercice %1").arg(item.number);
         const double baseline = top + metrics.ascent();
-        if (withCodeInside) {
+        if (!codeInSmallType) {
             painter.drawText(QPointF(0, baseline), heading + u' ' + codeText(*item.exercise));
             return top + headingHeight();
         }
@@ -321,7 +321,7 @@ private:
     }
 
     void paintExercise(QPainter& painter, const Item& item, double top) {
-        double y = paintNumber(painter, item, top, false);
+        double y = paintNumber(painter, item, top, true);
         painter.setPen(Qt::black);
         painter.setFont(fonts_.normal);
         painter.drawText(QRectF(0, y, width(), item.statementHeight),
@@ -341,7 +341,7 @@ private:
     }
 
     void paintCorrection(QPainter& painter, const Item& item, double top) {
-        double y = paintNumber(painter, item, top, true);
+        double y = paintNumber(painter, item, top, false);
         painter.setPen(kGrey);
         painter.setFont(fonts_.small);
         painter.drawText(QRectF(0, y, width(), item.smallStatementHeight),

@@ -27,8 +27,9 @@ public:
     // program has no such window.
     QList<SolutionText::Line> correction(const Exercises::Exercise& exercise);
 
-private:
+    // The window of a class as it is now; null when the program has no such window.
     QWidget* windowOf(const QString& className);
 
+private:
     std::map<QString, std::unique_ptr<QWidget>> windows_;
 };
