@@ -1,16 +1,18 @@
 #include "tests/support/windowtest.h"
 
-#include "tests/support/filesizelimit.h"
+#include "common/settings.h"
 #include "common/windowdescriptor.h"
 #include "exercises/exercisecheck.h"
 #include "exercises/exercisemode.h"
 #include "exercises/picturepart.h"
 #include "exercises/sheet.h"
 #include "exercises/sheetpages.h"
+#include "tests/support/filesizelimit.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controltext.h"
 #include "toolkit/solution.h"
 #include "toolkit/solutiontext.h"
+#include "toolkit/stepbystep.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,6 +199,16 @@ TEST_F(SheetPagesTest, TheSameCodeGivesTheSameTextAndVersionsDiffer) {
               withoutLetter(versions[1].exercises, u'B'));
     EXPECT_NE(withoutLetter(versions[0].corrections, u'A'),
               withoutLetter(versions[1].corrections, u'B'));
+}
+
+// With "Pas à pas" on, the windows hold their steps back: the corrections show them all.
+TEST_F(SheetPagesTest, StepByStepLeavesTheCorrectionsWhole) {
+    const Sheet sheet = Exercises::composeSheet(fiveWindows(), 12);
+    const QStringList whole = written(sheet);
+    rememberUserChoice(StepByStep::kSettingKey, true);
+    const QStringList stepped = written(sheet);
+    rememberUserChoice(StepByStep::kSettingKey, false);
+    EXPECT_EQ(stepped, whole);
 }
 
 // k/n count the pages of the version, exercise pages and correction pages together.
