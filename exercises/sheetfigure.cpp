@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
