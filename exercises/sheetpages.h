@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/safewrite.h"
+#include "exercises/sheet.h"
+
+#include <QString>
+
+class QPagedPaintDevice;
+
+// The pages of an exercise sheet, for a PDF file or a printer: for each version its exercise
+// pages, then its correction pages, each page with the sheet's code in its footer.
+namespace SheetPages {
+
+// Paints every page of the sheet on a paged device (a PDF writer, a printer, a preview);
+// false when the device cannot be painted on.
+bool paint(const Exercises::Sheet& sheet, QPagedPaintDevice& device);
+
+// Writes the sheet as an A4 PDF, safely: the file is replaced only once the whole document is
+// written; the outcome says why when it is not.
+WriteOutcome writePdf(const Exercises::Sheet& sheet, const QString& file);
+
+} // namespace SheetPages
