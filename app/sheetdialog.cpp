@@ -134,12 +134,14 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
 
 QWidget* SheetDialog::buildChoices() {
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
+    boxes_ = new QHBoxLayout(content);
     for (const SheetWindowGroup& group : sheetWindowGroups()) {
         auto* box = new QGroupBox(group.caption, content);
         auto* grid = new QGridLayout(box);
         grid->setColumnStretch(0, 1);
-        int row = 0;
+        grid->addWidget(new QLabel(QStringLiteral("Questions"), box), 0, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Niveau"), box), 0, 2);
+        int row = 1;
         for (const QString& window : group.windows) {
             const WindowDescriptor* descriptor = descriptorOf(window);
             const QString title = descriptor ? descriptor->title : window;
@@ -147,7 +149,6 @@ QWidget* SheetDialog::buildChoices() {
             auto* questions = new QSpinBox(box);
             questions->setObjectName(QStringLiteral("Questions") + window);
             questions->setRange(0, Exercises::kMostQuestionsPerWindow);
-            questions->setSuffix(QStringLiteral(" question(s)"));
             questions->setAccessibleName(QStringLiteral("Nombre de questions : ") + title);
             caption->setBuddy(questions);
             auto* level = new QComboBox(box);
@@ -163,7 +164,7 @@ QWidget* SheetDialog::buildChoices() {
             connect(questions, &QSpinBox::valueChanged, this, &SheetDialog::choiceChanged);
             connect(level, &QComboBox::currentIndexChanged, this, &SheetDialog::choiceChanged);
         }
-        column->addWidget(box);
+        groups_.push_back({box, row});
     }
 
     auto* sheetBox = new QGroupBox(QStringLiteral("La feuille"), content);
@@ -187,14 +188,35 @@ QWidget* SheetDialog::buildChoices() {
     classAndDate_->setAccessibleName(QStringLiteral("Classe et date"));
     classAndDate_->setPlaceholderText(QStringLiteral("par exemple : 4e B, le 12 mars"));
     form->addRow(QStringLiteral("Classe et date :"), classAndDate_);
-    column->addWidget(sheetBox);
-    column->addStretch(1);
+    groups_.push_back({sheetBox, form->rowCount()});
+    arrange(2);
 
     connect(versions_, &QSpinBox::valueChanged, this, &SheetDialog::choiceChanged);
     // The title and the line for the class are printed, not part of the code: the sheet stays.
     connect(title_, &QLineEdit::textChanged, this, &SheetDialog::refresh);
     connect(classAndDate_, &QLineEdit::textChanged, this, &SheetDialog::refresh);
     return content;
+}
+
+void SheetDialog::arrange(int columns) {
+    // The boxes stay children of the choices; only the columns holding them are made anew.
+    while (QLayoutItem* column = boxes_->takeAt(0))
+        delete column;
+    std::vector<QVBoxLayout*> stacks;
+    std::vector<int> rows(size_t(columns), 0);
+    for (int c = 0; c < columns; ++c) {
+        stacks.push_back(new QVBoxLayout);
+        boxes_->addLayout(stacks.back(), 1);
+    }
+    // Each box under the column that holds the fewest rows so far.
+    for (const Group& group : groups_) {
+        const auto column = size_t(std::min_element(rows.begin(), rows.end()) - rows.begin());
+        stacks[column]->addWidget(group.box);
+        rows[column] += group.rows + 1;
+    }
+    for (QVBoxLayout* stack : stacks)
+        stack->addStretch(1);
+    columns_ = columns;
 }
 
 SheetChoices SheetDialog::choices() const {
@@ -259,7 +281,9 @@ QString SheetDialog::problem() const {
 }
 
 void SheetDialog::refresh() {
-    letters_->setText(QStringLiteral("Version(s) ") + versionLetters(versions_->value()));
+    const int versions = versions_->value();
+    letters_->setText((versions > 1 ? QStringLiteral("versions ") : QStringLiteral("version ")) +
+                      versionLetters(versions));
     const QString why = problem();
     problem_->setText(why);
     problem_->setVisible(!why.isEmpty());
@@ -341,13 +365,11 @@ void SheetDialog::PrintButton_Click() {
 }
 
 void SheetDialog::fitIn(const QRect& area) {
-    adjustSize();
-    // The whole of the choices when the area holds them, else as much as it holds.
-    QWidget* content = scroll_->widget();
-    const QSize outside = sizeHint() - scroll_->sizeHint();
-    QSize whole = outside + content->sizeHint() +
-                  QSize(scroll_->verticalScrollBar()->sizeHint().width(), 0);
-    whole = whole.expandedTo(minimumSizeHint());
+    // Side by side when the area is wide enough, else one under the other.
+    arrange(2);
+    if (!area.isEmpty() && wholeSize().width() > area.width() - 8)
+        arrange(1);
+    QSize whole = wholeSize();
     if (!area.isEmpty()) {
         // The frame the platform adds: known once shown, else a title bar's worth.
         const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(8, 32);
@@ -359,6 +381,16 @@ void SheetDialog::fitIn(const QRect& area) {
         move(std::clamp(x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
              std::clamp(y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
     }
+}
+
+QSize SheetDialog::wholeSize() {
+    scroll_->widget()->adjustSize();
+    layout()->activate();
+    // The dialog around the whole of the choices, and room for a scroll bar.
+    const QSize outside = sizeHint() - scroll_->sizeHint();
+    return (outside + scroll_->widget()->sizeHint() +
+            QSize(scroll_->verticalScrollBar()->sizeHint().width(), 0))
+        .expandedTo(minimumSizeHint());
 }
 
 void SheetDialog::fitInScreen() {

@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QMap>
 #include <optional>
+#include <vector>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPagedPaintDevice;
@@ -40,8 +42,11 @@ public:
     // Writes the sheet as a PDF; a file not written is said in a message box.
     bool savePdf(const QString& file);
 
-    // Fits the dialog in an area of the screen: its choices scroll where they do not fit.
+    // Fits the dialog in an area of the screen: its choices side by side where the area is
+    // wide enough, and scrolling where they do not fit.
     void fitIn(const QRect& area);
+    // The columns the choices' boxes are laid out in.
+    int columns() const { return columns_; }
 
     void done(int result) override;
 
@@ -61,8 +66,19 @@ private:
     void choiceChanged();
     void refresh();
     void fitInScreen();
+    // The choices' boxes laid out in one or two columns.
+    void arrange(int columns);
+    // The dialog's size with all of its choices in sight.
+    QSize wholeSize();
 
+    struct Group {
+        QWidget* box;
+        int rows;
+    };
     QMap<QString, WindowRow> rows_; // by window class
+    std::vector<Group> groups_;     // the menus' boxes, then the sheet's
+    QHBoxLayout* boxes_ = nullptr;
+    int columns_ = 2;
     QScrollArea* scroll_ = nullptr;
     QSpinBox* versions_ = nullptr;
     QLabel* letters_ = nullptr;
