@@ -26,7 +26,8 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
         QProcess process;
@@ -58,7 +59,7 @@ QByteArray textOf(const QString& pdf) {
 
 TEST_F(SheetCommand, WritesTheSheetAndItsCodeMakesItAgain) {
     const Outcome made = run({"--feuille", "--fenetres", "pgcd,pythagore", "--questions", "3",
-                          "--versions", "2", "--niveau", "Moyen", "--pdf", file("a.pdf")});
+                              "--versions", "2", "--niveau", "Moyen", "--pdf", file("a.pdf")});
     ASSERT_EQ(made.status, 0) << made.err.toStdString();
     const QString code = made.out.trimmed();
     EXPECT_EQ(code.size(), 10) << made.out.toStdString();
@@ -76,7 +77,8 @@ TEST_F(SheetCommand, WritesTheSheetAndItsCodeMakesItAgain) {
         EXPECT_EQ(textOf(file("b.pdf")), text);
     }
     // A title of one's own does not change the code.
-    const Outcome titled = run({"--feuille", code, "--titre", "Devoir surveillé", "--pdf", file("c.pdf")});
+    const Outcome titled =
+        run({"--feuille", code, "--titre", "Devoir surveillé", "--pdf", file("c.pdf")});
     EXPECT_EQ(titled.status, 0) << titled.err.toStdString();
     EXPECT_EQ(titled.out.trimmed(), code);
 }
@@ -104,7 +106,8 @@ TEST_F(SheetCommand, RefusesWhatIsNoSheetWithAMessageAndNoFile) {
         {{"--fenetres", "pgcd", "--questions", "2"}, "va avec --feuille"},
         {{"--feuille", "--fenetres", "pgcd", "--questions", "2", "--couleur", "bleu"},
          "« --couleur » n'est pas une option"},
-        {{"--feuille", "--fenetres", "pgcd", "--questions", "2", "--pdf"}, "attend une valeur",
+        {{"--feuille", "--fenetres", "pgcd", "--questions", "2", "--pdf"},
+         "attend une valeur",
          false},
         {{"--feuille", "--fenetres", "nombres-premiers", "--questions", "10", "--versions", "6",
           "--niveau", "Facile"},
@@ -139,9 +142,8 @@ TEST_F(SheetCommand, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
 TEST_F(SheetCommand, HelpListsTheOptionsAndTheWindowsNames) {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option :
-         {"--help", "--feuille", "--fenetres", "--questions", "--niveau", "--versions", "--titre",
-          "--pdf", "Facile, Moyen ou Difficile"})
+    for (const char* option : {"--help", "--feuille", "--fenetres", "--questions", "--niveau",
+                               "--versions", "--titre", "--pdf", "Facile, Moyen ou Difficile"})
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(option))) << option;
     for (const QString& name : sheetWindowNames())
         EXPECT_TRUE(help.out.contains(name)) << name.toStdString();

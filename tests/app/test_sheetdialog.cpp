@@ -40,10 +40,10 @@ int windowNumber(const char* window) {
 
 // A code of two windows in three versions.
 QString sampleCode() {
-    return Exercises::sheetCodeOf({{{windowNumber("Form6"), 2, Level::Medium},
-                                    {windowNumber("Form4"), 3, Level::Hard}},
-                                   3,
-                                   4321});
+    return Exercises::sheetCodeOf(
+        {{{windowNumber("Form6"), 2, Level::Medium}, {windowNumber("Form4"), 3, Level::Hard}},
+         3,
+         4321});
 }
 
 class SheetDialogTest : public ::testing::Test {
@@ -76,8 +76,7 @@ TEST(SheetWindows, AreTheMainWindowsMenusWindowsNamedAsTheirHelpPages) {
     EXPECT_EQ(groups[0].caption, QStringLiteral("Calculs Numériques"));
     EXPECT_EQ(groups[1].caption, QStringLiteral("Calculs Géométriques"));
     QStringList offered = groups[0].windows + groups[1].windows;
-    EXPECT_EQ(groups[0].windows,
-              (QStringList{"Form6", "Form7", "Form11", "Form14", "Form18"}));
+    EXPECT_EQ(groups[0].windows, (QStringList{"Form6", "Form7", "Form11", "Form14", "Form18"}));
     offered.sort();
     QStringList windows = Exercises::exerciseWindows();
     windows.sort();
@@ -360,7 +359,8 @@ TEST(SheetMenu, OpensTheDialogOrTheSheetOfACode) {
 
     EXPECT_EQ(sheetDialogOfCode(QStringLiteral("3QX9"), window.get()), nullptr);
     ASSERT_EQ(captured().messages.size(), 1u);
-    EXPECT_EQ(captured().messages[0].text, Exercises::readSheetCode(QStringLiteral("3QX9")).problem);
+    EXPECT_EQ(captured().messages[0].text,
+              Exercises::readSheetCode(QStringLiteral("3QX9")).problem);
 }
 
 } // namespace
