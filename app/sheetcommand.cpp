@@ -66,8 +66,7 @@ QString readRequest(const QStringList& arguments, SheetRequest& request) {
         }
     }
     if (!request.sheet)
-        return QStringLiteral("l'option %1 va avec %2.")
-            .arg(request.values.firstKey(), kSheet);
+        return QStringLiteral("l'option %1 va avec %2.").arg(request.values.firstKey(), kSheet);
     if (!request.values.contains(kPdf))
         return QStringLiteral("il manque %1 FICHIER, le fichier PDF à écrire.").arg(kPdf);
     return QString();
@@ -89,47 +88,52 @@ struct ChoicesReading {
 ChoicesReading choicesOfOptions(const QMap<QString, QString>& values) {
     ChoicesReading r;
     if (!values.contains(kWindows))
-        return {{}, QStringLiteral("il manque %1 NOMS, les fenêtres des questions, par exemple "
-                                   "%1 pgcd,pythagore.")
-                        .arg(kWindows)};
+        return {{},
+                QStringLiteral("il manque %1 NOMS, les fenêtres des questions, par exemple "
+                               "%1 pgcd,pythagore.")
+                    .arg(kWindows)};
     if (!values.contains(kQuestions))
-        return {{}, QStringLiteral("il manque %1 N, le nombre de questions de chaque fenêtre "
-                                   "(de 1 à %2).")
-                        .arg(kQuestions)
-                        .arg(Exercises::kMostQuestionsPerWindow)};
-    const auto questions =
-        wholeNumberIn(values[kQuestions], 1, Exercises::kMostQuestionsPerWindow);
+        return {{},
+                QStringLiteral("il manque %1 N, le nombre de questions de chaque fenêtre "
+                               "(de 1 à %2).")
+                    .arg(kQuestions)
+                    .arg(Exercises::kMostQuestionsPerWindow)};
+    const auto questions = wholeNumberIn(values[kQuestions], 1, Exercises::kMostQuestionsPerWindow);
     if (!questions)
-        return {{}, QStringLiteral("« %1 » n'est pas un nombre de questions : de 1 à %2 par "
-                                   "fenêtre.")
-                        .arg(values[kQuestions])
-                        .arg(Exercises::kMostQuestionsPerWindow)};
-    const auto versions = wholeNumberIn(values.value(kVersions, QStringLiteral("1")), 1,
-                                        Exercises::kMostVersions);
+        return {{},
+                QStringLiteral("« %1 » n'est pas un nombre de questions : de 1 à %2 par "
+                               "fenêtre.")
+                    .arg(values[kQuestions])
+                    .arg(Exercises::kMostQuestionsPerWindow)};
+    const auto versions =
+        wholeNumberIn(values.value(kVersions, QStringLiteral("1")), 1, Exercises::kMostVersions);
     if (!versions)
-        return {{}, QStringLiteral("« %1 » n'est pas un nombre de versions : de 1 à %2.")
-                        .arg(values[kVersions])
-                        .arg(Exercises::kMostVersions)};
+        return {{},
+                QStringLiteral("« %1 » n'est pas un nombre de versions : de 1 à %2.")
+                    .arg(values[kVersions])
+                    .arg(Exercises::kMostVersions)};
     std::optional<Level> level = Level::Medium;
     if (values.contains(kLevel)) {
         level.reset();
         for (Level l : Exercises::kLevels)
-            if (Exercises::levelName(l).compare(values[kLevel].trimmed(), Qt::CaseInsensitive) ==
-                0)
+            if (Exercises::levelName(l).compare(values[kLevel].trimmed(), Qt::CaseInsensitive) == 0)
                 level = l;
         if (!level)
-            return {{}, QStringLiteral("« %1 » n'est pas un niveau : Facile, Moyen ou Difficile.")
-                            .arg(values[kLevel])};
+            return {{},
+                    QStringLiteral("« %1 » n'est pas un niveau : Facile, Moyen ou Difficile.")
+                        .arg(values[kLevel])};
     }
     r.choices.versions = *versions;
     for (const QString& name : values[kWindows].split(u',')) {
         const QString window = windowOfSheetName(name.trimmed());
         if (window.isEmpty())
-            return {{}, QStringLiteral("« %1 » n'est pas une fenêtre qui a des exercices : %2.")
-                            .arg(name.trimmed(), sheetWindowNames().join(QStringLiteral(", ")))};
+            return {{},
+                    QStringLiteral("« %1 » n'est pas une fenêtre qui a des exercices : %2.")
+                        .arg(name.trimmed(), sheetWindowNames().join(QStringLiteral(", ")))};
         for (const Exercises::WindowQuestions& w : r.choices.windows)
             if (w.window == window)
-                return {{}, QStringLiteral("la fenêtre %1 est nommée deux fois.").arg(name.trimmed())};
+                return {{},
+                        QStringLiteral("la fenêtre %1 est nommée deux fois.").arg(name.trimmed())};
         r.choices.windows.push_back({window, *questions, *level});
     }
     return r;
@@ -145,9 +149,10 @@ SheetReading sheetOf(const SheetRequest& request) {
     if (request.code) {
         for (const QString& option : {kWindows, kQuestions, kVersions, kLevel})
             if (request.values.contains(option))
-                return {{}, QStringLiteral("un code fait la feuille à lui seul : %1 ne va pas "
-                                           "avec un code.")
-                                .arg(option),
+                return {{},
+                        QStringLiteral("un code fait la feuille à lui seul : %1 ne va pas "
+                                       "avec un code.")
+                            .arg(option),
                         kBadInput};
         const Exercises::SheetCodeReading reading = Exercises::readSheetCode(*request.code);
         if (!reading.id)

@@ -347,9 +347,9 @@ void SheetDialog::SavePdfButton_Click() {
     if (!s)
         return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file =
-        QFileDialog::getSaveFileName(this, kSavePdf.chopped(1), QDir(folder).filePath(suggestedName(*s)),
-                                     QStringLiteral("Document PDF (*.pdf)"));
+    const QString file = QFileDialog::getSaveFileName(this, kSavePdf.chopped(1),
+                                                      QDir(folder).filePath(suggestedName(*s)),
+                                                      QStringLiteral("Document PDF (*.pdf)"));
     if (!file.isEmpty())
         savePdf(file);
 }

@@ -90,8 +90,8 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* print_ = nullptr;
     std::optional<Exercises::Sheet> sheet_;
-    QString exhausted_;         // why the last sheet made has no versions
-    bool showingCode_ = false;  // the choices are being set from a code
+    QString exhausted_;        // why the last sheet made has no versions
+    bool showingCode_ = false; // the choices are being set from a code
 };
 
 // "Ouvrir une feuille…": the sheet dialog of a code as typed, ready to preview, save or print;

@@ -63,8 +63,8 @@ bool rememberSheetChoices(const SheetChoices& choices) {
                            .arg(w.questions)
                            .arg(Exercises::levelName(w.level));
     // An empty list is written as an empty text, which reads as no window.
-    bool written = rememberUserChoice(kSheetWindowsKey, windows.isEmpty() ? QVariant(QString())
-                                                                          : QVariant(windows));
+    bool written = rememberUserChoice(kSheetWindowsKey,
+                                      windows.isEmpty() ? QVariant(QString()) : QVariant(windows));
     written = rememberUserChoice(kSheetVersionsKey, choices.versions) && written;
     written = rememberUserChoice(kSheetTitleKey, choices.title) && written;
     written = rememberUserChoice(kSheetClassKey, choices.classAndDate) && written;
