@@ -28,10 +28,16 @@ std::pair<QString, QString> sectionAndName(const QString& key) {
 
 // Every key the program reads is named, with its section, by the README and both manual pages.
 TEST(Documentation, NamesEverySettingWithItsSection) {
-    const QString keys[] = {
-        kHelpNamespaceKey,       kContactKey,   kWebSiteKey,      Zoom::kSettingKey,
-        StepByStep::kSettingKey, kLevelKey,     kSheetWindowsKey, kSheetVersionsKey,
-        kSheetTitleKey,          kSheetClassKey};
+    const QString keys[] = {kHelpNamespaceKey,
+                            kContactKey,
+                            kWebSiteKey,
+                            Zoom::kSettingKey,
+                            StepByStep::kSettingKey,
+                            ExerciseMode::kLevelKey,
+                            kSheetWindowsKey,
+                            kSheetVersionsKey,
+                            kSheetTitleKey,
+                            kSheetClassKey};
     for (const char* document : {"README.md", "packaging/mathivo.1", "packaging/mathivo.fr.1"}) {
         // Roff escapes the key's dots and hyphens in places: compare plain words.
         const QString text = sourceFile(document).remove(QStringLiteral("\\f")).remove(u'\\');
