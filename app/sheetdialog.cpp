@@ -81,6 +81,8 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     scroll_->setObjectName(QStringLiteral("SheetChoicesArea"));
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // The first choice has the keyboard, not the area around it.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(buildChoices());
     layout->addWidget(scroll_, 1);
 
@@ -156,6 +158,8 @@ QWidget* SheetDialog::buildChoices() {
             for (Level l : Exercises::kLevels)
                 level->addItem(Exercises::levelName(l));
             level->setAccessibleName(QStringLiteral("Niveau : ") + title);
+            // A screen reader names a drop-down box by its choice: the window goes with it.
+            level->setAccessibleDescription(QStringLiteral("Niveau des questions : ") + title);
             grid->addWidget(caption, row, 0);
             grid->addWidget(questions, row, 1);
             grid->addWidget(level, row, 2);
