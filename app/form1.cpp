@@ -3,6 +3,7 @@
 #include "app/launcherbutton.h"
 #include "app/navigation.h"
 #include "app/picturewidget.h"
+#include "app/sheetdialog.h"
 #include "common/windowdescriptor.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
@@ -14,7 +15,9 @@
 #include "toolkit/zoomedcontents.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <algorithm>
@@ -125,6 +128,16 @@ void Form1::addMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
         case MenuCommand::StepByStep:
             menu->addAction(StepByStep::createChoiceAction(this));
             break;
+        case MenuCommand::SheetDialog:
+        case MenuCommand::OpenSheet: {
+            QAction* action = menu->addAction(e.caption);
+            action->setObjectName(e.name);
+            connect(action, &QAction::triggered, this,
+                    e.command == MenuCommand::SheetDialog
+                        ? &Form1::FeuilleExercicesToolStripMenuItem_Click
+                        : &Form1::OuvrirFeuilleToolStripMenuItem_Click);
+            break;
+        }
         case MenuCommand::Quit: {
             QAction* action = menu->addAction(e.caption);
             action->setObjectName(e.name);
@@ -141,6 +154,22 @@ void Form1::open(const QString& windowClass) {
 
 void Form1::AideGeneralToolStripMenuItem_Click() {
     openHelpDocument(kHelpDocument);
+}
+
+void Form1::FeuilleExercicesToolStripMenuItem_Click() {
+    showModal(new SheetDialog(this));
+}
+
+void Form1::OuvrirFeuilleToolStripMenuItem_Click() {
+    bool ok = false;
+    const QString code =
+        QInputDialog::getText(this, QStringLiteral("Ouvrir une feuille"),
+                              QStringLiteral("Code de la feuille (imprimé au bas de ses pages) :"),
+                              QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return;
+    if (SheetDialog* dialog = sheetDialogOfCode(code, this))
+        showModal(dialog);
 }
 
 void Form1::QuitterToolStripMenuItem_Click() {

@@ -14,6 +14,8 @@ public:
 private slots:
     void AideGeneralToolStripMenuItem_Click();
     void QuitterToolStripMenuItem_Click();
+    void FeuilleExercicesToolStripMenuItem_Click();
+    void OuvrirFeuilleToolStripMenuItem_Click();
 
 private:
     void addMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries);

@@ -29,7 +29,12 @@ OwnEntry command(int position, const char* name, const char* caption, MenuComman
 const std::vector<OwnEntry>& menuBar() {
     static const std::vector<OwnEntry> bar = {
         submenu(0, "FichierToolStripMenuItem", "&Fichier",
-                {command(0, "QuitterToolStripMenuItem", "&Quitter", MenuCommand::Quit)}),
+                {command(0, "FeuilleExercicesToolStripMenuItem", "&Feuille d'exercices…",
+                         MenuCommand::SheetDialog),
+                 command(1, "OuvrirFeuilleToolStripMenuItem", "&Ouvrir une feuille…",
+                         MenuCommand::OpenSheet),
+                 command(2, "FichierSeparator1", "", MenuCommand::Separator),
+                 command(3, "QuitterToolStripMenuItem", "&Quitter", MenuCommand::Quit)}),
         submenu(1, "CalculsNumeriquesToolStripMenuItem", "&Calculs Numériques"),
         submenu(2, "CalculsGeometriquesToolStripMenuItem", "C&alculs Géométriques",
                 {submenu(0, "ThalesToolStripMenuItem", "&Thalès"),

@@ -10,7 +10,19 @@
 // opens; the menu's other commands have their own.
 
 // `Zoom` stands for the zoom's three actions, the same as in every tool window (toolkit/zoom.h).
-enum class MenuCommand { OpenWindow, Submenu, Quit, Help, Separator, Zoom, StepByStep };
+// `SheetDialog` and `OpenSheet` are the exercise sheet's "Feuille d'exercices…" and "Ouvrir une
+// feuille…" (app/sheetdialog.h).
+enum class MenuCommand {
+    OpenWindow,
+    Submenu,
+    Quit,
+    Help,
+    Separator,
+    Zoom,
+    StepByStep,
+    SheetDialog,
+    OpenSheet
+};
 
 struct MenuEntry {
     QString name;    // object name of the entry

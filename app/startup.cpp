@@ -58,6 +58,11 @@ void prepareApplication() {
     readHelpConfiguration();
 }
 
+void prepareCommandLine() {
+    QApplication::setApplicationName(QStringLiteral("Mathivo"));
+    installWindowCatalogue();
+}
+
 int runMathivo(QApplication& app) {
     prepareApplication();
 

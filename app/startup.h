@@ -16,5 +16,9 @@ bool installToolkitTranslation();
 // alike: its name, the style, Qt's own texts in French, the window catalogue, the help setting.
 void prepareApplication();
 
+// What a run of the command line does before its work: the program's name and its windows'
+// records, without a window or Qt's own texts.
+void prepareCommandLine();
+
 // The start-up, then the main window and the event loop.
 int runMathivo(QApplication& app);

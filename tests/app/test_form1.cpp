@@ -80,6 +80,9 @@ TEST_F(Form1Test, MenuTree) {
     describeMenu(static_cast<QMainWindow*>(window.get())->menuBar()->actions(), 0, tree);
     const QStringList expected = {
         "&Fichier",
+        "  &Feuille d'exercices…",
+        "  &Ouvrir une feuille…",
+        "  -",
         "  &Quitter",
         "&Calculs Numériques",
         "  &PGCD",
@@ -256,9 +259,10 @@ TEST_F(Form1Test, EveryMenuEntryOpensItsWindow) {
         EXPECT_TRUE(captured().messages.empty()) << captions.join(u'/');
     }
     // Beside these, the menu's only leaves are "&Quitter", "A&ide Général", the zoom's three
-    // actions (tests/toolkit/test_zoom.cpp) and "Pas à pas".
+    // actions (tests/toolkit/test_zoom.cpp), "Pas à pas", and the exercise sheet's two
+    // (tests/app/test_sheetdialog.cpp).
     EXPECT_EQ(leafCount(static_cast<QMainWindow*>(window.get())->menuBar()->actions()),
-              int(std::size(kMenuEntries)) + 6);
+              int(std::size(kMenuEntries)) + 8);
 }
 
 TEST_F(Form1Test, SpaceAndEnterPressAFocusedLauncherHiddenOrNot) {

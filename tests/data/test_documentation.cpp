@@ -1,4 +1,8 @@
+#include "app/sheetcommand.h"
+#include "app/sheetsettings.h"
+#include "app/sheetwindows.h"
 #include "common/publisher.h"
+#include "exercises/exercisemode.h"
 #include "toolkit/help.h"
 #include "toolkit/stepbystep.h"
 #include "toolkit/zoom.h"
@@ -24,8 +28,16 @@ std::pair<QString, QString> sectionAndName(const QString& key) {
 
 // Every key the program reads is named, with its section, by the README and both manual pages.
 TEST(Documentation, NamesEverySettingWithItsSection) {
-    const QString keys[] = {kHelpNamespaceKey, kContactKey, kWebSiteKey, Zoom::kSettingKey,
-                            StepByStep::kSettingKey};
+    const QString keys[] = {kHelpNamespaceKey,
+                            kContactKey,
+                            kWebSiteKey,
+                            Zoom::kSettingKey,
+                            StepByStep::kSettingKey,
+                            ExerciseMode::kLevelKey,
+                            kSheetWindowsKey,
+                            kSheetVersionsKey,
+                            kSheetTitleKey,
+                            kSheetClassKey};
     for (const char* document : {"README.md", "packaging/mathivo.1", "packaging/mathivo.fr.1"}) {
         // Roff escapes the key's dots and hyphens in places: compare plain words.
         const QString text = sourceFile(document).remove(QStringLiteral("\\f")).remove(u'\\');
@@ -35,6 +47,23 @@ TEST(Documentation, NamesEverySettingWithItsSection) {
             EXPECT_TRUE(text.contains(u'[' + section + u']'))
                 << document << ": " << section.toStdString();
         }
+    }
+}
+
+// The options `mathivo --help` lists, and the windows' names on the command line, are in the
+// README and both manual pages.
+TEST(Documentation, NamesEveryOptionOfTheCommandLine) {
+    const QString help = commandLineHelp();
+    static const QRegularExpression option(QStringLiteral(R"(--[a-z]+)"));
+    QStringList options;
+    for (const QRegularExpressionMatch& m : option.globalMatch(help))
+        options << m.captured();
+    options.removeDuplicates();
+    EXPECT_GE(options.size(), 8);
+    for (const char* document : {"README.md", "packaging/mathivo.1", "packaging/mathivo.fr.1"}) {
+        const QString text = sourceFile(document).remove(QStringLiteral("\\f")).remove(u'\\');
+        for (const QString& name : options + sheetWindowNames())
+            EXPECT_TRUE(text.contains(name)) << document << ": " << name.toStdString();
     }
 }
 

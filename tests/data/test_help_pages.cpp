@@ -53,6 +53,7 @@ TEST(HelpPages, EveryWindowHasItsPage) {
         "repere.html",
         "apprendre.html",
         "sentrainer.html",
+        "feuilles.html",
     };
     for (const QString& page : expected)
         EXPECT_TRUE(QFileInfo(kHelp.filePath(page)).isFile()) << page.toStdString();
@@ -113,7 +114,7 @@ TEST(HelpPages, EveryLinkResolvesAndEveryPageIsReachable) {
 TEST(HelpPages, TheHomePageAndEveryWindowsPageLeadToStepByStepZoomAndCopy) {
     for (const QString& page : pages()) {
         if (page == QStringLiteral("apprendre.html") || page == QStringLiteral("remarques.html") ||
-            page == QStringLiteral("sentrainer.html") ||
+            page == QStringLiteral("sentrainer.html") || page == QStringLiteral("feuilles.html") ||
             page == QStringLiteral("virgule-et-angles.html"))
             continue;
         EXPECT_TRUE(attributeValues(read(page), QStringLiteral("href"))

@@ -162,6 +162,22 @@ TEST(Drive, AFailedPdfIsAMessageAndAFailingStatus) {
     EXPECT_TRUE(r.lines[0]["message"].toString().contains(QStringLiteral("n'a pas pu être écrit")));
 }
 
+// After "sheetdialog" the actions act on the exercise-sheet dialog: its spin boxes set, its
+// state dumped, its sheet written; only the main window has it.
+TEST(Drive, GoesOnInTheSheetDialogOfTheMainWindow) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("feuille.pdf"));
+    const DriveRun r = drive({"Form1", "sheetdialog", "set", "QuestionsForm7", "2", "select",
+                              "LevelForm7", "2", "pdf", file, "dump"});
+    ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+    EXPECT_EQ(r.control("QuestionsForm7")["text"].toString(), QStringLiteral("2"));
+    EXPECT_EQ(r.control("LevelForm7")["text"].toString(), QStringLiteral("Difficile"));
+    EXPECT_EQ(r.control("CodeBox")["text"].toString().size(), 9);
+    EXPECT_GT(QFile(file).size(), 0);
+    EXPECT_EQ(drive({"Form1", "sheetdialog", "set", "QuestionsForm7", "11"}).status, 2);
+    EXPECT_EQ(drive({"Form6", "sheetdialog"}).status, 2);
+}
+
 TEST(Drive, DumpsTheItemsOfAModelList) {
     const DriveRun r = drive({"Form14", "set", "TextBox1", "0", "set", "TextBox2", "1000000",
                               "click", "Button1", "select", "ListBox1", "3", "dump"});

@@ -1,5 +1,6 @@
 #include "tools/mathivo-drive/driver.h"
 
+#include "app/sheetdialog.h"
 #include "app/startup.h"
 #include "app/windowcatalogue.h"
 #include "common/excerpt.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextStream>
@@ -53,6 +55,8 @@ void settle() {
 QString shownText(const QWidget* w) {
     if (auto* c = qobject_cast<const QComboBox*>(w))
         return c->currentText();
+    if (auto* n = qobject_cast<const QAbstractSpinBox*>(w))
+        return n->text();
     if (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) || isTextBox(w))
         return controlText(w);
     return w->windowTitle();
@@ -166,6 +170,8 @@ public:
                         return next(level);
                     return false;
                 });
+            else if (action == QStringLiteral("sheetdialog"))
+                status = sheetDialog();
             else if (action == QStringLiteral("answer") && next(a))
                 status = answer(a);
             else if (action == QStringLiteral("check"))
@@ -208,7 +214,13 @@ private:
             r->setPlainText(text);
         else if (auto* c = qobject_cast<QComboBox*>(o); c && c->isEditable())
             c->setEditText(text);
-        else
+        else if (auto* n = qobject_cast<QSpinBox*>(o)) {
+            bool ok = false;
+            const int value = text.toInt(&ok);
+            if (!ok || value < n->minimum() || value > n->maximum())
+                return fail(QStringLiteral("valeur hors de la case : ") + text);
+            n->setValue(value);
+        } else
             return o ? fail(QStringLiteral("pas une case de texte : ") + name)
                      : unknownControl(name);
         return 0;
@@ -367,6 +379,19 @@ private:
         return ExerciseMode::open(window_, what) ? 0 : 1;
     }
 
+    // "Feuille d'exercices…" of the main window, shown without its modal run: the actions
+    // after it act on the dialog.
+    int sheetDialog() {
+        if (window_->objectName() != QStringLiteral("Form1"))
+            return fail(QStringLiteral("la feuille d'exercices s'ouvre de la fenêtre principale"));
+        auto* dialog = new SheetDialog(window_);
+        dialog->show();
+        dialog->activateWindow();
+        (void)QTest::qWaitForWindowActive(dialog, 1000);
+        window_ = dialog;
+        return 0;
+    }
+
     int answer(const QString& text) {
         if (!ExerciseMode::stateOf(window_).on)
             return fail(QStringLiteral("aucun exercice en cours"));
@@ -388,7 +413,13 @@ private:
     }
 
     // The page the window's "Enregistrer la solution en PDF…" writes, without its dialog.
+    // In the sheet dialog, the sheet its "Enregistrer le PDF…" writes.
     int pdf(const QString& file) {
+        if (auto* sheet = qobject_cast<SheetDialog*>(window_)) {
+            if (!sheet->savePdf(file))
+                return fail(QStringLiteral("document non écrit : ") + file, 1);
+            return 0;
+        }
         if (!SolutionExport::savePdf(window_, file))
             return fail(QStringLiteral("document non écrit : ") + file, 1);
         return 0;
@@ -492,11 +523,14 @@ int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) 
     if (arguments.isEmpty()) {
         err << "usage: mathivo-drive WINDOW [set NAME TEXT | type NAME TEXT | paste NAME TEXT | "
                "click NAME | key KEY | select NAME INDEX | dump | png FILE | pdf FILE | svg FILE | "
-               "copy | clipboard | exercise new LEVEL | exercise CODE | answer TEXT | check] ...\n"
+               "copy | clipboard | exercise new LEVEL | exercise CODE | answer TEXT | check | "
+               "sheetdialog] ...\n"
                "  LEVEL, which may be left out (the level remembered): Facile, Moyen or "
                "Difficile\n"
                "  click NAME also triggers an action: StepByStepAction, NextStepAction, "
-               "ShowAllStepsAction, CopySolutionTextAction…\n";
+               "ShowAllStepsAction, CopySolutionTextAction…\n"
+               "  sheetdialog (Form1): the actions after it act on the exercise-sheet dialog; "
+               "pdf FILE there writes its sheet\n";
         return kUsageError;
     }
     prepareApplication();
