@@ -107,8 +107,9 @@ Form20::Form20(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
                                      normalFont(kLinePointSize, i >= 2));
         setResultRole(lines_[size_t(i)], roles[size_t(i)]);
     }
-    // The median's reason may take two rows.
-    lines_[3]->setWordWrap(true);
+    // The series, the mean and the median's reason may take two rows.
+    for (int i : {0, 2, 3})
+        lines_[size_t(i)]->setWordWrap(true);
     for (int i = 2; i < 5; ++i)
         setTextColor(lines_[size_t(i)], Colors::DarkRed);
 
@@ -305,11 +306,14 @@ void Form20::writeTable(const std::vector<Statistics::TableColumn>& columns,
             writeWorkedLine(cells_[size_t(r)][size_t(c)], shown[c]);
     }
     if (cut) {
-        const QString note =
-            QStringLiteral("Le tableau a %1 colonnes de valeurs : les %2 premières sont "
-                           "montrées ici, la copie de la solution (texte) les donne toutes.")
-                .arg(columns.size())
-                .arg(shownColumns - 2);
+        const int first = shownColumns - 2;
+        const QString shownPart =
+            first == 1 ? QStringLiteral("seule la première est montrée ici")
+                       : QStringLiteral("seules les %1 premières sont montrées ici").arg(first);
+        const QString note = QStringLiteral("Le tableau a %1 valeurs : %2 ; la copie de la "
+                                            "solution (texte) le donne en entier.")
+                                 .arg(columns.size())
+                                 .arg(shownPart);
         writeLook(Label8, [note](QWidget* w) { static_cast<QLabel*>(w)->setText(note); });
     }
 }

@@ -89,7 +89,7 @@ void paintPieChart(QPainter& painter, const QRect& area, const QFont& font,
         const double inner = radius * (values.size() == 1 ? 0 : 0.64);
         const double room = values.size() == 1 ? diameter : span * std::numbers::pi / 180 * inner;
         const double width = metrics.horizontalAdvance(values[k].value);
-        if (room >= width + 6 && (span >= 14 || values.size() == 1)) {
+        if (room >= width + 6 && width <= radius * 0.6 && (span >= 14 || values.size() == 1)) {
             const QPointF at = pie.center() + QPointF(std::cos(middle), -std::sin(middle)) * inner;
             painter.setPen(textOn(fill));
             painter.setFont(font);
