@@ -100,11 +100,12 @@ void paintBarChart(QPainter& painter, const QRect& area, const QFont& font,
     const int stride = namingStride(pitch, widestValue);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const double x = plotLeft + pitch * (double(i) + 0.5);
-        const double top = yOf(values[i].count);
+        // A count, however small beside the highest, keeps a bar a pixel high.
+        const double top = std::min(yOf(values[i].count), plotBottom - 1);
         painter.fillRect(QRectF(x - barWidth / 2, top, barWidth, plotBottom - top), kBarColor);
         if (i % std::size_t(stride) == 0) {
             painter.setPen(kAxisColor);
-            painter.drawLine(QPointF(x, plotBottom), QPointF(x, plotBottom + 4));
+            painter.drawLine(QPointF(x, plotBottom + 1), QPointF(x, plotBottom + 4));
             const double width = widestValue + 4;
             painter.drawText(QRectF(x - width / 2, plotBottom + 4, width, line), Qt::AlignCenter,
                              values[i].value);

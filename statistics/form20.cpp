@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr double kLinePointSize = 11;
-constexpr double kCellPointSize = 10;
+constexpr double kLinePointSize = 10;
+constexpr double kCellPointSize = 9;
 constexpr double kChartPointSize = 9;
 // A value has at most 12 digits before the comma and 6 after, and its sign; a count is at
 // most 10 000, written with a group separator or not.
@@ -69,7 +69,7 @@ Form20::Form20(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     RadioButton2 = new QRadioButton(QStringLiteral("Tableau"), this);
     placeControl(RadioButton2, QStringLiteral("RadioButton2"));
     for (QRadioButton* r : {RadioButton1, RadioButton2})
-        setNormalFont(r, normalFont(11, true));
+        setNormalFont(r, normalFont(10, true));
     RadioButton1->setChecked(true);
     RadioButton1->setAccessibleName(QStringLiteral("Donner une série de valeurs"));
     RadioButton2->setAccessibleName(QStringLiteral("Donner un tableau des valeurs et effectifs"));
@@ -77,7 +77,7 @@ Form20::Form20(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
     // A multi-line box: a column pasted from a spreadsheet keeps one value a line.
     TextBox1 = new QPlainTextEdit(this);
     placeControl(TextBox1, QStringLiteral("TextBox1"));
-    setNormalFont(TextBox1, normalFont(12));
+    setNormalFont(TextBox1, normalFont(11));
     TextBox1->setTabChangesFocus(true);
     TextBox1->setAccessibleName(QStringLiteral("Série"));
     TextBox1->installEventFilter(this);
