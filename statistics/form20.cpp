@@ -286,7 +286,7 @@ void Form20::writeTable(const std::vector<Statistics::TableColumn>& columns,
         for (const QString& text : wholeRows_[size_t(r)])
             widest = std::max(widest, metrics.horizontalAdvance(text));
     }
-    const double width = std::max(double(area.width()) / kTableColumns, widest + 12);
+    const double width = std::max(double(area.width()) / kTableColumns, widest + 8);
     const int fitting = std::clamp(int(area.width() / width), 3, kTableColumns);
     const int wanted = int(columns.size()) + 1;
     const int shownColumns = std::min(wanted, fitting);
