@@ -6,6 +6,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/contextmenu.h"
 #include "toolkit/controls.h"
+#include "toolkit/controltext.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/normallook.h"
 #include "toolkit/solution.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +55,24 @@ constexpr int kStripHeight = 124;
 constexpr int kMargin = 12;
 
 const QColor kGreen(0, 128, 0);
+
+// The boxes an exercise fills: of one line, or of several where a series is pasted.
+bool isTypedBox(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+bool isReadOnlyBox(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->isReadOnly();
+    return qobject_cast<const QPlainTextEdit*>(box)->isReadOnly();
+}
+
+void setReadOnlyBox(QWidget* box, bool readOnly) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setReadOnly(readOnly);
+    else
+        qobject_cast<QPlainTextEdit*>(box)->setReadOnly(readOnly);
+}
 
 QString scoreText(int right, int done) {
     return QStringLiteral("%1 %2 sur %3")
@@ -320,11 +340,12 @@ private:
         return divisor.isEmpty() ? QStringLiteral("non") : QStringLiteral("non ") + divisor;
     }
 
-    // The window's own boxes, not the strip's.
-    QList<QLineEdit*> windowBoxes() const {
-        QList<QLineEdit*> boxes;
-        for (QLineEdit* b : window_->findChildren<QLineEdit*>())
-            if (!panel_->isAncestorOf(b) && !b->objectName().startsWith(QStringLiteral("qt_")))
+    // The window's own boxes, of one line or of several (a series pasted), not the strip's.
+    QList<QWidget*> windowBoxes() const {
+        QList<QWidget*> boxes;
+        for (QWidget* b : window_->findChildren<QWidget*>())
+            if (isTypedBox(b) && !panel_->isAncestorOf(b) &&
+                !b->objectName().startsWith(QStringLiteral("qt_")))
                 boxes << b;
         return boxes;
     }
@@ -333,9 +354,9 @@ private:
         saved_.clear();
         savedReadOnly_.clear();
         savedRows_.clear();
-        for (QLineEdit* b : windowBoxes()) {
-            saved_.insert(b, b->text());
-            savedReadOnly_.insert(b, b->isReadOnly());
+        for (QWidget* b : windowBoxes()) {
+            saved_.insert(b, controlText(b));
+            savedReadOnly_.insert(b, isReadOnlyBox(b));
         }
         for (QLabel* l : window_->findChildren<QLabel*>())
             if (!panel_->isAncestorOf(l))
@@ -350,9 +371,9 @@ private:
             it.key()->setCurrentRow(it.value());
         }
         for (auto it = saved_.begin(); it != saved_.end(); ++it) {
-            if (auto* box = qobject_cast<QLineEdit*>(it.key())) {
-                box->setText(it.value());
-                box->setReadOnly(savedReadOnly_.value(box));
+            if (isTypedBox(it.key())) {
+                setControlText(it.key(), it.value());
+                setReadOnlyBox(it.key(), savedReadOnly_.value(it.key()));
             } else if (auto* label = qobject_cast<QLabel*>(it.key())) {
                 label->setText(it.value());
             }
@@ -379,21 +400,21 @@ private:
         for (QLabel* l : window_->findChildren<QLabel*>())
             if (!panel_->isAncestorOf(l) && isResultLabel(l))
                 l->clear();
-        for (QLineEdit* b : windowBoxes()) {
-            b->setReadOnly(false);
-            b->clear();
+        for (QWidget* b : windowBoxes()) {
+            setReadOnlyBox(b, false);
+            setControlText(b, QString());
         }
         if (!e.selection.box.isEmpty())
             if (auto* list = window_->findChild<QListWidget*>(e.selection.box))
                 list->setCurrentRow(e.selection.text.toInt());
         for (const Exercises::BoxText& b : e.boxes)
-            if (auto* box = window_->findChild<QLineEdit*>(b.box))
-                box->setText(b.text);
+            if (QWidget* box = window_->findChild<QWidget*>(b.box); box && isTypedBox(box))
+                setControlText(box, b.text);
         if (!e.compute.isEmpty())
             if (auto* button = window_->findChild<QAbstractButton*>(e.compute))
                 button->click();
-        for (QLineEdit* b : windowBoxes())
-            b->setReadOnly(true);
+        for (QWidget* b : windowBoxes())
+            setReadOnlyBox(b, true);
         // A list chooses the data too (the shape window's figure): it waits with the boxes.
         for (QListWidget* list : window_->findChildren<QListWidget*>())
             list->setEnabled(false);
@@ -504,7 +525,7 @@ private:
     bool counted_ = false; // the exercise is in the score
     int right_ = 0, done_ = 0;
     QHash<QWidget*, QString> saved_;
-    QHash<QLineEdit*, bool> savedReadOnly_;
+    QHash<QWidget*, bool> savedReadOnly_;
     QHash<QListWidget*, int> savedRows_;
 };
 

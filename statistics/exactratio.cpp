@@ -102,7 +102,12 @@ QString scaledText(Wide scaled, int decimals) {
 }
 
 QString numberText(const Ratio& value) {
-    const int decimals = value.isDecimal() ? value.decimals() : kRoundedDecimals;
+    return preciseText(value, kRoundedDecimals);
+}
+
+QString preciseText(const Ratio& value, int decimals) {
+    if (value.isDecimal())
+        decimals = value.decimals();
     return scaledText(roundedTo(value, decimals), decimals);
 }
 

@@ -50,6 +50,9 @@ QString numberText(const Ratio& value);
 inline bool isRounded(const Ratio& value) {
     return !value.isDecimal();
 }
+// The number exact when it is a decimal, else rounded to this many decimals: a value known
+// more precisely than the window shows it, for a rounding asked elsewhere (the exercises).
+QString preciseText(const Ratio& value, int decimals);
 // The ratio rounded to this many decimals, halves away from zero, as a whole number of
 // 10^-decimals.
 Wide roundedTo(const Ratio& value, int decimals);

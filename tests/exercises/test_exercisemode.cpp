@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -49,8 +50,13 @@ TEST(ExerciseMode, NothingOfTheSolutionShowsBeforeTheCheck) {
                 const Exercises::Exercise e = Exercises::drawExercise(name, level, draw);
                 ASSERT_TRUE(ExerciseMode::open(window.get(), e.code));
                 for (const Exercises::BoxText& b : e.boxes) {
-                    QLineEdit* box = control<QLineEdit>(window.get(), b.box);
-                    EXPECT_TRUE(box->isReadOnly()) << b.box.toStdString();
+                    // A box of one line, or of several where a series is pasted.
+                    QWidget* box = control<QWidget>(window.get(), b.box);
+                    auto* line = qobject_cast<QLineEdit*>(box);
+                    auto* lines = qobject_cast<QPlainTextEdit*>(box);
+                    ASSERT_TRUE(line || lines) << b.box.toStdString();
+                    EXPECT_TRUE(line ? line->isReadOnly() : lines->isReadOnly())
+                        << b.box.toStdString();
                 }
                 EXPECT_EQ(solutionShown(window.get()), QStringList());
                 EXPECT_TRUE(control<QLabel>(window.get(), QStringLiteral("ExerciseQuestion"))
