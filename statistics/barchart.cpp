@@ -70,7 +70,8 @@ void paintBarChart(QPainter& painter, const QRect& area, const QFont& font,
     }
     const CountAxis axis = countAxis(highest, std::max(1, int(plotHeight / (line * 1.4))));
     const double countWidth = metrics.horizontalAdvance(QString::number(axis.top));
-    const double plotLeft = area.left() + std::max(countWidth, metrics.horizontalAdvance(u'0')) + 12;
+    const double plotLeft =
+        area.left() + std::max(countWidth, metrics.horizontalAdvance(u'0')) + 12;
     const double plotRight = area.right() - metrics.horizontalAdvance(kValueCaption) - 12;
     const double plotWidth = plotRight - plotLeft;
     const auto yOf = [&](long long count) {

@@ -94,14 +94,12 @@ Form20::Form20(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
 
     Button1 =
         addButton(this, QStringLiteral("Button1"), QStringLiteral("Calculer"), normalFont(11));
-    Button2 =
-        addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer"), normalFont(11));
+    Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("Effacer"), normalFont(11));
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const std::array<QString, 5> roles = {
-        QStringLiteral("Série rangée"), QStringLiteral("Effectif total"),
-        QStringLiteral("Moyenne"),      QStringLiteral("Médiane"),
-        QStringLiteral("Étendue")};
+        QStringLiteral("Série rangée"), QStringLiteral("Effectif total"), QStringLiteral("Moyenne"),
+        QStringLiteral("Médiane"), QStringLiteral("Étendue")};
     for (int i = 0; i < 5; ++i) {
         lines_[size_t(i)] = addLabel(this, QStringLiteral("Label%1").arg(i + 1), left,
                                      normalFont(kLinePointSize, i >= 2));
@@ -161,6 +159,12 @@ Form20::Form20(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
         setTabOrder(chain[i - 1], chain[i]);
     setDefaultButton(Button1);
 
+    // The lines between the table's columns follow what the record shows of it.
+    const Solution::Record* record = Solution::Record::of(this);
+    connect(record, &Solution::Record::ended, this, qOverload<>(&QWidget::update));
+    connect(record, &Solution::Record::revealed, this, qOverload<>(&QWidget::update));
+    connect(record, &Solution::Record::dropped, this, qOverload<>(&QWidget::update));
+
     connect(this, &ToolWindow::loaded, this, &Form20::Form20_Load);
     connect(Button1, &QPushButton::clicked, this, &Form20::Button1_Click);
     connect(Button2, &QPushButton::clicked, this, &Form20::Button2_Click);
@@ -193,11 +197,12 @@ void Form20::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(QPen(QColor(0x9f, 0xb3, 0xd6), 1));
     const QLabel* last = cells_[kTableRows - 1][0];
+    // Only once the row of values shows: a table held back (step by step, an exercise) says
+    // nothing of its columns.
     for (const QLabel* cell : cells_[0])
-        if (cell->isVisible())
+        if (cell->isVisible() && !cell->text().isEmpty())
             painter.drawLine(cell->geometry().topRight() + QPoint(1, 1),
-                             QPoint(cell->geometry().right() + 1,
-                                    last->geometry().bottom() - 1));
+                             QPoint(cell->geometry().right() + 1, last->geometry().bottom() - 1));
 }
 
 void Form20::RadioButton_CheckedChanged() {
@@ -236,6 +241,7 @@ void Form20::clearWorking() {
     wholeLines_.clear();
     for (QStringList& row : wholeRows_)
         row.clear();
+    update();
 }
 
 void Form20::writeLongLine(QLabel* label, const Statistics::LongLine& line, bool result) {

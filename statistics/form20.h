@@ -51,9 +51,9 @@ private:
     void layOutTable(int columnCount, double columnWidth);
     void writeCharts(const std::vector<Statistics::ChartValue>& values);
 
-    QRadioButton* RadioButton1; // "Série"
-    QRadioButton* RadioButton2; // "Tableau"
-    QPlainTextEdit* TextBox1;   // the series
+    QRadioButton* RadioButton1;                             // "Série"
+    QRadioButton* RadioButton2;                             // "Tableau"
+    QPlainTextEdit* TextBox1;                               // the series
     std::array<QLineEdit*, kTableInputColumns> valueBoxes_; // TextBox2 to TextBox21
     std::array<QLineEdit*, kTableInputColumns> countBoxes_; // TextBox22 to TextBox41
     QPushButton* Button1;

@@ -62,8 +62,7 @@ void paintPieChart(QPainter& painter, const QRect& area, const QFont& font,
     legendWidth = std::min(legendWidth + square + 8, area.width() * 0.45);
     const double top = titleBox.bottom() + line * 0.4;
     const double height = area.bottom() - top;
-    const double diameter =
-        std::min(height - line * 0.4, area.width() - legendWidth - line * 1.5);
+    const double diameter = std::min(height - line * 0.4, area.width() - legendWidth - line * 1.5);
     if (diameter < 20) {
         painter.restore();
         return;

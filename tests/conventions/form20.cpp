@@ -56,8 +56,9 @@ WindowConventions form20() {
     for (int r = 1; r <= 7; ++r)
         for (int c = 1; c <= 13; ++c)
             row.placedAtRunTime << QStringLiteral("Cell%1_%2").arg(r).arg(c);
-    row.computation = {.typed = {{QStringLiteral("TextBox1"), QStringLiteral("12 ; 15 ; 9 ; 15 ; 11")}},
-                       .button = QStringLiteral("Button1")};
+    row.computation = {
+        .typed = {{QStringLiteral("TextBox1"), QStringLiteral("12 ; 15 ; 9 ; 15 ; 11")}},
+        .button = QStringLiteral("Button1")};
     row.resultLine = QStringLiteral("Label5");
     return row;
 }

@@ -21,7 +21,8 @@
 namespace {
 
 const QString kExample = QStringLiteral("12 ; 15 ; 9 ; 15 ; 11");
-const QString kExampleMean = QStringLiteral("Moyenne = (9 + 11 + 12 + 15 + 15) / 5 = 62 / 5 = 12,4");
+const QString kExampleMean =
+    QStringLiteral("Moyenne = (9 + 11 + 12 + 15 + 15) / 5 = 62 / 5 = 12,4");
 
 class Form20Test : public WindowTest {
 protected:
@@ -44,7 +45,8 @@ protected:
     void computeTable(const QStringList& columns) {
         control<QRadioButton>(window.get(), "RadioButton2")->click();
         for (int n = 1; n <= Statistics::kMostTableColumns; ++n) {
-            const QStringList parts = n <= columns.size() ? columns[n - 1].split(u':') : QStringList();
+            const QStringList parts =
+                n <= columns.size() ? columns[n - 1].split(u':') : QStringList();
             valueBox(n)->setText(parts.value(0));
             countBox(n)->setText(parts.value(1));
         }
@@ -103,12 +105,18 @@ TEST_F(Form20Test, AFaultyTextChangesNothingButItsMessage) {
         QString message;
     };
     const Case cases[] = {
-        {"a letter O for a zero", QStringLiteral("12 ; 15 ; 9 ; 1O ; 11"), {},
+        {"a letter O for a zero",
+         QStringLiteral("12 ; 15 ; 9 ; 1O ; 11"),
+         {},
          QStringLiteral("La valeur n°4, « 1O », n'est pas un nombre.")},
         {"nothing typed", QStringLiteral(" ;  ; "), {}, Statistics::Messages::kEmptySeries},
-        {"a count that is no whole number", {}, {"9:1", "11:1", "15:2,5"},
+        {"a count that is no whole number",
+         {},
+         {"9:1", "11:1", "15:2,5"},
          QStringLiteral("L'effectif n°3, « 2,5 », n'est pas un nombre entier positif.")},
-        {"a value without its count", {}, {"9:1", "11:"},
+        {"a value without its count",
+         {},
+         {"9:1", "11:"},
          Statistics::Messages::valueWithoutCount(2, QStringLiteral("11"))},
     };
     computeSeries(kExample);
@@ -171,8 +179,8 @@ TEST_F(Form20Test, TheTextCopyGivesALongSeriesAndItsTableWhole) {
         values << QString::number(v);
     computeSeries(values.join(QStringLiteral(" ; ")));
     std::reverse(values.begin(), values.end());
-    const QString wholeSeries =
-        QStringLiteral("Série rangée dans l'ordre croissant : ") + values.join(QStringLiteral(" ; "));
+    const QString wholeSeries = QStringLiteral("Série rangée dans l'ordre croissant : ") +
+                                values.join(QStringLiteral(" ; "));
     EXPECT_NE(label(1)->text(), wholeSeries);
     EXPECT_TRUE(label(1)->text().contains(u'…'));
     // As many of the first values as the columns hold, then "…" and the totals.
@@ -224,10 +232,10 @@ TEST_F(Form20Test, StepByStepShowsARowOfTheTableAtOnceAndTheResultsLast) {
 TEST(Form20Driver, APastedColumnIsASeriesAndEnterComputes) {
     QString out, err;
     QTextStream o(&out), e(&err);
-    ASSERT_EQ(runDriver({"Form20", "paste", "TextBox1", "12\n15\n9\n15\n11\n", "key", "Return",
-                         "dump"},
-                        o, e),
-              0)
+    ASSERT_EQ(
+        runDriver({"Form20", "paste", "TextBox1", "12\n15\n9\n15\n11\n", "key", "Return", "dump"},
+                  o, e),
+        0)
         << err.toStdString();
     QString line1;
     for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
@@ -304,8 +312,8 @@ TEST(BarChartImage, TheCountAxisStepsBy125TimesAPowerOfTen) {
         CountAxis axis;
     };
     const Case cases[] = {
-        {1, 10, {1, 1}},       {2, 10, {1, 2}},         {7, 10, {2, 8}},
-        {23, 10, {5, 25}},     {23, 2, {20, 40}},       {2000, 10, {500, 2000}},
+        {1, 10, {1, 1}},           {2, 10, {1, 2}},        {7, 10, {2, 8}},
+        {23, 10, {5, 25}},         {23, 2, {20, 40}},      {2000, 10, {500, 2000}},
         {10000, 3, {5000, 10000}}, {999, 1, {1000, 1000}}, {0, 5, {1, 1}},
     };
     for (const Case& c : cases) {
