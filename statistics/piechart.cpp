@@ -9,16 +9,20 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Diagramme circulaire");
 const QColor kTextColor(0, 0, 0);
+// The sectors too thin to see, drawn together.
+const QColor kGroupedColor(176, 176, 176);
+constexpr double kThinArc = 3;
 
 // Neighbouring sectors never share a colour within twelve.
 constexpr std::array<QRgb, 12> kPalette = {
     0x1f3f7a, 0xe07b39, 0x3f9b58, 0xc8423b, 0x7b5ea7, 0x2aa7b8,
-    0xd9b23a, 0x8c564b, 0xe377c2, 0x6b8e23, 0x4f81bd, 0xa0a0a0,
+    0xd9b23a, 0x8c564b, 0xe377c2, 0x6b8e23, 0x4f81bd, 0xff9896,
 };
 
 // White or black, whichever reads on the colour.
@@ -27,6 +31,10 @@ QColor textOn(const QColor& fill) {
 }
 
 } // namespace
+
+QColor groupedSectorColor() {
+    return kGroupedColor;
+}
 
 QColor sectorColor(std::size_t k) {
     return QColor(kPalette[k % kPalette.size()]);
@@ -69,17 +77,30 @@ void paintPieChart(QPainter& painter, const QRect& area, const QFont& font,
     }
     const QRectF pie(area.left() + line * 0.5, top + (height - diameter) / 2, diameter, diameter);
 
-    // The sectors clockwise from the top, each at its exact share of the turn; a sector too
-    // thin for an edge gets none, so it still shows.
-    double start = 90;
+    // The sectors clockwise from the top, each at its exact share of the turn. A run of
+    // sectors too thin to tell apart (their arc under kThinArc pixels) is one grey sector of
+    // their whole share: thousands of slivers in turning colours would only blur.
     const double radius = diameter / 2;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const double span = 360.0 * double(values[k].count) / double(total);
-        const QColor fill = sectorColor(k);
+    const auto arcOf = [radius](double span) { return span * std::numbers::pi / 180 * radius; };
+    std::vector<double> spans;
+    for (const ChartItem& v : values)
+        spans.push_back(360.0 * double(v.count) / double(total));
+    std::vector<QColor> fills;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        fills.push_back(arcOf(spans[k]) < kThinArc ? kGroupedColor : sectorColor(k));
+    double start = 90;
+    for (std::size_t k = 0; k < values.size();) {
+        std::size_t end = k + 1;
+        double span = spans[k];
+        if (fills[k] == kGroupedColor)
+            for (; end < values.size() && fills[end] == kGroupedColor; ++end)
+                span += spans[end];
+        const QColor fill = fills[k];
         painter.setBrush(fill);
-        const bool edged = span * std::numbers::pi / 180 * radius > 4;
-        painter.setPen(edged ? QPen(Qt::white, 1) : QPen(fill, 0));
-        if (values.size() == 1)
+        // A sector of the whole turn (one value, or every one too thin) has no edge.
+        const bool whole = span >= 360 - 1e-9;
+        painter.setPen(arcOf(span) > 4 && !whole ? QPen(Qt::white, 1) : QPen(fill, 0));
+        if (whole)
             painter.drawEllipse(pie);
         else
             painter.drawPie(pie, int(std::lround(start * 16)), -int(std::lround(span * 16)));
@@ -88,7 +109,8 @@ void paintPieChart(QPainter& painter, const QRect& area, const QFont& font,
         const double inner = radius * (values.size() == 1 ? 0 : 0.64);
         const double room = values.size() == 1 ? diameter : span * std::numbers::pi / 180 * inner;
         const double width = metrics.horizontalAdvance(values[k].value);
-        if (room >= width + 6 && width <= radius * 0.6 && (span >= 14 || values.size() == 1)) {
+        if (end == k + 1 && fill != kGroupedColor && room >= width + 6 && width <= radius * 0.6 &&
+            (span >= 14 || values.size() == 1)) {
             const QPointF at = pie.center() + QPointF(std::cos(middle), -std::sin(middle)) * inner;
             painter.setPen(textOn(fill));
             painter.setFont(font);
@@ -96,6 +118,7 @@ void paintPieChart(QPainter& painter, const QRect& area, const QFont& font,
                              Qt::AlignCenter, values[k].value);
         }
         start -= span;
+        k = end;
     }
 
     // The legend: as many values as its height holds, the rest counted on its last line.
@@ -109,7 +132,7 @@ void paintPieChart(QPainter& painter, const QRect& area, const QFont& font,
     const double textWidth = area.right() - legendLeft - square - 6;
     for (int k = 0; k < named; ++k, y += line * 1.15) {
         painter.setPen(QPen(Qt::black, 0));
-        painter.setBrush(sectorColor(std::size_t(k)));
+        painter.setBrush(fills[std::size_t(k)]);
         painter.drawRect(QRectF(legendLeft, y + (line - square) / 2, square, square));
         painter.setPen(kTextColor);
         painter.drawText(QRectF(legendLeft + square + 6, y, textWidth, line),

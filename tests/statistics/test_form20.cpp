@@ -359,4 +359,25 @@ TEST(PieChartImage, EachSectorIsInProportionToItsCount) {
     }
 }
 
+// Hundreds of sectors too thin to see are one grey sector of their whole share, beside the
+// sectors that show in their colours.
+TEST(PieChartImage, SectorsTooThinToSeeAreOneGreySectorOfTheirShare) {
+    std::vector<long long> counts(300, 1);
+    counts.insert(counts.begin() + 100, 300);
+    const QImage image = painted(paintPieChart, chartOf(counts), {600, 400});
+    long long grey = 0, big = 0, others = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            grey += p == groupedSectorColor().rgb();
+            big += p == sectorColor(100).rgb();
+            for (std::size_t k = 0; k < 12; ++k)
+                others += k != 100 % 12 && p == sectorColor(k).rgb();
+        }
+    ASSERT_GT(grey + big, 0);
+    EXPECT_NEAR(double(big) / double(grey + big), 0.5, 0.02);
+    // No sliver in another sector's colour.
+    EXPECT_EQ(others, 0);
+}
+
 } // namespace
