@@ -156,8 +156,7 @@ SeriesReading readSeries(const QString& text) {
         if (i > start) {
             if (int(values.size()) == kMostValues)
                 return {{}, Messages::kTooManyValues};
-            const ValueReading value =
-                readValue(int(values.size()) + 1, text.mid(start, i - start));
+            const ValueReading value = readValue(int(values.size()) + 1, text.mid(start, i - start));
             if (!value.problem.isEmpty())
                 return {{}, value.problem};
             values.push_back(value.millionths);

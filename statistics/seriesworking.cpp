@@ -4,8 +4,7 @@ namespace Statistics {
 
 namespace {
 
-template <typename Writer, typename... Texts>
-void hand(const Writer& writer, const Texts&... texts) {
+template <typename Writer, typename... Texts> void hand(const Writer& writer, const Texts&... texts) {
     if (writer)
         writer(texts...);
 }
@@ -119,8 +118,8 @@ void handTable(const Series& series, const Summary& summary, const WorkingOutput
                          valueText(v.millionths), v.count,
                          double(angle.numerator()) / double(angle.denominator())});
     }
-    const TableColumn total{QStringLiteral("Total"), wholeText(n),          QStringLiteral("1"),
-                            QStringLiteral("1"),     QStringLiteral("100"), QString(),
+    const TableColumn total{QStringLiteral("Total"), wholeText(n), QStringLiteral("1"),
+                            QStringLiteral("1"), QStringLiteral("100"), QString(),
                             QStringLiteral("360")};
     hand(output.table, columns, total);
     hand(output.charts, chart);
