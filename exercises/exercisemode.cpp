@@ -363,12 +363,30 @@ private:
                 saved_.insert(l, l->text());
         for (QListWidget* list : window_->findChildren<QListWidget*>())
             savedRows_.insert(list, list->currentRow());
+        savedChoices_.clear();
+        for (QRadioButton* choice : windowChoices())
+            savedChoices_.insert(choice, choice->isChecked());
+    }
+
+    // The window's own choice buttons (the statistics window's series or table), not the
+    // strip's yes and no.
+    QList<QRadioButton*> windowChoices() const {
+        QList<QRadioButton*> choices;
+        for (QRadioButton* r : window_->findChildren<QRadioButton*>())
+            if (!panel_->isAncestorOf(r))
+                choices << r;
+        return choices;
     }
 
     void restore() {
         for (auto it = savedRows_.begin(); it != savedRows_.end(); ++it) {
             it.key()->setEnabled(true);
             it.key()->setCurrentRow(it.value());
+        }
+        for (auto it = savedChoices_.begin(); it != savedChoices_.end(); ++it) {
+            it.key()->setEnabled(true);
+            if (it.value())
+                it.key()->setChecked(true);
         }
         for (auto it = saved_.begin(); it != saved_.end(); ++it) {
             if (isTypedBox(it.key())) {
@@ -404,9 +422,12 @@ private:
             setReadOnlyBox(b, false);
             setControlText(b, QString());
         }
-        if (!e.selection.box.isEmpty())
+        if (!e.selection.box.isEmpty()) {
             if (auto* list = window_->findChild<QListWidget*>(e.selection.box))
                 list->setCurrentRow(e.selection.text.toInt());
+            else if (auto* choice = window_->findChild<QAbstractButton*>(e.selection.box))
+                choice->setChecked(true);
+        }
         for (const Exercises::BoxText& b : e.boxes)
             if (QWidget* box = window_->findChild<QWidget*>(b.box); box && isTypedBox(box))
                 setControlText(box, b.text);
@@ -418,6 +439,8 @@ private:
         // A list chooses the data too (the shape window's figure): it waits with the boxes.
         for (QListWidget* list : window_->findChildren<QListWidget*>())
             list->setEnabled(false);
+        for (QRadioButton* choice : windowChoices())
+            choice->setEnabled(false);
 
         question_->setText(QStringLiteral("Exercice %1 · %2 — %3")
                                .arg(e.code, Exercises::levelName(e.level), e.question));
@@ -527,6 +550,7 @@ private:
     QHash<QWidget*, QString> saved_;
     QHash<QWidget*, bool> savedReadOnly_;
     QHash<QListWidget*, int> savedRows_;
+    QHash<QRadioButton*, bool> savedChoices_;
 };
 
 } // namespace

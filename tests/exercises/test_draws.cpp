@@ -270,9 +270,49 @@ QString lastNumberOf(const QString& line) {
     return hundredthsText(whole(digits), scale);
 }
 
+// A table of 4 to 6 different whole values up to 20 with counts from 1 to 9, in the window's
+// table boxes, its mean asked to the hundredth.
+std::string checkStatisticsTable(const Exercise& e) {
+    const auto boxes = boxesOf(e);
+    REQUIRE(e.level == Level::Hard);
+    REQUIRE(e.selection == (Exercises::BoxText{QStringLiteral("RadioButton2"), QString()}));
+    const int columns = int(boxes.size()) / 2;
+    REQUIRE(columns >= 4 && columns <= 6 && int(boxes.size()) == 2 * columns);
+    QStringList values, counts;
+    int64_t weighted = 0, total = 0;
+    for (int i = 0; i < columns; ++i) {
+        const QString value = boxes.value(QStringLiteral("TextBox%1").arg(2 + i));
+        const QString count = boxes.value(QStringLiteral("TextBox%1").arg(22 + i));
+        REQUIRE(!values.contains(value));
+        values << value;
+        counts << count;
+        const int64_t v = whole(value), c = whole(count);
+        REQUIRE(v >= 0 && v <= 20 && c >= 1 && c <= 9);
+        weighted += v * c;
+        total += c;
+    }
+    REQUIRE(e.question == QStringLiteral("Calcule la moyenne de la série donnée par ce tableau : "
+                                         "valeurs %1 et effectifs %2. Arrondis au centième si "
+                                         "besoin.")
+                              .arg(values.join(QStringLiteral(" ; ")), counts.join(QStringLiteral(" ; "))));
+    REQUIRE(e.expected.kind == AnswerKind::Decimal);
+    REQUIRE(e.expected.rounding == Answers::Rounding::ToHundredth);
+    REQUIRE(e.expected.text == hundredthsText(10 * weighted, 10 * total));
+    QString meanLine;
+    Statistics::WorkingOutput output;
+    output.mean = [&](const Statistics::LongLine& l) { meanLine = l.whole; };
+    Statistics::workOutTable(values, counts, output);
+    REQUIRE(meanLine.contains(QStringLiteral(" × ")));
+    REQUIRE(lastNumberOf(meanLine) == e.expected.text);
+    return {};
+}
+
 std::string checkStatistics(const Exercise& e) {
     const auto boxes = boxesOf(e);
+    if (e.question.contains(QStringLiteral("tableau")))
+        return checkStatisticsTable(e);
     REQUIRE(boxes.keys() == QStringList({"TextBox1"}));
+    REQUIRE(e.selection == (Exercises::BoxText{QStringLiteral("RadioButton1"), QString()}));
     const QString typed = boxes["TextBox1"];
     const std::vector<int64_t> v = tenthsOf(typed);
     const int64_t n = int64_t(v.size());
@@ -337,12 +377,12 @@ std::string checkStatistics(const Exercise& e) {
     // The level's series: how many values, how large, in whole numbers or tenths.
     const bool median = e.question.startsWith(QStringLiteral("Calcule la médiane"));
     const bool percent = e.question.startsWith(QStringLiteral("Calcule la fréquence"));
-    const int64_t fewest = byLevel<int64_t>(e.level, 5, median ? 6 : 5, percent ? 10 : 8);
-    const int64_t most = byLevel<int64_t>(e.level, 7, median ? 10 : 8, percent ? 20 : 12);
+    REQUIRE(e.level != Level::Hard || percent);
+    const int64_t fewest = byLevel<int64_t>(e.level, 5, median ? 6 : 5, 10);
+    const int64_t most = byLevel<int64_t>(e.level, 7, median ? 10 : 8, 20);
     REQUIRE(n >= fewest && n <= most);
-    const int64_t low = byLevel<int64_t>(e.level, 0, 0, percent ? 0 : -200);
-    const int64_t high = byLevel<int64_t>(e.level, 200, median ? 500 : 200, percent ? 100 : 200);
-    REQUIRE(sorted.front() >= low && sorted.back() <= high);
+    const int64_t high = byLevel<int64_t>(e.level, 200, median ? 500 : 200, 100);
+    REQUIRE(sorted.front() >= 0 && sorted.back() <= high);
     return {};
 }
 
@@ -554,7 +594,7 @@ TEST(Uniformity, EachCaseOfTheTriangleWindowsAsOftenAsAnother) {
         {"Form10", Level::Hard, 4}, // and the crossed figure
         {"Form20", Level::Easy, 2},   // the mean or the range
         {"Form20", Level::Medium, 2}, // the median or the mean
-        {"Form20", Level::Hard, 2},   // a percentage or the mean
+        {"Form20", Level::Hard, 2},   // a percentage or the mean of a table
     };
     for (const auto& row : rows) {
         const std::string name =
@@ -645,6 +685,10 @@ TEST(Codes, GiveTheExercisesTheyAlwaysGave) {
          "1 ; 4 ; 3 ; 7 ; 10 ; 3 ; 8 ; 7 ; 9. Écris le nombre sans le signe %, arrondi au "
          "centième si besoin.",
          "14,29"},
+        {"Form20", Level::Hard, 19239, "BCK5U",
+         "Calcule la moyenne de la série donnée par ce tableau : valeurs 17 ; 19 ; 3 ; 5 ; 6 ; 16 "
+         "et effectifs 8 ; 5 ; 7 ; 5 ; 3 ; 4. Arrondis au centième si besoin.",
+         "11,22"},
     };
     for (const auto& p : pinned) {
         const Exercise e = Exercises::drawExercise(QString::fromLatin1(p.window), p.level, p.draw);
