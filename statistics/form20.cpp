@@ -48,7 +48,7 @@ std::array<QString, Form20::kTableRows> cellsOf(const Statistics::TableColumn& c
     return {c.value, c.count, c.fraction, c.decimal, c.percent, c.cumulative, c.angle};
 }
 
-// "(9 + 11 + …)" cells between the columns named.
+// The cell that stands for the columns the table has no room for.
 const QString kCutColumn = QStringLiteral("…");
 
 // The html of a line read whole in place of the shortened text it shows (its colour and
@@ -105,7 +105,7 @@ Form20::Form20(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
                                      normalFont(kLinePointSize, i >= 2));
         setResultRole(lines_[size_t(i)], roles[size_t(i)]);
     }
-    // The series, the mean and the median's reason may take two rows.
+    // The series, the mean and the median's reason may take more than one row.
     for (int i : {0, 2, 3})
         lines_[size_t(i)]->setWordWrap(true);
     for (int i = 2; i < 5; ++i)
