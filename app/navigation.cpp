@@ -71,7 +71,7 @@ MenuEntry built(const OwnEntry& own) {
     return entry;
 }
 
-// The launcher blocks: two columns of buttons under each heading, then two wide buttons.
+// The launcher blocks: two columns of buttons under each heading, then wide buttons.
 constexpr int kNumericX = 30, kGeometryX = 480, kColumnWidth = 190, kGap = 10;
 constexpr int kFirstRowY = 160, kRowPitch = 62, kButtonHeight = 50;
 

@@ -10,6 +10,7 @@
 #include "exercises/exercisemode.h"
 #include "plane/windowdescriptors.h"
 #include "shapes/windowdescriptors.h"
+#include "statistics/windowdescriptors.h"
 #include "triangles/windowdescriptors.h"
 
 namespace {
@@ -57,7 +58,7 @@ void installWindowCatalogue() {
     static const bool installed = [] {
         // Each folder of windows, the main window's first.
         for (auto* folder : {appWindows, arithWindows, bignumWindows, calcWindows, planeWindows,
-                             shapesWindows, trianglesWindows})
+                             shapesWindows, statisticsWindows, trianglesWindows})
             registerWindows(withExercises(folder()));
         return true;
     }();

@@ -23,7 +23,7 @@ struct MenuPlace {
 };
 
 // Where a launcher button lies on the main window: a cell of a block's two columns (rows 0 to
-// 2), a wide button under them (index 0 or 1), or beyond the window's right edge (never
+// 2), a wide button under them (index 0 to 2), or beyond the window's right edge (never
 // visible, still enabled and reached with Tab).
 struct LauncherSlot {
     enum class Kind { Cell, Wide, Hidden };

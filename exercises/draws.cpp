@@ -31,6 +31,7 @@ constexpr ExerciseWindow kWindows[] = {
     {"Form12", drawGeneralTriangle},
     {"Form8", drawPlane},
     {"Form2", drawShape},
+    {"Form20", drawStatistics},
 };
 static_assert(std::size(kWindows) <= size_t(kCodeWindows));
 

@@ -53,5 +53,6 @@ Drawn drawRightTriangle(Level level, RandomGenerator& generator);
 Drawn drawGeneralTriangle(Level level, RandomGenerator& generator);
 Drawn drawPlane(Level level, RandomGenerator& generator);
 Drawn drawShape(Level level, RandomGenerator& generator);
+Drawn drawStatistics(Level level, RandomGenerator& generator);
 
 } // namespace Exercises::Drawing

@@ -69,9 +69,12 @@ struct Exercise {
     QString code;      // "7K2FQ": the window, the level and the draw
     std::vector<BoxText> boxes;
     // What computes once the boxes are filled: the button the pupil would press ("Button1"),
-    // none where typing computes (the shape window); a row to choose first in a list.
+    // none where typing computes (the shape window); a row to choose first in a list, or a
+    // choice to make.
     QString compute;
-    BoxText selection; // {list's name, row as text}, or empty
+    // {list's name, row as text}; {choice button's name, empty text}, the button checked (the
+    // statistics window's series or table); or empty.
+    BoxText selection;
     QString question;  // "Calcule le PGCD de 1071 et 462."
     Expected expected;
 };

@@ -4,7 +4,6 @@
 
 #include <QList>
 
-class QLineEdit;
 class QWidget;
 
 // An exercise put into its window: the data in the boxes as a pupil would type them, the row
@@ -13,9 +12,14 @@ class QWidget;
 // and the sheet's pages load exercises so.
 namespace ExerciseLoading {
 
+// The boxes an exercise fills: of one line, or of several where a series is pasted.
+bool isTypedBox(const QWidget* widget);
+bool isReadOnlyBox(const QWidget* box);
+void setReadOnlyBox(QWidget* box, bool readOnly);
+
 // The window's own boxes, without those of `besides` (a strip of the mode's own) and those Qt
 // builds inside other controls.
-QList<QLineEdit*> windowBoxes(QWidget* window, const QWidget* besides = nullptr);
+QList<QWidget*> windowBoxes(QWidget* window, const QWidget* besides = nullptr);
 
 // Nothing of a last computation shows beside the new data; the boxes are left editable.
 void load(QWidget* window, const Exercises::Exercise& exercise, const QWidget* besides = nullptr);

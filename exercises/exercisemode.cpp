@@ -7,6 +7,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/contextmenu.h"
 #include "toolkit/controls.h"
+#include "toolkit/controltext.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/normallook.h"
 #include "toolkit/solution.h"
@@ -321,22 +322,35 @@ private:
         return divisor.isEmpty() ? QStringLiteral("non") : QStringLiteral("non ") + divisor;
     }
 
-    // The window's own boxes, not the strip's.
-    QList<QLineEdit*> windowBoxes() const { return ExerciseLoading::windowBoxes(window_, panel_); }
+    // The window's own boxes, of one line or of several (a series pasted), not the strip's.
+    QList<QWidget*> windowBoxes() const { return ExerciseLoading::windowBoxes(window_, panel_); }
 
     void remember() {
         saved_.clear();
         savedReadOnly_.clear();
         savedRows_.clear();
-        for (QLineEdit* b : windowBoxes()) {
-            saved_.insert(b, b->text());
-            savedReadOnly_.insert(b, b->isReadOnly());
+        for (QWidget* b : windowBoxes()) {
+            saved_.insert(b, controlText(b));
+            savedReadOnly_.insert(b, ExerciseLoading::isReadOnlyBox(b));
         }
         for (QLabel* l : window_->findChildren<QLabel*>())
             if (!panel_->isAncestorOf(l))
                 saved_.insert(l, l->text());
         for (QListWidget* list : window_->findChildren<QListWidget*>())
             savedRows_.insert(list, list->currentRow());
+        savedChoices_.clear();
+        for (QRadioButton* choice : windowChoices())
+            savedChoices_.insert(choice, choice->isChecked());
+    }
+
+    // The window's own choice buttons (the statistics window's series or table), not the
+    // strip's yes and no.
+    QList<QRadioButton*> windowChoices() const {
+        QList<QRadioButton*> choices;
+        for (QRadioButton* r : window_->findChildren<QRadioButton*>())
+            if (!panel_->isAncestorOf(r))
+                choices << r;
+        return choices;
     }
 
     void restore() {
@@ -344,10 +358,15 @@ private:
             it.key()->setEnabled(true);
             it.key()->setCurrentRow(it.value());
         }
+        for (auto it = savedChoices_.begin(); it != savedChoices_.end(); ++it) {
+            it.key()->setEnabled(true);
+            if (it.value())
+                it.key()->setChecked(true);
+        }
         for (auto it = saved_.begin(); it != saved_.end(); ++it) {
-            if (auto* box = qobject_cast<QLineEdit*>(it.key())) {
-                box->setText(it.value());
-                box->setReadOnly(savedReadOnly_.value(box));
+            if (ExerciseLoading::isTypedBox(it.key())) {
+                setControlText(it.key(), it.value());
+                ExerciseLoading::setReadOnlyBox(it.key(), savedReadOnly_.value(it.key()));
             } else if (auto* label = qobject_cast<QLabel*>(it.key())) {
                 label->setText(it.value());
             }
@@ -368,11 +387,13 @@ private:
         train_->setChecked(true);
 
         ExerciseLoading::load(window_, e, panel_);
-        for (QLineEdit* b : windowBoxes())
-            b->setReadOnly(true);
+        for (QWidget* b : windowBoxes())
+            ExerciseLoading::setReadOnlyBox(b, true);
         // A list chooses the data too (the shape window's figure): it waits with the boxes.
         for (QListWidget* list : window_->findChildren<QListWidget*>())
             list->setEnabled(false);
+        for (QRadioButton* choice : windowChoices())
+            choice->setEnabled(false);
 
         question_->setText(QStringLiteral("Exercice %1 · %2 — %3")
                                .arg(e.code, Exercises::levelName(e.level), e.question));
@@ -480,8 +501,9 @@ private:
     bool counted_ = false; // the exercise is in the score
     int right_ = 0, done_ = 0;
     QHash<QWidget*, QString> saved_;
-    QHash<QLineEdit*, bool> savedReadOnly_;
+    QHash<QWidget*, bool> savedReadOnly_;
     QHash<QListWidget*, int> savedRows_;
+    QHash<QRadioButton*, bool> savedChoices_;
 };
 
 } // namespace

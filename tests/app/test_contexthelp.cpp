@@ -50,6 +50,7 @@ const HelpRow kHelpRows[] = {
     {"Form17", "grands-nombres.html", "Les opérations sur les très grands nombres"},
     {"Form18", "racines-carrees.html", "Simplifier une racine carrée"},
     {"Form19", "probabilites.html", "Les probabilités (petit module d'expérience)"},
+    {"Form20", "statistiques.html", "Les statistiques"},
 };
 
 const QDir kData(QStringLiteral(MATHIVO_DATA_DIR));

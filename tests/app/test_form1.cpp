@@ -93,6 +93,7 @@ TEST_F(Form1Test, MenuTree) {
         "  Pr&obabilités",
         "  &Calculatrice",
         "  &Opérations simples",
+        "  &Statistiques",
         "C&alculs Géométriques",
         "  &Thalès",
         "    Le &Théorème",
@@ -140,6 +141,7 @@ TEST_F(Form1Test, TabVisitsTheLaunchersInOrderHiddenOnesIncluded) {
         "Simplification d'une Racine carrée",
         "Les probabilités                       Petit module d'expérience",
         "Opération simple pour de très grands nombres",
+        "Statistiques : moyenne, médiane et diagrammes",
     };
     launcher(expected.first())->setFocus();
     QStringList visited;
@@ -188,6 +190,7 @@ const std::pair<const char*, const char*> kLaunchers[] = {
     {"Simplification d'une Racine carrée", "Form18"},
     {"Les probabilités                       Petit module d'expérience", "Form19"},
     {"Opération simple pour de très grands nombres", "Form17"},
+    {"Statistiques : moyenne, médiane et diagrammes", "Form20"},
 };
 
 // Every menu entry that opens a window, by its captions from the menu bar down.
@@ -200,6 +203,7 @@ const std::pair<QStringList, const char*> kMenuEntries[] = {
     {{"&Calculs Numériques", "Pr&obabilités"}, "Form19"},
     {{"&Calculs Numériques", "&Calculatrice"}, "Form16"},
     {{"&Calculs Numériques", "&Opérations simples"}, "Form17"},
+    {{"&Calculs Numériques", "&Statistiques"}, "Form20"},
     {{"C&alculs Géométriques", "&Thalès", "Le &Théorème"}, "Form5"},
     {{"C&alculs Géométriques", "&Thalès", "La &Réciproque"}, "Form10"},
     {{"C&alculs Géométriques", "&Pythagore", "Le &Théoreme"}, "Form4"},

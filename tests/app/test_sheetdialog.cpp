@@ -76,7 +76,7 @@ TEST(SheetWindows, AreTheMainWindowsMenusWindowsNamedAsTheirHelpPages) {
     EXPECT_EQ(groups[0].caption, QStringLiteral("Calculs Numériques"));
     EXPECT_EQ(groups[1].caption, QStringLiteral("Calculs Géométriques"));
     QStringList offered = groups[0].windows + groups[1].windows;
-    EXPECT_EQ(groups[0].windows, (QStringList{"Form6", "Form7", "Form11", "Form14", "Form18"}));
+    EXPECT_EQ(groups[0].windows, (QStringList{"Form6", "Form7", "Form11", "Form14", "Form18", "Form20"}));
     offered.sort();
     QStringList windows = Exercises::exerciseWindows();
     windows.sort();
@@ -88,6 +88,7 @@ TEST(SheetWindows, AreTheMainWindowsMenusWindowsNamedAsTheirHelpPages) {
         {"Form11", "fractions"},
         {"Form18", "racines-carrees"},
         {"Form14", "nombres-premiers"},
+        {"Form20", "statistiques"},
         {"Form5", "thales"},
         {"Form10", "reciproque-thales"},
         {"Form4", "pythagore"},

@@ -60,6 +60,16 @@ TEST_P(HelpExamples, TheWindowShowsWhatThePageQuotes) {
 }
 
 const HelpExample kExamples[] = {
+    {"Statistiques_serie_de_5",
+     "statistiques.html",
+     {"Form20", "set", "TextBox1", "12 ; 15 ; 9 ; 15 ; 11", "click", "Button1"},
+     "Label3",
+     "Moyenne = (9 + 11 + 12 + 15 + 15) / 5 = 62 / 5 = 12,4"},
+    {"Statistiques_moyenne_arrondie",
+     "statistiques.html",
+     {"Form20", "set", "TextBox1", "20 ; 21 ; 21", "click", "Button1"},
+     "Label3",
+     "62 / 3 ≈ 20,67"},
     {"PGCD_1071_et_462",
      "pgcd.html",
      {"Form6", "set", "TextBox1", "1071", "set", "TextBox2", "462", "click", "Button1"},

@@ -6,8 +6,10 @@
 #include "arith/lcmsteps.h"
 #include "arith/primes.h"
 #include "arith/rootsimplification.h"
+#include "statistics/seriesworking.h"
 
 #include <QMap>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -227,6 +229,163 @@ std::string checkPrimes(const Exercise& e) {
     return {};
 }
 
+// The series as typed, in tenths: "12 ; 3,5" is {120, 35}.
+std::vector<int64_t> tenthsOf(const QString& typed) {
+    std::vector<int64_t> tenths;
+    for (const QString& part : typed.split(QStringLiteral(" ; "))) {
+        const qsizetype comma = part.indexOf(u',');
+        const QString digits = comma < 0 ? part + u'0' : part.left(comma) + part.mid(comma + 1);
+        if (comma >= 0 && part.size() - comma != 2)
+            throw std::runtime_error("not in tenths: " + part.toStdString());
+        tenths.push_back(whole(digits));
+    }
+    return tenths;
+}
+
+// numerator / denominator (positive) at school to the hundredth, halves away from zero, as
+// the window writes it: "12,4", "-3", "20,67".
+QString hundredthsText(int64_t numerator, int64_t denominator) {
+    const bool negative = numerator < 0;
+    const int64_t n = negative ? -numerator : numerator;
+    const int64_t h = (2 * 100 * n + denominator) / (2 * denominator);
+    QString text = QString::number(h / 100);
+    const int64_t cents = h % 100;
+    if (cents != 0)
+        text += u',' + (cents % 10 == 0 ? QString::number(cents / 10)
+                                        : QString::number(cents).rightJustified(2, u'0'));
+    return negative && h != 0 ? u'-' + text : text;
+}
+
+// The number a line of the window ends with, rounded to the hundredth as the question asks.
+QString lastNumberOf(const QString& line) {
+    const QString number = line.mid(line.lastIndexOf(u' ') + 1);
+    const qsizetype comma = number.indexOf(u',');
+    if (comma < 0 || number.size() - comma - 1 <= 2)
+        return number;
+    // More decimals than asked: exact, so at most the denominators of tenths over the count.
+    const QString digits = number.left(comma) + number.mid(comma + 1);
+    int64_t scale = 1;
+    for (qsizetype i = comma + 1; i < number.size(); ++i)
+        scale *= 10;
+    return hundredthsText(whole(digits), scale);
+}
+
+// A table of 4 to 6 different whole values up to 20 with counts from 1 to 9, in the window's
+// table boxes, its mean asked to the hundredth.
+std::string checkStatisticsTable(const Exercise& e) {
+    const auto boxes = boxesOf(e);
+    REQUIRE(e.level == Level::Hard);
+    REQUIRE(e.selection == (Exercises::BoxText{QStringLiteral("RadioButton2"), QString()}));
+    const int columns = int(boxes.size()) / 2;
+    REQUIRE(columns >= 4 && columns <= 6 && int(boxes.size()) == 2 * columns);
+    QStringList values, counts;
+    int64_t weighted = 0, total = 0;
+    for (int i = 0; i < columns; ++i) {
+        const QString value = boxes.value(QStringLiteral("TextBox%1").arg(2 + i));
+        const QString count = boxes.value(QStringLiteral("TextBox%1").arg(22 + i));
+        REQUIRE(!values.contains(value));
+        values << value;
+        counts << count;
+        const int64_t v = whole(value), c = whole(count);
+        REQUIRE(v >= 0 && v <= 20 && c >= 1 && c <= 9);
+        weighted += v * c;
+        total += c;
+    }
+    REQUIRE(e.question == QStringLiteral("Calcule la moyenne de la série donnée par ce tableau : "
+                                         "valeurs %1 et effectifs %2. Arrondis au centième si "
+                                         "besoin.")
+                              .arg(values.join(QStringLiteral(" ; ")), counts.join(QStringLiteral(" ; "))));
+    REQUIRE(e.expected.kind == AnswerKind::Decimal);
+    REQUIRE(e.expected.rounding == Answers::Rounding::ToHundredth);
+    REQUIRE(e.expected.text == hundredthsText(10 * weighted, 10 * total));
+    QString meanLine;
+    Statistics::WorkingOutput output;
+    output.mean = [&](const Statistics::LongLine& l) { meanLine = l.whole; };
+    Statistics::workOutTable(values, counts, output);
+    REQUIRE(meanLine.contains(QStringLiteral(" × ")));
+    REQUIRE(lastNumberOf(meanLine) == e.expected.text);
+    return {};
+}
+
+std::string checkStatistics(const Exercise& e) {
+    const auto boxes = boxesOf(e);
+    if (e.question.contains(QStringLiteral("tableau")))
+        return checkStatisticsTable(e);
+    REQUIRE(boxes.keys() == QStringList({"TextBox1"}));
+    REQUIRE(e.selection == (Exercises::BoxText{QStringLiteral("RadioButton1"), QString()}));
+    const QString typed = boxes["TextBox1"];
+    const std::vector<int64_t> v = tenthsOf(typed);
+    const int64_t n = int64_t(v.size());
+    std::vector<int64_t> sorted = v;
+    std::sort(sorted.begin(), sorted.end());
+    const int64_t sum = std::accumulate(v.begin(), v.end(), int64_t(0));
+    const bool decimals = std::any_of(v.begin(), v.end(), [](int64_t t) { return t % 10; });
+    const QString mean = QStringLiteral("Calcule la moyenne de la série : %1. Arrondis au "
+                                        "centième si besoin.")
+                             .arg(typed);
+    const QString hint = QStringLiteral(" Arrondis au centième si besoin.");
+    QString meanLine, medianLine, rangeLine;
+    std::vector<Statistics::TableColumn> columns;
+    Statistics::WorkingOutput output;
+    output.mean = [&](const Statistics::LongLine& l) { meanLine = l.whole; };
+    output.median = [&](const QString& l) { medianLine = l; };
+    output.range = [&](const QString& l) { rangeLine = l; };
+    output.table = [&](const std::vector<Statistics::TableColumn>& c,
+                       const Statistics::TableColumn&) { columns = c; };
+    QString message;
+    output.message = [&](const QString& m) { message = m; };
+    Statistics::workOutSeries(typed, output);
+    REQUIRE(message.isEmpty());
+    REQUIRE(e.expected.unit == Answers::Unit::None);
+
+    if (e.question.startsWith(QStringLiteral("Calcule l'étendue"))) {
+        REQUIRE(e.level == Level::Easy);
+        REQUIRE(e.question == QStringLiteral("Calcule l'étendue de la série : %1.").arg(typed));
+        REQUIRE(e.expected.kind == AnswerKind::WholeNumber);
+        REQUIRE(e.expected.text == QString::number((sorted.back() - sorted.front()) / 10));
+        REQUIRE(rangeLine.endsWith(QStringLiteral(" = ") + e.expected.text));
+    } else if (e.question.startsWith(QStringLiteral("Calcule la médiane"))) {
+        REQUIRE(e.level == Level::Medium && n % 2 == 0 && !decimals);
+        REQUIRE(e.question == QStringLiteral("Calcule la médiane de la série : %1.").arg(typed));
+        REQUIRE(e.expected.kind == AnswerKind::Decimal);
+        REQUIRE(e.expected.rounding == Answers::Rounding::Exact);
+        REQUIRE(e.expected.text == hundredthsText(sorted[size_t(n / 2 - 1)] + sorted[size_t(n / 2)], 20));
+        REQUIRE(medianLine.endsWith(QStringLiteral(" = ") + e.expected.text));
+    } else if (e.question.startsWith(QStringLiteral("Calcule la moyenne"))) {
+        REQUIRE(e.question == mean);
+        REQUIRE(e.expected.kind == AnswerKind::Decimal);
+        REQUIRE(e.expected.rounding == Answers::Rounding::ToHundredth);
+        REQUIRE(e.expected.text == hundredthsText(sum, 10 * n));
+        REQUIRE(lastNumberOf(meanLine) == e.expected.text);
+        REQUIRE(e.level == Level::Easy ? !decimals : true);
+    } else {
+        REQUIRE(e.level == Level::Hard && !decimals);
+        const int64_t asked = v.front();
+        const QString value = QString::number(asked / 10);
+        REQUIRE(e.question == QStringLiteral("Calcule la fréquence en pourcentage de la valeur %1 "
+                                             "dans la série : %2. Écris le nombre sans le signe "
+                                             "%, arrondi au centième si besoin.")
+                                  .arg(value, typed));
+        const int64_t times = std::count(v.begin(), v.end(), asked);
+        REQUIRE(e.expected.kind == AnswerKind::Decimal);
+        REQUIRE(e.expected.rounding == Answers::Rounding::ToHundredth);
+        REQUIRE(e.expected.text == hundredthsText(100 * times, n));
+        const auto column = std::find_if(columns.begin(), columns.end(),
+                                         [&](const auto& c) { return c.value == value; });
+        REQUIRE(column != columns.end() && column->percent == e.expected.text);
+    }
+    // The level's series: how many values, how large, in whole numbers or tenths.
+    const bool median = e.question.startsWith(QStringLiteral("Calcule la médiane"));
+    const bool percent = e.question.startsWith(QStringLiteral("Calcule la fréquence"));
+    REQUIRE(e.level != Level::Hard || percent);
+    const int64_t fewest = byLevel<int64_t>(e.level, 5, median ? 6 : 5, 10);
+    const int64_t most = byLevel<int64_t>(e.level, 7, median ? 10 : 8, 20);
+    REQUIRE(n >= fewest && n <= most);
+    const int64_t high = byLevel<int64_t>(e.level, 200, median ? 500 : 200, 100);
+    REQUIRE(sorted.front() >= 0 && sorted.back() <= high);
+    return {};
+}
+
 const std::map<QString, Check> kChecks = {
     {QStringLiteral("Form6"), checkGcd},
     {QStringLiteral("Form7"), checkLcm},
@@ -237,6 +396,7 @@ const std::map<QString, Check> kChecks = {
     {QStringLiteral("Form9"), checkPythagorasConverse},
     {QStringLiteral("Form5"), checkThales},
     {QStringLiteral("Form10"), checkThalesConverse},
+    {QStringLiteral("Form20"), checkStatistics},
 };
 
 using DrawChecks::WindowLevel;
@@ -279,7 +439,8 @@ TEST_P(EveryDraw, AreTheSameFromTheirCode) {
 std::vector<WindowLevel> everyWindowAndLevel() {
     std::vector<WindowLevel> all;
     for (const char* w :
-         {"Form6", "Form7", "Form11", "Form14", "Form18", "Form4", "Form9", "Form5", "Form10"})
+         {"Form6", "Form7", "Form11", "Form14", "Form18", "Form4", "Form9", "Form5", "Form10",
+          "Form20"})
         for (Level level : Exercises::kLevels)
             all.push_back({w, level});
     return all;
@@ -294,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryDraw, ::testing::ValuesIn(everyWindowAndL
 TEST(ExerciseWindows, AreTheWindowsWithDrawsInTheOrderOfTheirCodes) {
     EXPECT_EQ(Exercises::exerciseWindows(),
               QStringList({"Form6", "Form7", "Form11", "Form14", "Form18", "Form4", "Form9",
-                           "Form5", "Form10", "Form13", "Form12", "Form8", "Form2"}));
+                           "Form5", "Form10", "Form13", "Form12", "Form8", "Form2", "Form20"}));
     for (const auto& [window, check] : kChecks)
         EXPECT_TRUE(Exercises::hasExercises(window));
     EXPECT_FALSE(Exercises::hasExercises(QStringLiteral("Form1")));
@@ -392,7 +553,8 @@ TEST(Uniformity, EachCommonFactorOfTheGcdAsOftenAsAnother) {
     EXPECT_LT(chiSquare(counts, kDrawsChecked / 8.0), 24.3);
 }
 
-// The triangle windows draw their case first, each as often: the side asked and the rounding,
+// The triangle windows and the statistics window draw their case first, each as often: the
+// statistic asked; the side asked and the rounding,
 // the verdict and the order the sides are named in, the lengths given and the figure.
 QString caseOf(const Exercise& e) {
     const QString rounding = QString::number(int(e.expected.rounding));
@@ -405,6 +567,8 @@ QString caseOf(const Exercise& e) {
             order += e.question.mid(at - 3, 2);
         return order;
     }
+    if (e.window == QLatin1String("Form20")) // what is asked
+        return e.question.section(u' ', 0, 2);
     return e.expected.text + u'/' + keys;
 }
 
@@ -428,6 +592,9 @@ TEST(Uniformity, EachCaseOfTheTriangleWindowsAsOftenAsAnother) {
         {"Form10", Level::Easy, 2},   // parallel or not
         {"Form10", Level::Medium, 2},
         {"Form10", Level::Hard, 4}, // and the crossed figure
+        {"Form20", Level::Easy, 2},   // the mean or the range
+        {"Form20", Level::Medium, 2}, // the median or the mean
+        {"Form20", Level::Hard, 2},   // a percentage or the mean of a table
     };
     for (const auto& row : rows) {
         const std::string name =
@@ -507,6 +674,21 @@ TEST(Codes, GiveTheExercisesTheyAlwaysGave) {
          "cm, "
          "AN = 14,5 cm et AC = 17,8 cm. (MN) et (BC) sont-elles parallèles ?",
          "oui"},
+        {"Form20", Level::Easy, 0, "UW2TW",
+         "Calcule l'étendue de la série : 5 ; 16 ; 0 ; 11 ; 20 ; 17.", "20"},
+        {"Form20", Level::Medium, 0, "NHJBS",
+         "Calcule la moyenne de la série : 3,4 ; 4,1 ; 7,9 ; 6,9 ; 16,8 ; 12 ; 16,5 ; 13,4. "
+         "Arrondis au centième si besoin.",
+         "10,13"},
+        {"Form20", Level::Hard, 1, "CF23S",
+         "Calcule la fréquence en pourcentage de la valeur 0 dans la série : 0 ; 8 ; 3 ; 3 ; 0 ; "
+         "1 ; 4 ; 3 ; 7 ; 10 ; 3 ; 8 ; 7 ; 9. Écris le nombre sans le signe %, arrondi au "
+         "centième si besoin.",
+         "14,29"},
+        {"Form20", Level::Hard, 19239, "BCK5U",
+         "Calcule la moyenne de la série donnée par ce tableau : valeurs 17 ; 19 ; 3 ; 5 ; 6 ; 16 "
+         "et effectifs 8 ; 5 ; 7 ; 5 ; 3 ; 4. Arrondis au centième si besoin.",
+         "11,22"},
     };
     for (const auto& p : pinned) {
         const Exercise e = Exercises::drawExercise(QString::fromLatin1(p.window), p.level, p.draw);

@@ -12,6 +12,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -45,12 +48,18 @@ TEST(ExerciseMode, NothingOfTheSolutionShowsBeforeTheCheck) {
             for (uint32_t draw : {0u, 17u, 4242u}) {
                 SCOPED_TRACE(name.toStdString() + " " + Exercises::levelName(level).toStdString());
                 auto window = openWindowForTest(name);
+                ASSERT_TRUE(window) << "no window " << name.toStdString();
                 ASSERT_TRUE(ExerciseMode::isEnabled(window.get()));
                 const Exercises::Exercise e = Exercises::drawExercise(name, level, draw);
                 ASSERT_TRUE(ExerciseMode::open(window.get(), e.code));
                 for (const Exercises::BoxText& b : e.boxes) {
-                    QLineEdit* box = control<QLineEdit>(window.get(), b.box);
-                    EXPECT_TRUE(box->isReadOnly()) << b.box.toStdString();
+                    // A box of one line, or of several where a series is pasted.
+                    QWidget* box = control<QWidget>(window.get(), b.box);
+                    auto* line = qobject_cast<QLineEdit*>(box);
+                    auto* lines = qobject_cast<QPlainTextEdit*>(box);
+                    ASSERT_TRUE(line || lines) << b.box.toStdString();
+                    EXPECT_TRUE(line ? line->isReadOnly() : lines->isReadOnly())
+                        << b.box.toStdString();
                 }
                 EXPECT_EQ(solutionShown(window.get()), QStringList());
                 EXPECT_TRUE(control<QLabel>(window.get(), QStringLiteral("ExerciseQuestion"))
@@ -71,7 +80,9 @@ TEST(ExerciseMode, NothingOfTheSolutionShowsBeforeTheCheck) {
 // The help page of every window that has exercises leads to the page on them.
 TEST(ExerciseMode, EveryWindowsHelpPageLeadsToTheExercisesPage) {
     for (const QString& name : Exercises::exerciseWindows()) {
-        QFile page(dataFile(QStringLiteral("Aide/") + descriptorOf(name)->helpPage));
+        const WindowDescriptor* descriptor = descriptorOf(name);
+        ASSERT_TRUE(descriptor) << name.toStdString();
+        QFile page(dataFile(QStringLiteral("Aide/") + descriptor->helpPage));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << name.toStdString();
         EXPECT_TRUE(page.readAll().contains("href=\"sentrainer.html\"")) << name.toStdString();
     }
@@ -86,6 +97,51 @@ TEST(ExerciseMode, TheShapeWindowsListsWaitWithTheBoxes) {
     ExerciseMode::leave(window.get());
     for (const char* name : {"ListBox1", "ListBox2"})
         EXPECT_TRUE(control<QWidget>(window.get(), QString::fromLatin1(name))->isEnabled()) << name;
+}
+
+// The statistics window's series box holds several lines and its choice of a series or a table
+// chooses what is computed: the exercise makes the choice it needs, both wait with the boxes,
+// and the pupil's own choice and texts come back after.
+TEST(ExerciseMode, TheStatisticsWindowsChoiceWaitsAndComesBack) {
+    if (!descriptorOf(QStringLiteral("Form20")))
+        GTEST_SKIP() << "the statistics window is not in this build";
+    auto window = openWindowForTest(QStringLiteral("Form20"));
+    auto* series = control<QRadioButton>(window.get(), QStringLiteral("RadioButton1"));
+    auto* table = control<QRadioButton>(window.get(), QStringLiteral("RadioButton2"));
+    auto* pasted = control<QPlainTextEdit>(window.get(), QStringLiteral("TextBox1"));
+    auto* firstValue = control<QLineEdit>(window.get(), QStringLiteral("TextBox2"));
+    pasted->setPlainText(QStringLiteral("1\n2\n3"));
+    table->setChecked(true);
+    firstValue->setText(QStringLiteral("5"));
+
+    const Exercises::Exercise onSeries =
+        Exercises::drawExercise(QStringLiteral("Form20"), Level::Easy, 0);
+    ASSERT_TRUE(ExerciseMode::open(window.get(), onSeries.code));
+    EXPECT_TRUE(series->isChecked());
+    EXPECT_FALSE(series->isEnabled());
+    EXPECT_FALSE(table->isEnabled());
+    EXPECT_EQ(pasted->toPlainText(), onSeries.boxes.front().text);
+    EXPECT_TRUE(pasted->isReadOnly());
+    ExerciseMode::answer(window.get(), onSeries.expected.text);
+    ExerciseMode::check(window.get());
+    EXPECT_EQ(ExerciseMode::stateOf(window.get()).verdict, QStringLiteral("juste"));
+
+    const Exercises::Exercise onTable =
+        Exercises::drawExercise(QStringLiteral("Form20"), Level::Hard, 19239);
+    ASSERT_EQ(onTable.selection.box, QStringLiteral("RadioButton2"));
+    ASSERT_TRUE(ExerciseMode::open(window.get(), onTable.code));
+    EXPECT_TRUE(table->isChecked());
+    EXPECT_EQ(firstValue->text(), QStringLiteral("17"));
+    ExerciseMode::answer(window.get(), onTable.expected.text);
+    ExerciseMode::check(window.get());
+    EXPECT_EQ(ExerciseMode::stateOf(window.get()).verdict, QStringLiteral("juste"));
+
+    ExerciseMode::leave(window.get());
+    EXPECT_TRUE(table->isChecked());
+    EXPECT_TRUE(series->isEnabled() && table->isEnabled());
+    EXPECT_EQ(pasted->toPlainText(), QStringLiteral("1\n2\n3"));
+    EXPECT_FALSE(pasted->isReadOnly());
+    EXPECT_EQ(firstValue->text(), QStringLiteral("5"));
 }
 
 class GcdExercise : public WindowTest {

@@ -140,7 +140,7 @@ TEST(Sheet, NoExerciseIsOnASheetTwice) {
     for (Level level : {Level::Medium, Level::Hard}) {
         const Sheet sheet = composeSheet(mostQuestions(level), 11);
         ASSERT_FALSE(sheet.exhausted);
-        EXPECT_EQ(sheet.versions.back().exercises.size(), 130u);
+        EXPECT_EQ(sheet.versions.back().exercises.size(), 140u);
         expectNoExerciseTwice(sheet);
     }
 }

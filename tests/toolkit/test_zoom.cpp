@@ -149,20 +149,20 @@ TEST_F(ZoomTest, TheMainWindowZoomsWithTheToolWindows) {
     in->trigger();
     EXPECT_EQ(Zoom::percent(), 125);
     EXPECT_EQ(tool->size(), toolSize * 1.25);
-    EXPECT_EQ(body->size(), QSize(1125, 625));
+    EXPECT_EQ(body->size(), QSize(1125, 700));
     expectLookScaled(normal, lookOf(body), 1.25);
     in->trigger();
     in->trigger();
     in->trigger();
     const QRect screen = main->screen()->availableGeometry();
-    EXPECT_EQ(body->size(), QSize(1800, 1000));
+    EXPECT_EQ(body->size(), QSize(1800, 1120));
     if (screen.width() < 1800) {
         EXPECT_TRUE(qobject_cast<QScrollArea*>(window->centralWidget()));
         EXPECT_LE(main->width(), screen.width());
         EXPECT_EQ(window->menuBar()->geometry().top(), 0);
     }
     action(main.get(), "ZoomResetAction")->trigger();
-    EXPECT_EQ(body->size(), QSize(900, 500));
+    EXPECT_EQ(body->size(), QSize(900, 560));
     EXPECT_EQ(tool->size(), toolSize);
     // On a screen that holds it (the headless one may not), the window is whole again.
     EXPECT_FALSE(fitMainWindow(window, QRect(0, 0, 1920, 1040)));
