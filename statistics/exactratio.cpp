@@ -1,5 +1,6 @@
 #include "statistics/exactratio.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace Statistics {
@@ -75,8 +76,8 @@ Wide roundedTo(const Ratio& value, int decimals) {
 }
 
 QString wholeText(Wide value) {
-    if (value == 0)
-        return QStringLiteral("0");
+    if (value >= std::numeric_limits<int64_t>::min() && value <= std::numeric_limits<int64_t>::max())
+        return QString::number(qint64(value));
     QString digits;
     for (Wide m = magnitude(value); m != 0; m /= 10)
         digits.prepend(QChar(u'0' + int(m % 10)));
@@ -85,19 +86,26 @@ QString wholeText(Wide value) {
     return digits;
 }
 
-QString scaledText(Wide scaled, int decimals) {
-    while (decimals > 0 && scaled % 10 == 0) {
-        scaled /= 10;
+// A magnitude written with its decimals: the digits, and a comma before the last `decimals`.
+template <typename Whole> QString scaledMagnitudeText(Whole m, int decimals) {
+    while (decimals > 0 && m % 10 == 0) {
+        m /= 10;
         --decimals;
     }
-    const Wide unit = powerOfTen(decimals);
+    QString digits = wholeText(m);
+    if (decimals == 0)
+        return digits;
+    if (digits.size() <= decimals)
+        digits.prepend(QString(decimals + 1 - digits.size(), u'0'));
+    digits.insert(digits.size() - decimals, u',');
+    return digits;
+}
+
+QString scaledText(Wide scaled, int decimals) {
     const Wide m = magnitude(scaled);
-    QString text = wholeText(m / unit);
-    if (decimals > 0) {
-        QString fraction = wholeText(m % unit);
-        fraction = QString(decimals - fraction.size(), u'0') + fraction;
-        text += u',' + fraction;
-    }
+    const QString text = m <= std::numeric_limits<int64_t>::max()
+                             ? scaledMagnitudeText(int64_t(m), decimals)
+                             : scaledMagnitudeText(m, decimals);
     return scaled < 0 ? u'-' + text : text;
 }
 

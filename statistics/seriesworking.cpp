@@ -65,13 +65,15 @@ LongLine sortedSeriesLine(const Series& series) {
 LongLine meanLine(const Series& series, const Summary& summary) {
     QStringList terms;
     for (const ValueCount& v : series.values) {
-        const QString text = terms.isEmpty() ? valueText(v.millionths) : laterTerm(v.millionths);
+        const QString later = laterTerm(v.millionths);
+        const QString text = terms.isEmpty() ? valueText(v.millionths) : later;
         if (series.fromTable) {
             terms.append(text + QStringLiteral(" × ") + wholeText(v.count));
             continue;
         }
-        for (int64_t i = 0; i < v.count; ++i)
-            terms.append(i == 0 ? text : laterTerm(v.millionths));
+        terms.append(text);
+        for (int64_t i = 1; i < v.count; ++i)
+            terms.append(later);
     }
     const QString total = wholeText(summary.totalCount);
     return prefixed(QStringLiteral("Moyenne = ("), joinedTerms(terms, QStringLiteral(" + ")),

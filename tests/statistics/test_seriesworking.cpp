@@ -187,5 +187,10 @@ TEST(StatisticsExamples, ExtremeSeriesStayExact) {
     const Handed sum = tableWorkedOut({big}, {"10000"});
     EXPECT_EQ(sum.mean.shown, QStringLiteral("Moyenne = (999999999999,999999 × 10000) / 10000 = "
                                              "9999999999999999,99 / 10000 = 999999999999,999999"));
+    // A sum whose digits pass 64 bits even without its trailing zeros.
+    const Handed wide = tableWorkedOut({big, QStringLiteral("999999999999,999997")}, {"9999", "1"});
+    EXPECT_EQ(wide.mean.shown,
+              QStringLiteral("Moyenne = (999999999999,999997 × 1 + 999999999999,999999 × 9999) / "
+                             "10000 = 9999999999999999,989998 / 10000 = 999999999999,9999989998"));
 }
 
