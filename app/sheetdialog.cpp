@@ -64,7 +64,8 @@ QString suggestedName(const Sheet& sheet) {
 }
 
 QPrinter* a4Printer(QPrinter& printer, const Sheet& sheet) {
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    SheetPages::setUpPages(printer);
+    printer.setCreator(QStringLiteral("Mathivo"));
     printer.setDocName(sheet.choices.title);
     return &printer;
 }

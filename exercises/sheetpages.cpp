@@ -367,6 +367,11 @@ private:
 
 } // namespace
 
+void setUpPages(QPagedPaintDevice& device) {
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
 bool paint(const Exercises::Sheet& sheet, QPagedPaintDevice& device) {
     const QRectF paintRect = device.pageLayout().paintRect(QPageLayout::Millimeter);
     Composer composer(sheet, paintRect.size() * kUnitsPerMm);
@@ -376,8 +381,7 @@ bool paint(const Exercises::Sheet& sheet, QPagedPaintDevice& device) {
 WriteOutcome writePdf(const Exercises::Sheet& sheet, const QString& file) {
     return writeSafely(file, [&sheet](QIODevice& device) {
         QPdfWriter writer(&device);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        setUpPages(writer);
         writer.setResolution(600);
         writer.setTitle(sheet.choices.title);
         writer.setCreator(QStringLiteral("Mathivo"));

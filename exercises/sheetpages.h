@@ -11,6 +11,10 @@ class QPagedPaintDevice;
 // pages, then its correction pages, each page with the sheet's code in its footer.
 namespace SheetPages {
 
+// Makes the device's pages A4 with the sheet's margins (15 mm), as a printer or a preview must
+// be before the sheet is painted on it, so that they show the pages of the PDF file.
+void setUpPages(QPagedPaintDevice& device);
+
 // Paints every page of the sheet on a paged device (a PDF writer, a printer, a preview);
 // false when the device cannot be painted on.
 bool paint(const Exercises::Sheet& sheet, QPagedPaintDevice& device);
