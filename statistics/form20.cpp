@@ -138,7 +138,9 @@ Form20::Form20(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
         const auto whole = [this, line](const QStringList& raw, const QStringList& shown) {
             return readWhole(raw[0], shown[0], wholeLineOf(line, raw[0]));
         };
-        SolutionLayout::addLine(this, {SolutionLayout::Piece{{line}, whole, {}}});
+        // Told as it shows: ten thousand terms would take a screen reader minutes.
+        const auto aloud = [](const QStringList& raw) { return raw[0]; };
+        SolutionLayout::addLine(this, {SolutionLayout::Piece{{line}, whole, {}, aloud}});
     }
     for (int r = 0; r < kTableRows; ++r) {
         const auto whole = [this, r](const QStringList&, const QStringList&) {

@@ -22,6 +22,9 @@ struct Piece {
     std::function<QString(const QStringList& raw, const QStringList& shown)> read;
     // The sign written before the part, when a part comes before it ("+", "=", "×").
     QString before;
+    // How the part is read aloud, where that differs from `read` (a long series the copy gives
+    // whole is told as it shows, shortened); from the labels' texts as written.
+    std::function<QString(const QStringList& raw)> spoken = {};
 };
 
 Piece label(QLabel* label, const QString& before = {});

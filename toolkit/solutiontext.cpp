@@ -100,7 +100,7 @@ public:
 
     // A declared line from its parts that show something; nothing when none does. A part with
     // one of its halves shown reads the other as a dash.
-    std::optional<Item> lineItem(const QList<Piece>& pieces) const {
+    std::optional<Item> lineItem(const QList<Piece>& pieces, bool aloud = false) const {
         Item item{{std::numeric_limits<qsizetype>::max(), 0}, {}, {}};
         bool any = false, ranked = false;
         for (const Piece& piece : pieces) {
@@ -125,7 +125,7 @@ public:
                 item.text += u' ' + sign;
                 item.html += u' ' + sign.toHtmlEscaped();
             }
-            item.text += piece.read(raw, raw);
+            item.text += aloud && piece.spoken ? piece.spoken(raw) : piece.read(raw, raw);
             item.html += piece.read(raw, html);
             any = true;
         }
@@ -257,7 +257,7 @@ QString lineOf(QWidget* window, const QLabel* label) {
     for (const auto& line : SolutionLayout::lines(window))
         for (const Piece& piece : line)
             if (piece.labels.contains(label)) {
-                const std::optional<Item> item = Reader(window).lineItem(line);
+                const std::optional<Item> item = Reader(window).lineItem(line, true);
                 return item ? item->text : QString();
             }
     return readableText(label);

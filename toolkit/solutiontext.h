@@ -26,8 +26,9 @@ struct Line {
     bool result = false;
 };
 QList<Line> workedLines(QWidget* window);
-// The line a label of the window lies on, as the solution reads it: the line the window
-// declared with it, else the label's own text.
+// The line a label of the window lies on, as it is read aloud: the line the window declared
+// with it (each part as it is spoken: a long line the copy gives whole is told as it shows),
+// else the label's own text.
 QString lineOf(QWidget* window, const QLabel* label);
 // Both on the clipboard.
 void copy(QWidget* window);

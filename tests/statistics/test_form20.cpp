@@ -202,6 +202,9 @@ TEST_F(Form20Test, TheTextCopyGivesALongSeriesAndItsTableWhole) {
     EXPECT_TRUE(copied.contains(QStringLiteral("Effectif : ") +
                                 QStringList(30, QStringLiteral("1")).join(QStringLiteral(" ; ")) +
                                 QStringLiteral(" ; 30")));
+    // Read aloud as they show: a screen reader does not spell out every term.
+    EXPECT_EQ(SolutionText::lineOf(window.get(), label(3)), label(3)->text());
+    EXPECT_EQ(SolutionText::lineOf(window.get(), label(1)), label(1)->text());
 }
 
 // Step by step, a row of the table comes whole in one step, and the charts come with the
