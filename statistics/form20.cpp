@@ -177,6 +177,8 @@ Form20::Form20(QWidget* parent) : ToolWindow(staticMetaObject, Frame::Fixed, par
 void Form20::Form20_Load() {
     clearWorking();
     clearPlainTextBoxes();
+    // The series is what the pupil types first, before any choice of a table.
+    TextBox1->setFocus(Qt::OtherFocusReason);
 }
 
 // Enter computes, as in every box of the windows; Shift+Enter breaks the line.

@@ -7,6 +7,7 @@
 #include "tools/mathivo-drive/driver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -173,6 +174,14 @@ TEST_F(Form20Test, EffacerClearsTheBoxesTheWorkingAndTheCharts) {
 
 // A long series shows shortened; the copied solution gives every value, and every column of a
 // table too wide for the window.
+// Typed at once on opening, the series goes into its box and Enter computes it.
+TEST_F(Form20Test, TheSeriesBoxHasTheKeyboardOnOpening) {
+    ASSERT_EQ(QApplication::focusWidget(), seriesBox());
+    QTest::keyClicks(QApplication::focusWidget(), kExample);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(label(3)->text(), kExampleMean);
+}
+
 TEST_F(Form20Test, TheTextCopyGivesALongSeriesAndItsTableWhole) {
     QStringList values;
     for (int v = 30; v >= 1; --v)
