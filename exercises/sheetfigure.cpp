@@ -89,8 +89,16 @@ void paintPlane(QPainter& painter, const Exercises::Exercise& e, const QRectF& t
     const auto at = [&](double x, double y) {
         return QPointF(area.left() + (x - low) * step, area.bottom() - (y - low) * step);
     };
-    // A label every so many units, so that the numbers never touch.
-    const int labelEvery = units <= 12 ? 1 : units <= 24 ? 2 : 5;
+    // The numbers keep one size, readable on paper, whatever the grid's range; a label every
+    // 1, 2, 5… units, so that they never touch.
+    const double f = area.width() / 30;
+    int labelEvery = 1;
+    for (int every : {1, 2, 5, 10, 20, 50}) {
+        labelEvery = every;
+        if (every * step >= 2.4 * f)
+            break;
+    }
+    const double tick = std::max(step / 6, f / 4);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -99,26 +107,25 @@ void paintPlane(QPainter& painter, const Exercises::Exercise& e, const QRectF& t
         painter.drawLine(at(low + i, low), at(low + i, high));
         painter.drawLine(at(low, low + i), at(high, low + i));
     }
-    painter.setPen(QPen(Qt::black, step / 14));
+    painter.setPen(QPen(Qt::black, std::max(step / 14, f / 12)));
     painter.drawLine(at(low, 0), at(high, 0));
     painter.drawLine(at(0, low), at(0, high));
     QFont small(QStringLiteral("DejaVu Sans"));
-    small.setPixelSize(std::max(1, int(step * (labelEvery == 1 ? 0.42 : 0.6))));
+    small.setPixelSize(std::max(1, int(f)));
     painter.setFont(small);
     for (int i = int(low) + 1; i < int(high); ++i) {
         if (i == 0 || i % labelEvery != 0)
             continue;
         const QPointF ox = at(i, 0), oy = at(0, i);
-        painter.drawLine(ox - QPointF(0, step / 6), ox + QPointF(0, step / 6));
-        painter.drawLine(oy - QPointF(step / 6, 0), oy + QPointF(step / 6, 0));
-        painter.drawText(QRectF(ox.x() - step, ox.y() + step * 0.15, 2 * step, step * 0.6),
+        painter.drawLine(ox - QPointF(0, tick), ox + QPointF(0, tick));
+        painter.drawLine(oy - QPointF(tick, 0), oy + QPointF(tick, 0));
+        painter.drawText(QRectF(ox.x() - 2 * f, ox.y() + tick, 4 * f, 1.3 * f),
                          Qt::AlignHCenter | Qt::AlignTop, QString::number(i));
-        painter.drawText(QRectF(oy.x() - 2.15 * step, oy.y() - step * 0.3, 2 * step, step * 0.6),
+        painter.drawText(QRectF(oy.x() - tick - 4.2 * f, oy.y() - 0.65 * f, 4 * f, 1.3 * f),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
     }
-    painter.drawText(
-        QRectF(at(0, 0).x() - 1.15 * step, at(0, 0).y() + step * 0.1, step, step * 0.6),
-        Qt::AlignRight | Qt::AlignTop, QStringLiteral("0"));
+    painter.drawText(QRectF(at(0, 0).x() - 2.2 * f, at(0, 0).y() + tick, 2 * f, 1.3 * f),
+                     Qt::AlignRight | Qt::AlignTop, QStringLiteral("0"));
 
     QFont bold(QStringLiteral("DejaVu Sans"));
     bold.setBold(true);

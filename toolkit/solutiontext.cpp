@@ -27,7 +27,11 @@ QString styled(const QWidget* control, const QString& text) {
     QString html = text.toHtmlEscaped();
     if (control->font().bold())
         html = QStringLiteral("<b>") + html + QStringLiteral("</b>");
-    const QColor color = textColor(control);
+    QColor color = textColor(control);
+    // The copy is read on white (a document, a sheet of paper): a colour meant for a dark strip
+    // of the window (the plane's silver headings) is darkened so that it still reads.
+    if (color.lightness() > 160)
+        color = QColor::fromHsl(color.hslHue(), color.hslSaturation(), 110);
     if (color != Colors::Black)
         html = QStringLiteral("<span style=\"color:%1\">").arg(color.name()) + html +
                QStringLiteral("</span>");

@@ -53,6 +53,19 @@ TEST(SolutionText, FractionsReadAsNumeratorOverDenominatorWithTheSignsBetween) {
                                                              << lines.join(u'\n').toStdString();
 }
 
+// Copied onto white, a heading written in silver for the window's dark strip still reads.
+TEST(SolutionText, AColourTooLightForWhiteIsCopiedDarker) {
+    auto window = openWindowForTest(QStringLiteral("Form8"));
+    const char* typed[] = {"1", "2", "4", "6"};
+    for (int n = 1; n <= 4; ++n)
+        control<QLineEdit>(window.get(), QStringLiteral("TextBox%1").arg(n))
+            ->setText(QString::fromUtf8(typed[n - 1]));
+    control<QPushButton>(window.get(), QStringLiteral("Button1"))->click();
+    const QString html = SolutionText::html(window.get());
+    EXPECT_FALSE(html.contains(Colors::Silver.name())) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<span style=\"color:#6e6e6e\">"))) << html.toStdString();
+}
+
 // Lines read in the order a computation wrote them, captions that no computation wrote first,
 // or in the order the window declares; never from where they lie on screen.
 TEST(SolutionText, LinesReadInTheOrderWrittenOrInTheOrderDeclared) {
