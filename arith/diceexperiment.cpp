@@ -2,10 +2,11 @@
 
 #include "common/conversions.h"
 #include "common/errors.h"
-#include "common/randomgenerator.h"
+#include "common/randomlanes.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
-#include <numeric>
 #include <optional>
 
 namespace DiceExperiment {
@@ -50,30 +51,119 @@ QString limitMessage(const QString& count, const QString& range) {
 }
 
 namespace {
-uint32_t face(RandomGenerator& generator, uint64_t faces) {
-    return uint32_t(generator.below(faces)) + 1;
+int bytesFor(uint32_t highestFace) {
+    return highestFace <= 0xFF ? 1 : highestFace <= 0xFFFF ? 2 : 4;
+}
+} // namespace
+
+Draws::Draws(uint32_t highestFace, size_t throws) : width_(bytesFor(highestFace)) {
+    for (auto& faces : faces_)
+        faces.resize(throws * size_t(width_));
+}
+
+void Draws::add(uint32_t first, uint32_t second, uint32_t third) {
+    const size_t at = throws_ * size_t(width_);
+    if (at + size_t(width_) > faces_[0].size())
+        for (auto& faces : faces_)
+            faces.resize(std::max<size_t>(2 * faces.size(), at + size_t(width_)));
+    const uint32_t thrown[3] = {first, second, third};
+    for (size_t die = 0; die < 3; ++die) {
+        unsigned char* p = faces_[die].data() + at;
+        totals_[die] += thrown[die];
+        switch (width_) {
+        case 1:
+            *p = uint8_t(thrown[die]);
+            break;
+        case 2: {
+            const uint16_t narrow = uint16_t(thrown[die]);
+            std::memcpy(p, &narrow, sizeof narrow);
+            break;
+        }
+        default:
+            std::memcpy(p, &thrown[die], sizeof thrown[die]);
+        }
+    }
+    ++throws_;
+}
+
+uint32_t Draws::face(int die, size_t i) const {
+    const unsigned char* p = faces_[size_t(die)].data() + i * size_t(width_);
+    switch (width_) {
+    case 1:
+        return *p;
+    case 2: {
+        uint16_t narrow;
+        std::memcpy(&narrow, p, sizeof narrow);
+        return narrow;
+    }
+    default:
+        uint32_t wide;
+        std::memcpy(&wide, p, sizeof wide);
+        return wide;
+    }
+}
+
+namespace {
+__extension__ typedef unsigned __int128 Product;
+
+// The most faces whose triples, faces³, stay below 2^64: one draw throws the three dice.
+constexpr uint64_t kMostFacesThrownAtOnce = 2642245;
+
+// Hands `take` `count` numbers r of the lanes that stand for a value ⌊r × bound / 2^64⌋ each
+// equally likely from 0 to bound - 1: those whose low half of r × bound falls below
+// 2^64 mod bound are left out (Lemire), about one in 2^64 / bound.
+template <typename Take>
+void drawBelow(RandomLanes& lanes, uint64_t bound, size_t count, Take take) {
+    const uint64_t threshold = (0 - bound) % bound;
+    RandomLanes::Step step;
+    size_t taken = 0;
+    while (taken < count) {
+        lanes.next(step);
+        for (const uint64_t r : step) {
+            if (r * bound < threshold || taken == count)
+                continue;
+            take(r);
+            ++taken;
+        }
+    }
+}
+
+// The leading digit of r / 2^64 in base `faces`, from 0, and r moved on to the next digit.
+uint32_t nextDigit(uint64_t& r, uint64_t faces) {
+    const Product p = Product(r) * faces;
+    r = uint64_t(p);
+    return uint32_t(p >> 64);
 }
 } // namespace
 
 Draws throwDice(int throws, int highestFace, uint64_t seed) {
-    Draws d;
     const size_t n = size_t(std::max(0, throws));
-    for (auto* list : {&d.first, &d.second, &d.third})
-        list->resize(n);
-    RandomGenerator generator(seed);
     const uint64_t faces = uint64_t(std::max(1, highestFace));
-    for (size_t i = 0; i < n; ++i) {
-        d.first[i] = face(generator, faces);
-        d.second[i] = face(generator, faces);
-        d.third[i] = face(generator, faces);
+    Draws d(uint32_t(faces), n);
+    RandomLanes lanes(seed);
+    if (faces <= kMostFacesThrownAtOnce) {
+        // r below faces³ read in base faces: ⌊r × faces³ / 2^64⌋'s three digits are those of the
+        // fraction r / 2^64, one multiplication each.
+        drawBelow(lanes, faces * faces * faces, n, [&](uint64_t r) {
+            const uint32_t a = nextDigit(r, faces), b = nextDigit(r, faces),
+                           c = nextDigit(r, faces);
+            d.add(a + 1, b + 1, c + 1);
+        });
+        return d;
     }
+    uint32_t thrown[3];
+    int die = 0;
+    drawBelow(lanes, faces, 3 * n, [&](uint64_t r) {
+        thrown[die] = nextDigit(r, faces) + 1;
+        if (++die == 3) {
+            d.add(thrown[0], thrown[1], thrown[2]);
+            die = 0;
+        }
+    });
     return d;
 }
 
 namespace {
-uint64_t totalOf(const std::vector<uint32_t>& values) {
-    return std::accumulate(values.begin(), values.end(), uint64_t(0));
-}
 QString meanOf(uint64_t total, size_t count) {
     if (count == 0)
         return {};
@@ -82,8 +172,7 @@ QString meanOf(uint64_t total, size_t count) {
 } // namespace
 
 Means means(const Draws& draws) {
-    const uint64_t first = totalOf(draws.first), second = totalOf(draws.second),
-                   third = totalOf(draws.third);
+    const uint64_t first = draws.total(0), second = draws.total(1), third = draws.total(2);
     const size_t n = draws.throws();
     return {meanOf(first + second + third, n), meanOf(first, n), meanOf(second, n),
             meanOf(third, n)};

@@ -113,6 +113,16 @@ double primes() {
     return clickAndPaint(form.get(), "Button1");
 }
 
+// Seconds of a full paint of the window, with nothing to do before it: the floor of every
+// click to painted window.
+double paintAlone(const char* name) {
+    const std::unique_ptr<QWidget> form = openedWindow(QString::fromLatin1(name));
+    QElapsedTimer clock;
+    clock.start();
+    paintNow(form.get());
+    return double(clock.nsecsElapsed()) * 1e-9;
+}
+
 int actions(int repeats) {
     {
         // Memory first, before other runs leave freed memory behind.
@@ -126,8 +136,10 @@ int actions(int repeats) {
                     "MB\n",
                     empty, full, full - empty);
     }
-    std::vector<double> experiment, chart, bigChart, listing;
+    std::vector<double> experiment, chart, bigChart, listing, dicePaint, primesPaint;
     for (int i = 0; i < repeats; ++i) {
+        dicePaint.push_back(paintAlone("Form19"));
+        primesPaint.push_back(paintAlone("Form14"));
         const Diced six = dice(QStringLiteral("999999"), QStringLiteral("6"));
         experiment.push_back(six.experiment);
         chart.push_back(six.chart);
@@ -139,6 +151,8 @@ int actions(int repeats) {
     std::printf("chart after range 6, click to painted chart\t%.6f\n", median(chart));
     std::printf("chart after range 999999, click to painted chart\t%.6f\n", median(bigChart));
     std::printf("primes 0 to 1000000, click to painted window\t%.6f\n", median(listing));
+    std::printf("dice window painted, nothing clicked\t%.6f\n", median(dicePaint));
+    std::printf("primes window painted, nothing clicked\t%.6f\n", median(primesPaint));
     return 0;
 }
 
