@@ -5,7 +5,6 @@
 #include "common/randomlanes.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -57,49 +56,48 @@ int bytesFor(uint32_t highestFace) {
 } // namespace
 
 Draws::Draws(uint32_t highestFace, size_t throws) : width_(bytesFor(highestFace)) {
-    for (auto& faces : faces_)
-        faces.resize(throws * size_t(width_));
+    const auto reserve = [throws](auto& columns) {
+        for (auto& column : columns)
+            column.reserve(throws);
+    };
+    switch (width_) {
+    case 1:
+        reserve(narrow_);
+        break;
+    case 2:
+        reserve(middle_);
+        break;
+    default:
+        reserve(wide_);
+    }
 }
 
 void Draws::add(uint32_t first, uint32_t second, uint32_t third) {
-    const size_t at = throws_ * size_t(width_);
-    if (at + size_t(width_) > faces_[0].size())
-        for (auto& faces : faces_)
-            faces.resize(std::max<size_t>(2 * faces.size(), at + size_t(width_)));
     const uint32_t thrown[3] = {first, second, third};
     for (size_t die = 0; die < 3; ++die) {
-        unsigned char* p = faces_[die].data() + at;
         totals_[die] += thrown[die];
         switch (width_) {
         case 1:
-            *p = uint8_t(thrown[die]);
+            narrow_[die].push_back(uint8_t(thrown[die]));
             break;
-        case 2: {
-            const uint16_t narrow = uint16_t(thrown[die]);
-            std::memcpy(p, &narrow, sizeof narrow);
+        case 2:
+            middle_[die].push_back(uint16_t(thrown[die]));
             break;
-        }
         default:
-            std::memcpy(p, &thrown[die], sizeof thrown[die]);
+            wide_[die].push_back(thrown[die]);
         }
     }
     ++throws_;
 }
 
 uint32_t Draws::face(int die, size_t i) const {
-    const unsigned char* p = faces_[size_t(die)].data() + i * size_t(width_);
     switch (width_) {
     case 1:
-        return *p;
-    case 2: {
-        uint16_t narrow;
-        std::memcpy(&narrow, p, sizeof narrow);
-        return narrow;
-    }
+        return narrow_[size_t(die)][i];
+    case 2:
+        return middle_[size_t(die)][i];
     default:
-        uint32_t wide;
-        std::memcpy(&wide, p, sizeof wide);
-        return wide;
+        return wide_[size_t(die)][i];
     }
 }
 
@@ -117,49 +115,79 @@ void drawBelow(RandomLanes& lanes, uint64_t bound, size_t count, Take take) {
     const uint64_t threshold = (0 - bound) % bound;
     RandomLanes::Step step;
     size_t taken = 0;
+    while (taken + step.size() <= count) {
+        lanes.next(step);
+        for (const uint64_t r : step)
+            if (r * bound >= threshold)
+                take(taken++, r);
+    }
     while (taken < count) {
         lanes.next(step);
-        for (const uint64_t r : step) {
-            if (r * bound < threshold || taken == count)
-                continue;
-            take(r);
-            ++taken;
-        }
+        for (const uint64_t r : step)
+            if (r * bound >= threshold && taken < count)
+                take(taken++, r);
     }
 }
 
 // The leading digit of r / 2^64 in base `faces`, from 0, and r moved on to the next digit.
-uint32_t nextDigit(uint64_t& r, uint64_t faces) {
+inline uint32_t nextDigit(uint64_t& r, uint64_t faces) {
     const Product p = Product(r) * faces;
     r = uint64_t(p);
     return uint32_t(p >> 64);
+}
+
+// Throws n times into the three columns, and adds up each die.
+template <typename Face>
+void throwInto(std::array<std::vector<Face>, 3>& columns, std::array<uint64_t, 3>& totals,
+               size_t n, uint64_t faces, uint64_t seed) {
+    for (auto& column : columns)
+        column.resize(n);
+    Face* const first = columns[0].data();
+    Face* const second = columns[1].data();
+    Face* const third = columns[2].data();
+    uint64_t a = 0, b = 0, c = 0;
+    RandomLanes lanes(seed);
+    if (faces <= kMostFacesThrownAtOnce) {
+        // r below faces³ read in base faces: ⌊r × faces³ / 2^64⌋'s three digits are those of the
+        // fraction r / 2^64, one multiplication each.
+        drawBelow(lanes, faces * faces * faces, n, [&](size_t i, uint64_t r) {
+            first[i] = Face(nextDigit(r, faces) + 1);
+            second[i] = Face(nextDigit(r, faces) + 1);
+            third[i] = Face(nextDigit(r, faces) + 1);
+            a += first[i];
+            b += second[i];
+            c += third[i];
+        });
+    } else {
+        Face* const dice[3] = {first, second, third};
+        drawBelow(lanes, faces, 3 * n, [&](size_t k, uint64_t r) {
+            dice[k % 3][k / 3] = Face(nextDigit(r, faces) + 1);
+        });
+        for (size_t i = 0; i < n; ++i) {
+            a += first[i];
+            b += second[i];
+            c += third[i];
+        }
+    }
+    totals = {a, b, c};
 }
 } // namespace
 
 Draws throwDice(int throws, int highestFace, uint64_t seed) {
     const size_t n = size_t(std::max(0, throws));
     const uint64_t faces = uint64_t(std::max(1, highestFace));
-    Draws d(uint32_t(faces), n);
-    RandomLanes lanes(seed);
-    if (faces <= kMostFacesThrownAtOnce) {
-        // r below faces³ read in base faces: ⌊r × faces³ / 2^64⌋'s three digits are those of the
-        // fraction r / 2^64, one multiplication each.
-        drawBelow(lanes, faces * faces * faces, n, [&](uint64_t r) {
-            const uint32_t a = nextDigit(r, faces), b = nextDigit(r, faces),
-                           c = nextDigit(r, faces);
-            d.add(a + 1, b + 1, c + 1);
-        });
-        return d;
+    Draws d(uint32_t(faces), 0);
+    switch (d.width_) {
+    case 1:
+        throwInto(d.narrow_, d.totals_, n, faces, seed);
+        break;
+    case 2:
+        throwInto(d.middle_, d.totals_, n, faces, seed);
+        break;
+    default:
+        throwInto(d.wide_, d.totals_, n, faces, seed);
     }
-    uint32_t thrown[3];
-    int die = 0;
-    drawBelow(lanes, faces, 3 * n, [&](uint64_t r) {
-        thrown[die] = nextDigit(r, faces) + 1;
-        if (++die == 3) {
-            d.add(thrown[0], thrown[1], thrown[2]);
-            die = 0;
-        }
-    });
+    d.throws_ = n;
     return d;
 }
 

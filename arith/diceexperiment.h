@@ -63,9 +63,14 @@ public:
     int bytesPerFace() const { return width_; }
 
 private:
+    friend Draws throwDice(int throws, int highestFace, uint64_t seed);
+
     int width_ = 4;
     size_t throws_ = 0;
-    std::array<std::vector<unsigned char>, 3> faces_;
+    // One of the three holds the faces, by width: first, second, third die.
+    std::array<std::vector<uint8_t>, 3> narrow_;
+    std::array<std::vector<uint16_t>, 3> middle_;
+    std::array<std::vector<uint32_t>, 3> wide_;
     std::array<uint64_t, 3> totals_{};
 };
 
