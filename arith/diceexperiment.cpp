@@ -106,6 +106,8 @@ __extension__ typedef unsigned __int128 Product;
 
 // The most faces whose triples, faces³, stay below 2^64: one draw throws the three dice.
 constexpr uint64_t kMostFacesThrownAtOnce = 2642245;
+// Up to 16 faces (4096 triples), the triple drawn is looked up rather than worked out.
+constexpr uint64_t kMostFacesReadFromATable = 16;
 
 // Hands `take` `count` numbers r of the lanes that stand for a value ⌊r × bound / 2^64⌋ each
 // equally likely from 0 to bound - 1: those whose low half of r × bound falls below
@@ -147,7 +149,23 @@ void throwInto(std::array<std::vector<Face>, 3>& columns, std::array<uint64_t, 3
     Face* const third = columns[2].data();
     uint64_t a = 0, b = 0, c = 0;
     RandomLanes lanes(seed);
-    if (faces <= kMostFacesThrownAtOnce) {
+    if (faces <= kMostFacesReadFromATable) {
+        // The same digits, read from a table of every triple (one multiplication a throw).
+        const uint64_t triples = faces * faces * faces;
+        std::vector<std::array<Face, 3>> table(triples);
+        for (uint64_t t = 0; t < triples; ++t)
+            table[t] = {Face(t / (faces * faces) + 1), Face(t / faces % faces + 1),
+                        Face(t % faces + 1)};
+        drawBelow(lanes, triples, n, [&](size_t i, uint64_t r) {
+            const std::array<Face, 3>& thrown = table[nextDigit(r, triples)];
+            first[i] = thrown[0];
+            second[i] = thrown[1];
+            third[i] = thrown[2];
+            a += thrown[0];
+            b += thrown[1];
+            c += thrown[2];
+        });
+    } else if (faces <= kMostFacesThrownAtOnce) {
         // r below faces³ read in base faces: ⌊r × faces³ / 2^64⌋'s three digits are those of the
         // fraction r / 2^64, one multiplication each.
         drawBelow(lanes, faces * faces * faces, n, [&](size_t i, uint64_t r) {
