@@ -1,6 +1,7 @@
 #!/bin/sh
-# One run of the C anchors of the shared benchmark beside the windows' own times, and the table
-# of ratios: action, window time, C time, ratio.
+# One run of the C anchors of the shared benchmark and of the tight C floors of bench/ beside
+# the windows' own times, and the table of ratios: action, window time, C time, ratio, tight C
+# time, ratio; then each window's opening and memory against the minimal program.
 #   sh bench/window_ratios.sh BUILD_BIN [REPEATS]
 # BUILD_BIN is the folder of mathivo-drive and the benchmark programs; the anchors are found in
 # ../shared/bench beside the work tree unless ANCHORS says where.
@@ -32,4 +33,5 @@ awk -F'\t' -v dice="$c_dice" -v sieve="$c_sieve" -v tdice="$tight_dice" -v tsiev
              $2 / c, t, $2 / t }
 ' "$work/actions.tsv"
 
-"$bin/mathivo-bench-windows" startup "$bin/mathivo-drive" "$bin/mathivo-bench-empty-window" "$repeats"
+"$bin/mathivo-bench-windows" opening "$bin/mathivo-bench-empty-window" "$repeats"
+"$bin/mathivo-bench-windows" memory "$bin/mathivo-drive" "$bin/mathivo-bench-empty-window"
