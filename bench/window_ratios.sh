@@ -27,6 +27,8 @@ grep '^memory' "$work/actions.tsv"
 printf 'action\twindow_s\tC_s\tratio\ttight_C_s\tratio to tight\n'
 awk -F'\t' -v dice="$c_dice" -v sieve="$c_sieve" -v tdice="$tight_dice" -v tsieve="$tight_sieve" '
     /^memory/ || /^action/ { next }
+    # The paints alone are the floor under both actions: printed without a ratio.
+    / painted, nothing clicked/ { printf "%s\t%.4f\t-\t-\t-\t-\n", $1, $2; next }
     { primes = ($1 ~ /^primes/)
       c = primes ? sieve : dice; t = primes ? tsieve : tdice
       printf "%s\t%.4f\t%.4f (%s)\t%.1f\t%.5f\t%.1f\n", $1, $2, c, primes ? "sieve" : "dice",
