@@ -3,6 +3,8 @@
 #include "arith/progressrange.h"
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,17 +37,47 @@ constexpr int kHighestRange = 2147483646;
 // experiment itself reports in its own place.
 QString limitMessage(const QString& count, const QString& range);
 
-struct Draws {
-    // The first, second and third draw of every throw; a draw is at most kHighestRange.
-    std::vector<uint32_t> first, second, third;
+// The throws of an experiment, held compactly: each face in as few bytes as the highest face
+// needs (one for dice up to 255 faces, two up to 65535, four beyond), the totals of each die
+// kept as the throws come, the sums worked out when read.
+class Draws {
+public:
+    Draws() = default; // no throws yet, faces of any size
+    // Room for `throws` throws of dice from 1 to highestFace.
+    Draws(uint32_t highestFace, size_t throws);
 
-    size_t throws() const { return first.size(); }
+    // Appends a throw (each face at most the highest face).
+    void add(uint32_t first, uint32_t second, uint32_t third);
+
+    size_t throws() const { return throws_; }
+    // The face of die 0, 1 or 2 in throw i.
+    uint32_t face(int die, size_t i) const;
+    uint32_t first(size_t i) const { return face(0, i); }
+    uint32_t second(size_t i) const { return face(1, i); }
+    uint32_t third(size_t i) const { return face(2, i); }
     // The sum of the three draws of throw i (up to three times the range: past 32 bits).
-    uint64_t sum(size_t i) const { return uint64_t(first[i]) + second[i] + third[i]; }
+    uint64_t sum(size_t i) const { return uint64_t(first(i)) + second(i) + third(i); }
+    // The sum of die 0, 1 or 2 over every throw.
+    uint64_t total(int die) const { return totals_[size_t(die)]; }
+    // The bytes each face takes.
+    int bytesPerFace() const { return width_; }
+
+private:
+    friend Draws throwDice(int throws, int highestFace, uint64_t seed);
+
+    int width_ = 4;
+    size_t throws_ = 0;
+    // One of the three holds the faces, by width: first, second, third die.
+    std::array<std::vector<uint8_t>, 3> narrow_;
+    std::array<std::vector<uint16_t>, 3> middle_;
+    std::array<std::vector<uint32_t>, 3> wide_;
+    std::array<uint64_t, 3> totals_{};
 };
 
-// Each face equally likely, from the program's generator seeded with the seed (an experiment
-// takes clockSeed(), common/randomgenerator.h).
+// Each face equally likely and every throw independent of the others, from eight lanes of the
+// program's generator seeded with the seed (common/randomlanes.h; an experiment takes
+// clockSeed()). Up to 2642245 faces, a throw takes one 64-bit draw, whose value below faces³
+// (Lemire's multiply-and-reject) gives the three faces as its digits; beyond, one draw a face.
 Draws throwDice(int throws, int highestFace, uint64_t seed);
 
 struct Means {

@@ -75,6 +75,7 @@ void Form14::listPrimes() {
         showMessage(Primes::kListingLimitMessage);
         return;
     }
+    const HeldProgress held(ProgressBar1);
     setProgress(ProgressBar1, plan.progress);
     // Disabling the focused button hands the focus on to the save button; it comes back, so
     // that Enter lists again rather than saving.

@@ -128,8 +128,11 @@ void Form19::experiment() {
         showMessage(refused);
         return;
     }
-    showDraws(std::make_shared<const DiceExperiment::Draws>());
+    // The lists are emptied first, so that a count or range the experiment refuses leaves none.
+    if (draws_->throws() > 0)
+        showDraws(std::make_shared<const DiceExperiment::Draws>());
     const DiceExperiment::Plan plan = DiceExperiment::plan(TextBox1->text());
+    const HeldProgress held(ProgressBar1);
     setProgress(ProgressBar1, plan.progress);
     // The first throw steps the bar before it reads the range.
     ProgressBar1->setValue(plan.progress.afterSteps(1));

@@ -40,3 +40,11 @@ void setProgress(QProgressBar* bar, const ProgressRange& range) {
     bar->setRange(range.minimum, range.maximum);
     bar->setValue(range.value);
 }
+
+HeldProgress::HeldProgress(QProgressBar* bar) : bar_(bar) {
+    bar_->setUpdatesEnabled(false);
+}
+
+HeldProgress::~HeldProgress() {
+    bar_->setUpdatesEnabled(true);
+}

@@ -25,3 +25,17 @@ NumberList addNumberList(QWidget* parent, const QString& name, const QString& ac
 // A progress bar without text, empty until a computation sets it.
 QProgressBar* addProgressBar(QWidget* parent, const QString& name, const QString& accessibleName);
 void setProgress(QProgressBar* bar, const ProgressRange& range);
+
+// Holds a bar's painting while a computation that runs at once steps it: QProgressBar paints
+// itself at once at its ends and at each visible step, and the window paints it again when the
+// computation is done; the bar shows its last value then, once.
+class HeldProgress {
+public:
+    explicit HeldProgress(QProgressBar* bar);
+    ~HeldProgress();
+    HeldProgress(const HeldProgress&) = delete;
+    HeldProgress& operator=(const HeldProgress&) = delete;
+
+private:
+    QProgressBar* bar_;
+};

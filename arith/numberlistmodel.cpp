@@ -2,6 +2,8 @@
 
 #include "common/conversions.h"
 
+#include <utility>
+
 int DigitListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(count());
 }
@@ -24,6 +26,16 @@ void NumberListModel::append(const std::vector<int64_t>& more) {
     const int first = int(numbers_.size());
     beginInsertRows(QModelIndex(), first, first + int(more.size()) - 1);
     numbers_.insert(numbers_.end(), more.begin(), more.end());
+    endInsertRows();
+}
+
+void NumberListModel::append(std::vector<int64_t>&& more) {
+    if (!numbers_.empty() || more.empty()) {
+        append(std::as_const(more));
+        return;
+    }
+    beginInsertRows(QModelIndex(), 0, int(more.size()) - 1);
+    numbers_ = std::move(more);
     endInsertRows();
 }
 

@@ -28,6 +28,8 @@ public:
 
     const std::vector<int64_t>& numbers() const { return numbers_; }
     void append(const std::vector<int64_t>& more);
+    // The same, taking the numbers over when the list is empty.
+    void append(std::vector<int64_t>&& more);
     void replace(std::vector<int64_t> numbers);
     void clear();
 

@@ -16,11 +16,11 @@ size_t ThrowListModel::count() const {
 int64_t ThrowListModel::numberAt(size_t row) const {
     switch (column_) {
     case Column::First:
-        return draws_->first[row];
+        return draws_->first(row);
     case Column::Second:
-        return draws_->second[row];
+        return draws_->second(row);
     case Column::Third:
-        return draws_->third[row];
+        return draws_->third(row);
     case Column::Sum:
         break;
     }

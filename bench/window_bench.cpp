@@ -8,9 +8,17 @@
 //   mathivo-bench-windows chart RANGE FILE
 //       the chart that is timed, after 999,999 throws of the range, saved as a picture
 //   mathivo-bench-windows startup DRIVER EMPTY [REPEATS]
-//       process start to first painted frame: DRIVER WINDOW png FILE for every window, against
-//       EMPTY png FILE (an empty QWidget program linked with the same libraries)
+//       process start to saved picture: DRIVER WINDOW png FILE for every window, against
+//       EMPTY png FILE (the minimal program, bench/empty_window.cpp)
+//   mathivo-bench-windows opening EMPTY [REPEATS]
+//       process start to first paint: every window (`open WINDOW`, a process of this program
+//       that starts as Mathivo does and ends at the window's first paint) against EMPTY paint
+//   mathivo-bench-windows memory DRIVER EMPTY
+//       resident memory of every window after a typical computation (DRIVER WINDOW ACTIONS
+//       memory) against that of EMPTY at its first paint
+#include "app/startup.h"
 #include "app/windowcatalogue.h"
+#include "bench/firstpaint.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTimer>
@@ -113,6 +122,16 @@ double primes() {
     return clickAndPaint(form.get(), "Button1");
 }
 
+// Seconds of a full paint of the window, with nothing to do before it: the floor of every
+// click to painted window.
+double paintAlone(const char* name) {
+    const std::unique_ptr<QWidget> form = openedWindow(QString::fromLatin1(name));
+    QElapsedTimer clock;
+    clock.start();
+    paintNow(form.get());
+    return double(clock.nsecsElapsed()) * 1e-9;
+}
+
 int actions(int repeats) {
     {
         // Memory first, before other runs leave freed memory behind.
@@ -126,8 +145,10 @@ int actions(int repeats) {
                     "MB\n",
                     empty, full, full - empty);
     }
-    std::vector<double> experiment, chart, bigChart, listing;
+    std::vector<double> experiment, chart, bigChart, listing, dicePaint, primesPaint;
     for (int i = 0; i < repeats; ++i) {
+        dicePaint.push_back(paintAlone("Form19"));
+        primesPaint.push_back(paintAlone("Form14"));
         const Diced six = dice(QStringLiteral("999999"), QStringLiteral("6"));
         experiment.push_back(six.experiment);
         chart.push_back(six.chart);
@@ -139,6 +160,8 @@ int actions(int repeats) {
     std::printf("chart after range 6, click to painted chart\t%.6f\n", median(chart));
     std::printf("chart after range 999999, click to painted chart\t%.6f\n", median(bigChart));
     std::printf("primes 0 to 1000000, click to painted window\t%.6f\n", median(listing));
+    std::printf("dice window painted, nothing clicked\t%.6f\n", median(dicePaint));
+    std::printf("primes window painted, nothing clicked\t%.6f\n", median(primesPaint));
     return 0;
 }
 
@@ -175,6 +198,113 @@ int startup(const QString& driver, const QString& empty, int repeats) {
     return 0;
 }
 
+// A process of this program that opens the window as Mathivo does and ends at its first paint.
+int open(const QString& name) {
+    prepareApplication();
+    QWidget* window = createWindow(name);
+    if (!window)
+        return 2;
+    const FirstPaint::QuitAtFirstPaint quit(window, false);
+    window->show();
+    return QApplication::exec();
+}
+
+int opening(const QString& empty, int repeats) {
+    const QString self = QApplication::applicationFilePath();
+    std::vector<double> baseline;
+    std::vector<std::pair<QString, std::vector<double>>> windows;
+    for (const QString& name : windowNames())
+        windows.push_back({name, {}});
+    for (int i = 0; i < repeats; ++i) {
+        baseline.push_back(processSeconds(empty, {QStringLiteral("paint")}));
+        for (auto& [name, times] : windows)
+            times.push_back(processSeconds(self, {QStringLiteral("open"), name}));
+    }
+    const double base = median(baseline);
+    std::printf("window (%s)\tmedian_s to first paint\tratio to the minimal program\n",
+                qPrintable(QGuiApplication::platformName()));
+    std::printf("minimal program\t%.4f\t1.00\n", base);
+    for (const auto& [name, times] : windows)
+        std::printf("%s\t%.4f\t%.2f\n", qPrintable(name), median(times), median(times) / base);
+    return 0;
+}
+
+// What a pupil typically does in each window before looking at it: the windows without a
+// computation are opened only.
+QStringList typicalComputation(const QString& window) {
+    static const QHash<QString, QStringList> actions = {
+        {QStringLiteral("Form2"),
+         {"select", "ListBox2", "33", "type", "TextBox1", "1", "type", "TextBox2", "2"}},
+        {QStringLiteral("Form4"), {"set", "TextBox1", "3", "set", "TextBox2", "4", "click", "Button1"}},
+        {QStringLiteral("Form5"),
+         {"set", "TextBox3", "3", "set", "TextBox4", "7", "set", "TextBox1", "2", "click",
+          "Button1"}},
+        {QStringLiteral("Form6"),
+         {"set", "TextBox1", "1071", "set", "TextBox2", "462", "click", "Button1"}},
+        {QStringLiteral("Form7"), {"set", "TextBox1", "12", "set", "TextBox2", "18", "click", "Button1"}},
+        {QStringLiteral("Form8"),
+         {"set", "TextBox1", "0", "set", "TextBox2", "0", "set", "TextBox3", "3", "set",
+          "TextBox4", "4", "set", "TextBox5", "1", "set", "TextBox6", "1", "set", "TextBox7", "4",
+          "set", "TextBox8", "5", "click", "Button1"}},
+        {QStringLiteral("Form9"),
+         {"set", "TextBox1", "3", "set", "TextBox2", "4", "set", "TextBox3", "5", "click",
+          "Button1"}},
+        {QStringLiteral("Form11"),
+         {"set", "TextBox1", "1", "set", "TextBox2", "2", "set", "TextBox3", "3", "set",
+          "TextBox4", "4", "click", "Button1"}},
+        {QStringLiteral("Form12"),
+         {"set", "TextBox1", "3", "set", "TextBox3", "4", "set", "TextBox6", "30", "click",
+          "Button1"}},
+        {QStringLiteral("Form13"), {"set", "TextBox1", "3", "set", "TextBox4", "30", "click", "Button1"}},
+        {QStringLiteral("Form14"),
+         {"set", "TextBox1", "0", "set", "TextBox2", "1000000", "click", "Button1"}},
+        {QStringLiteral("Form16"), {"set", "TextBox1", "ArcSec(2)", "click", "Button51"}},
+        {QStringLiteral("Form17"),
+         {"set", "TextBox1", "2", "set", "TextBox2", "100", "click", "Button11"}},
+        {QStringLiteral("Form18"), {"set", "TextBox1", "12", "click", "Button1"}},
+        {QStringLiteral("Form19"),
+         {"set", "TextBox1", "999999", "set", "TextBox2", "6", "click", "Button1"}},
+    };
+    return actions.value(window);
+}
+
+// The number after `key=` or `"key": ` in a program's output.
+long numberAfter(const QByteArray& output, const QByteArray& key) {
+    const qsizetype at = output.indexOf(key);
+    if (at < 0)
+        return 0;
+    QByteArray digits;
+    for (qsizetype i = at + key.size(); i < output.size(); ++i) {
+        const char c = output[i];
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (!digits.isEmpty())
+            break;
+    }
+    return digits.toLong();
+}
+
+QByteArray outputOf(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput();
+}
+
+int memory(const QString& driver, const QString& empty) {
+    const double base =
+        double(numberAfter(outputOf(empty, {QStringLiteral("memory")}), "resident_kB=")) / 1024;
+    std::printf("window\tresident MB after a typical computation\tratio to the minimal program\n");
+    std::printf("minimal program at its first paint\t%.1f\t1.00\n", base);
+    for (const QString& name : windowNames()) {
+        const QStringList actions = QStringList{name} + typicalComputation(name) +
+                                    QStringList{QStringLiteral("memory")};
+        const double mb = double(numberAfter(outputOf(driver, actions), "\"resident_kB\"")) / 1024;
+        std::printf("%s\t%.1f\t%.2f\n", qPrintable(name), mb, base > 0 ? mb / base : 0);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -188,10 +318,16 @@ int main(int argc, char** argv) {
         dice(QStringLiteral("999999"), args[1], args[2]);
         return 0;
     }
+    if (args.value(0) == QStringLiteral("open") && args.size() >= 2)
+        return open(args[1]);
+    if (args.value(0) == QStringLiteral("opening") && args.size() >= 2)
+        return opening(args[1], std::max(1, args.value(2, QStringLiteral("5")).toInt()));
+    if (args.value(0) == QStringLiteral("memory") && args.size() >= 3)
+        return memory(args[1], args[2]);
     if (args.value(0) == QStringLiteral("startup") && args.size() >= 3)
         return startup(args[1], args[2], std::max(1, args.value(3, QStringLiteral("5")).toInt()));
     std::fputs("usage: mathivo-bench-windows actions [REPEATS] | chart RANGE FILE | startup DRIVER "
-               "EMPTY [REPEATS]\n",
+               "EMPTY [REPEATS] | opening EMPTY [REPEATS] | memory DRIVER EMPTY\n",
                stderr);
     return 2;
 }

@@ -10,12 +10,12 @@
 // Kept as a child of the window it lays out, so it lives and dies with it.
 class PictureLayoutHolder : public QObject {
 public:
-    PictureLayoutHolder(QWidget* window, const QString& picture, double scale)
-        : QObject(window), layout(new QSvgRenderer(picture, this), scale) {}
+    PictureLayoutHolder(QWidget* window, const QSvgRenderer* picture, double scale)
+        : QObject(window), layout(picture, scale) {}
     PictureLayout layout;
 };
 
-void PictureLayout::attach(QWidget* window, const QString& picture, double scale) {
+void PictureLayout::attach(QWidget* window, const QSvgRenderer* picture, double scale) {
     delete partOf<PictureLayoutHolder>(window);
     new PictureLayoutHolder(window, picture, scale);
 }

@@ -13,8 +13,10 @@ class QWidget;
 class PictureLayout {
 public:
     // Lays the picture over a window at a scale (the zoom): places are the picture's, rounded
-    // to whole pixels, then scaled (toolkit/zoom.h), as the zoom scales a control it moves.
-    static void attach(QWidget* window, const QString& picture, double scale = 1);
+    // to whole pixels, then scaled (toolkit/zoom.h), as the zoom scales a control it moves. The
+    // picture is the one the window draws, parsed once; it outlives the layout (a child of the
+    // window made before it).
+    static void attach(QWidget* window, const QSvgRenderer* picture, double scale = 1);
     // The layout that places the children of this widget: its own or that of an ancestor.
     static const PictureLayout* of(const QWidget* widget);
 
@@ -28,8 +30,9 @@ public:
     QRect normalPlace(const QString& id) const;
 
 private:
-    PictureLayout(QSvgRenderer* renderer, double scale) : renderer_(renderer), scale_(scale) {}
-    QSvgRenderer* renderer_;
+    PictureLayout(const QSvgRenderer* renderer, double scale)
+        : renderer_(renderer), scale_(scale) {}
+    const QSvgRenderer* renderer_;
     double scale_;
     friend class PictureLayoutHolder;
 };

@@ -64,7 +64,7 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, Frame frame, QWidget* par
     }
     setWindowFlags(flags);
 
-    PictureLayout::attach(this, picture_, zoom_);
+    PictureLayout::attach(this, background_, zoom_);
     // Without a compositing desktop a translucent window shows black where it is transparent:
     // the window's shape is cut to its picture as well.
     cutToOutline(size);
@@ -112,7 +112,7 @@ void ToolWindow::applyZoom(double factor) {
     const QSize size = wholeSize(factor);
     const QSize frameMargins = frameGeometry().size() - geometry().size();
     setFixedSize(size);
-    PictureLayout::attach(this, picture_, factor);
+    PictureLayout::attach(this, background_, factor);
     Zoom::showContentsAt(this, factor);
     cutToOutline(size);
     keepOnScreen(size, frameMargins);

@@ -3,6 +3,7 @@
 #include "tests/support/failure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <tuple>
@@ -47,13 +48,21 @@ TEST(HighestFace, IsTheRangeRoundedAndOneAtLeast) {
               ErrorKind::Overflow);
 }
 
+// The faces of the three dice of every throw.
+std::vector<uint32_t> facesOf(const DiceExperiment::Draws& d, int die) {
+    std::vector<uint32_t> faces(d.throws());
+    for (size_t i = 0; i < faces.size(); ++i)
+        faces[i] = d.face(die, i);
+    return faces;
+}
+
 TEST(ThrowDice, EveryFaceEquallyLikelyAndEverySumTheSumOfItsThrow) {
     const int throws = 60000;
     const DiceExperiment::Draws d = DiceExperiment::throwDice(throws, 6, 20261220);
-    ASSERT_EQ(d.first.size(), size_t(throws));
-    for (const auto* list : {&d.first, &d.second, &d.third}) {
+    ASSERT_EQ(d.throws(), size_t(throws));
+    for (int die = 0; die < 3; ++die) {
         std::map<uint32_t, int> counts;
-        for (uint32_t face : *list)
+        for (uint32_t face : facesOf(d, die))
             ++counts[face];
         ASSERT_EQ(counts.size(), 6u);
         EXPECT_EQ(counts.begin()->first, 1);
@@ -63,16 +72,84 @@ TEST(ThrowDice, EveryFaceEquallyLikelyAndEverySumTheSumOfItsThrow) {
             EXPECT_NEAR(count, 10000, 400) << face;
     }
     for (int i = 0; i < throws; ++i)
-        ASSERT_EQ(d.sum(size_t(i)),
-                  uint64_t(d.first[size_t(i)]) + d.second[size_t(i)] + d.third[size_t(i)]);
+        ASSERT_EQ(d.sum(size_t(i)), uint64_t(d.first(size_t(i))) + d.second(size_t(i)) +
+                                        d.third(size_t(i)));
+}
+
+// Fairness at a fixed seed, over 999,999 throws: each die's faces (in ten classes of equal
+// faces past ten faces) and, for the dice thrown by one draw, the triples of faces, against
+// uniform by chi-square. Both sides of the largest number of faces one draw throws at once.
+struct FairnessCase {
+    int faces;
+    uint64_t seed;
+};
+
+double chiSquare(const std::vector<double>& observed, const std::vector<double>& expected) {
+    double sum = 0;
+    for (size_t k = 0; k < observed.size(); ++k)
+        sum += (observed[k] - expected[k]) * (observed[k] - expected[k]) / expected[k];
+    return sum;
+}
+
+// The 0.1 % point of chi-square with `freedom` degrees (Wilson and Hilferty).
+double upperPoint(int freedom) {
+    const double k = freedom, z = 3.0902;
+    const double c = 1 - 2 / (9 * k) + z * std::sqrt(2 / (9 * k));
+    return k * c * c * c;
+}
+
+TEST(ThrowDice, TheFacesCountsOverAMillionThrowsAreUniform) {
+    const FairnessCase cases[] = {{2, 1},       {6, 20261220}, {7, 5},
+                                  {100, 77},    {2642245, 3},  {2642246, 4},
+                                  {DiceExperiment::kHighestRange, 99}};
+    constexpr int kThrows = 999999;
+    for (const auto& [faces, seed] : cases) {
+        const DiceExperiment::Draws d = DiceExperiment::throwDice(kThrows, faces, seed);
+        ASSERT_EQ(d.throws(), size_t(kThrows));
+        const int classes = std::min(faces, 10);
+        // Class k holds the faces f with ⌊(f - 1) × classes / faces⌋ = k.
+        const auto classOf = [&](uint32_t face) {
+            return size_t(uint64_t(face - 1) * uint64_t(classes) / uint64_t(faces));
+        };
+        std::vector<double> expected(size_t(classes), 0);
+        for (int k = 0; k < classes; ++k) {
+            const uint64_t below = (uint64_t(k) * uint64_t(faces) + uint64_t(classes) - 1) /
+                                   uint64_t(classes);
+            const uint64_t next = (uint64_t(k + 1) * uint64_t(faces) + uint64_t(classes) - 1) /
+                                  uint64_t(classes);
+            expected[size_t(k)] = double(kThrows) * double(next - below) / double(faces);
+        }
+        for (int die = 0; die < 3; ++die) {
+            std::vector<double> observed(size_t(classes), 0);
+            for (uint32_t face : facesOf(d, die)) {
+                ASSERT_GE(face, 1u);
+                ASSERT_LE(face, uint32_t(faces));
+                ++observed[classOf(face)];
+            }
+            EXPECT_LT(chiSquare(observed, expected), upperPoint(classes - 1))
+                << faces << " faces, die " << die;
+        }
+        if (faces > 10)
+            continue;
+        // The three faces of a throw are independent: their triples are uniform too.
+        const size_t triples = size_t(faces * faces * faces);
+        std::vector<double> observed(triples, 0);
+        for (size_t i = 0; i < d.throws(); ++i)
+            ++observed[(size_t(d.first(i) - 1) * size_t(faces) + d.second(i) - 1) *
+                           size_t(faces) +
+                       d.third(i) - 1];
+        EXPECT_LT(chiSquare(observed, std::vector<double>(triples, double(kThrows) / triples)),
+                  upperPoint(int(triples) - 1))
+            << faces << " faces, triples";
+    }
 }
 
 TEST(ThrowDice, TheLargestRangeDrawsOverItsWholeSpan) {
     const DiceExperiment::Draws d =
         DiceExperiment::throwDice(3000, DiceExperiment::kHighestRange, 99);
     uint32_t low = UINT32_MAX, high = 0;
-    for (const auto* list : {&d.first, &d.second, &d.third})
-        for (uint32_t face : *list) {
+    for (int die = 0; die < 3; ++die)
+        for (uint32_t face : facesOf(d, die)) {
             low = std::min(low, face);
             high = std::max(high, face);
         }
@@ -81,27 +158,29 @@ TEST(ThrowDice, TheLargestRangeDrawsOverItsWholeSpan) {
     // 9000 even draws: the extremes lie within a thousandth of the span's ends.
     EXPECT_LT(low, uint32_t(DiceExperiment::kHighestRange / 1000));
     EXPECT_GT(high, uint32_t(DiceExperiment::kHighestRange / 1000 * 999));
-    EXPECT_EQ(d.sum(0), uint64_t(d.first[0]) + d.second[0] + d.third[0]);
+    EXPECT_EQ(d.sum(0), uint64_t(d.first(0)) + d.second(0) + d.third(0));
 }
 
-// The same seed throws the same dice in every version: these are the throws of the first
-// generator the experiment had.
-TEST(ThrowDice, ASeedThrowsTheSameDiceAsEver) {
+// The same seed throws the same dice on every computer (eight lanes of the generator, one draw
+// a throw up to 2642245 faces, one a face beyond).
+TEST(ThrowDice, ASeedThrowsTheSameDiceEverywhere) {
     const DiceExperiment::Draws six = DiceExperiment::throwDice(4, 6, 20261220);
-    EXPECT_EQ(six.first, (std::vector<uint32_t>{2, 4, 2, 5}));
-    EXPECT_EQ(six.second, (std::vector<uint32_t>{1, 6, 5, 2}));
-    EXPECT_EQ(six.third, (std::vector<uint32_t>{3, 2, 3, 4}));
+    EXPECT_EQ(facesOf(six, 0), (std::vector<uint32_t>{2, 4, 6, 5}));
+    EXPECT_EQ(facesOf(six, 1), (std::vector<uint32_t>{2, 3, 6, 4}));
+    EXPECT_EQ(facesOf(six, 2), (std::vector<uint32_t>{2, 5, 2, 4}));
     const DiceExperiment::Draws widest =
         DiceExperiment::throwDice(2, DiceExperiment::kHighestRange, 99);
-    EXPECT_EQ(widest.first, (std::vector<uint32_t>{748835829, 1837447186}));
-    EXPECT_EQ(widest.second, (std::vector<uint32_t>{1211180830, 1687818951}));
-    EXPECT_EQ(widest.third, (std::vector<uint32_t>{812209584, 441947130}));
+    EXPECT_EQ(facesOf(widest, 0), (std::vector<uint32_t>{748835829, 1291145191}));
+    EXPECT_EQ(facesOf(widest, 1), (std::vector<uint32_t>{1434928878, 259025100}));
+    EXPECT_EQ(facesOf(widest, 2), (std::vector<uint32_t>{1252676649, 750423783}));
 }
 
 TEST(ThrowDice, OneFaceThrowsOnlyOnes) {
     const DiceExperiment::Draws d = DiceExperiment::throwDice(50, 1, 7);
-    for (const auto* list : {&d.first, &d.second, &d.third})
-        EXPECT_TRUE(std::all_of(list->begin(), list->end(), [](uint32_t f) { return f == 1; }));
+    for (int die = 0; die < 3; ++die) {
+        const std::vector<uint32_t> faces = facesOf(d, die);
+        EXPECT_TRUE(std::all_of(faces.begin(), faces.end(), [](uint32_t f) { return f == 1; }));
+    }
     const DiceExperiment::Means m = DiceExperiment::means(d);
     EXPECT_EQ(m.first, QStringLiteral("1"));
     EXPECT_EQ(m.second, QStringLiteral("1"));
@@ -109,11 +188,32 @@ TEST(ThrowDice, OneFaceThrowsOnlyOnes) {
     EXPECT_EQ(m.sums, QStringLiteral("3"));
 }
 
+// A face takes one byte up to 255 faces, two up to 65535, four beyond; at each width the
+// highest face and the totals read back whole.
+TEST(Draws, EachFaceReadsBackAtTheWidthOfItsHighestFace) {
+    const std::pair<uint32_t, int> cases[] = {{1, 1},         {255, 1},  {256, 2},
+                                              {65535, 2},     {65536, 4}, {2147483646, 4}};
+    for (const auto& [highest, bytes] : cases) {
+        DiceExperiment::Draws d(highest, 2);
+        EXPECT_EQ(d.bytesPerFace(), bytes) << highest;
+        d.add(highest, 1, highest);
+        d.add(1, highest, highest - (highest > 1));
+        d.add(highest, highest, 1); // past the room made: the draws grow
+        ASSERT_EQ(d.throws(), 3u);
+        EXPECT_EQ(facesOf(d, 0), (std::vector<uint32_t>{highest, 1, highest})) << highest;
+        EXPECT_EQ(facesOf(d, 1), (std::vector<uint32_t>{1, highest, highest})) << highest;
+        EXPECT_EQ(facesOf(d, 2), (std::vector<uint32_t>{highest, highest - (highest > 1), 1}))
+            << highest;
+        EXPECT_EQ(d.sum(1), 1 + 2 * uint64_t(highest) - (highest > 1)) << highest;
+        EXPECT_EQ(d.total(0), 2 * uint64_t(highest) + 1) << highest;
+    }
+}
+
 TEST(Means, ToSixDecimalsWithTheDecimalComma) {
     DiceExperiment::Draws d;
-    d.first = {1, 2, 2};
-    d.second = {1, 1, 2};
-    d.third = {6, 6, 6};
+    d.add(1, 1, 6);
+    d.add(2, 1, 6);
+    d.add(2, 2, 6);
     const DiceExperiment::Means m = DiceExperiment::means(d);
     EXPECT_EQ(m.first, QStringLiteral("1,666667"));
     EXPECT_EQ(m.second, QStringLiteral("1,333333"));

@@ -18,11 +18,8 @@ namespace {
 
 DiceExperiment::Draws drawsOf(const std::vector<std::array<uint32_t, 3>>& throws) {
     DiceExperiment::Draws d;
-    for (const auto& [a, b, c] : throws) {
-        d.first.push_back(a);
-        d.second.push_back(b);
-        d.third.push_back(c);
-    }
+    for (const auto& [a, b, c] : throws)
+        d.add(a, b, c);
     return d;
 }
 

@@ -129,6 +129,18 @@ TEST_F(Form19Test, AnEmptyBoxSaysSoAfterTheListsAreEmptied) {
     }
 }
 
+// The bar is held from painting while the dice are thrown, and paints again however the
+// experiment ends: with its throws, or refused on the range after the bar has stepped.
+TEST_F(Form19Test, TheBarPaintsAgainHoweverTheExperimentEnds) {
+    auto* bar = control<QProgressBar>(window.get(), QStringLiteral("ProgressBar1"));
+    for (const auto& [count, range] : {std::pair{"5", "6"}, {"5", ""}, {"5", "-3"}, {"", "6"}}) {
+        captured().clear();
+        captured().silentFailuresExpected = true;
+        experiment(QString::fromUtf8(count), QString::fromUtf8(range));
+        EXPECT_TRUE(bar->updatesEnabled()) << count << " " << range;
+    }
+}
+
 TEST_F(Form19Test, TypingEmptiesTheMeansAndKeepsTheLists) {
     experiment(QStringLiteral("10"), QStringLiteral("6"));
     QTest::keyClick(box(1), Qt::Key_7);

@@ -1,4 +1,5 @@
 #include "common/randomgenerator.h"
+#include "common/randomlanes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -46,6 +47,24 @@ TEST(RandomGenerator, TheSameSeedGivesTheSameNumbers) {
         differs = differs || x != c.next();
     }
     EXPECT_TRUE(differs);
+}
+
+// Each lane is the program's generator on its own part of the seeding stream: the eight step
+// together without mixing their states, and no two lanes repeat each other.
+TEST(RandomLanes, EachLaneIsTheGeneratorSeededFurtherOn) {
+    constexpr uint64_t kSeed = 20270103, kGolden = 0x9e3779b97f4a7c15ULL;
+    RandomLanes lanes(kSeed);
+    std::vector<RandomGenerator> alone;
+    for (int l = 0; l < RandomLanes::kLanes; ++l)
+        alone.emplace_back(kSeed + 4 * uint64_t(l) * kGolden);
+    RandomLanes::Step step{};
+    for (int i = 0; i < 200; ++i) {
+        lanes.next(step);
+        for (size_t l = 0; l < step.size(); ++l)
+            ASSERT_EQ(step[l], alone[l].next()) << "lane " << l << ", step " << i;
+        for (size_t l = 1; l < step.size(); ++l)
+            ASSERT_NE(step[l], step[l - 1]) << "lane " << l << ", step " << i;
+    }
 }
 
 } // namespace

@@ -456,7 +456,10 @@ TEST_F(ZoomTest, TheChartsTextsFollowTheZoom) {
             points.push_back(axis->labelsFont().pointSizeF());
         return points;
     };
-    const DiceExperiment::Draws draws{{1, 4, 6}, {2, 3, 6}, {5, 3, 6}};
+    DiceExperiment::Draws draws;
+    draws.add(1, 2, 5);
+    draws.add(4, 3, 3);
+    draws.add(6, 6, 6);
     DistributionWindow normal(draws, 6);
     const std::vector<double> normalSizes = sizes(normal);
     Zoom::setPercent(175);

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/windowcatalogue.h"
 #include "common/excerpt.h"
+#include "common/processmemory.h"
 #include "exercises/exercise.h"
 #include "exercises/exercisemode.h"
 #include "toolkit/accessibility.h"
@@ -153,6 +154,8 @@ public:
                 status = select(a, b);
             else if (action == QStringLiteral("dump"))
                 dump();
+            else if (action == QStringLiteral("memory"))
+                status = memory();
             else if (action == QStringLiteral("png") && next(a))
                 status = png(a);
             else if (action == QStringLiteral("pdf") && next(a))
@@ -406,6 +409,16 @@ private:
         return 0;
     }
 
+    // The resident memory of the process with the window as the actions left it.
+    int memory() {
+        settle();
+        window_->repaint();
+        out_ << JsonLine().add(QStringLiteral("resident_kB"), int(residentKilobytes())).text()
+             << '\n';
+        out_.flush();
+        return 0;
+    }
+
     int png(const QString& file) {
         if (!window_->grab().save(file, "PNG"))
             return fail(QStringLiteral("image non écrite : ") + file, 1);
@@ -522,9 +535,9 @@ QString describeExercise(const ExerciseMode::State& s) {
 int runDriver(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.isEmpty()) {
         err << "usage: mathivo-drive WINDOW [set NAME TEXT | type NAME TEXT | paste NAME TEXT | "
-               "click NAME | key KEY | select NAME INDEX | dump | png FILE | pdf FILE | svg FILE | "
-               "copy | clipboard | exercise new LEVEL | exercise CODE | answer TEXT | check | "
-               "sheetdialog] ...\n"
+               "click NAME | key KEY | select NAME INDEX | dump | memory | png FILE | pdf FILE | "
+               "svg FILE | copy | clipboard | exercise new LEVEL | exercise CODE | answer TEXT | "
+               "check | sheetdialog] ...\n"
                "  LEVEL, which may be left out (the level remembered): Facile, Moyen or "
                "Difficile\n"
                "  click NAME also triggers an action: StepByStepAction, NextStepAction, "
