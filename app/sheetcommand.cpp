@@ -1,6 +1,6 @@
 #include "app/sheetcommand.h"
 
-#include "app/sheetwindows.h"
+#include "app/sheetwindownames.h"
 #include "common/safewrite.h"
 #include "exercises/sheet.h"
 #include "exercises/sheetcode.h"

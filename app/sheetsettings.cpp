@@ -1,6 +1,6 @@
 #include "app/sheetsettings.h"
 
-#include "app/sheetwindows.h"
+#include "app/sheetwindownames.h"
 #include "common/settings.h"
 #include "exercises/draws.h"
 

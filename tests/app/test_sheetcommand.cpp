@@ -1,7 +1,7 @@
 // `mathivo --feuille`: the program itself, run as a teacher runs it from a terminal with no
 // display at all, writes a sheet's PDF and prints its code, which makes the same sheet again;
 // anything that is not a sheet gets a French message, a non-zero status, and no file.
-#include "app/sheetwindows.h"
+#include "app/sheetwindownames.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "app/sheetdialog.h"
 #include "app/sheetsettings.h"
-#include "app/sheetwindows.h"
+#include "app/sheetwindownames.h"
 #include "common/settings.h"
 #include "exercises/draws.h"
 #include "exercises/sheetcode.h"

@@ -1,6 +1,6 @@
 #include "app/sheetcommand.h"
 #include "app/sheetsettings.h"
-#include "app/sheetwindows.h"
+#include "app/sheetwindownames.h"
 #include "common/publisher.h"
 #include "exercises/exercisemode.h"
 #include "toolkit/help.h"

@@ -1,4 +1,4 @@
-#include "app/sheetwindows.h"
+#include "app/sheetwindownames.h"
 
 #include "app/navigation.h"
 #include "app/windowcatalogue.h"
