@@ -1,5 +1,7 @@
 #include "arith/chartaxes.h"
 
+#include "common/roundstep.h"
+
 #include <QFontMetrics>
 #include <QLocale>
 #include <QValueAxis>
@@ -7,14 +9,6 @@
 #include <cmath>
 
 namespace ChartAxes {
-
-double roundStep(double rough) {
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    // Against the rounding of the power itself: 0.3 / 0.1 is 2.9999999999999996.
-    const double mantissa = rough / power * (1 - 1e-12);
-    const double step = mantissa <= 1 ? 1 : mantissa <= 2 ? 2 : mantissa <= 5 ? 5 : 10;
-    return step * power;
-}
 
 void graduate(QValueAxis* axis, double low, double high, int intervals) {
     const double rough = high > low ? (high - low) / intervals : 1.0 / intervals;

@@ -3,12 +3,9 @@
 class QLocale;
 class QValueAxis;
 
-// Axes graduated in round steps (1, 2 or 5 times a power of ten), so that a pupil reads
-// 0,02 — 0,04 — 0,06 rather than 0,034 — 0,068, with labels that never overlap.
+// The dice chart's axes graduated in round steps (common/roundstep.h), with labels that never
+// overlap.
 namespace ChartAxes {
-
-// The smallest round step that is at least the rough step (a positive number).
-double roundStep(double rough);
 
 // About this many intervals on a frequency axis.
 constexpr int kFrequencyIntervals = 7;

@@ -2,7 +2,7 @@
 
 #include "statistics/charttitle.h"
 
-#include "arith/chartaxes.h"
+#include "common/roundstep.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -25,9 +25,9 @@ CountAxis countAxis(long long highestCount, int mostIntervals) {
     const int intervals = std::max(1, mostIntervals);
     // Five intervals or so, fewer where the axis is short; never a step below one pupil.
     const double rough = std::max(1.0, double(highest) / std::min(5, intervals));
-    long long step = std::llround(ChartAxes::roundStep(rough));
+    long long step = std::llround(roundStep(rough));
     while ((highest + step - 1) / step > intervals)
-        step = std::llround(ChartAxes::roundStep(double(step) * 1.5));
+        step = std::llround(roundStep(double(step) * 1.5));
     return {step, (highest + step - 1) / step * step};
 }
 
@@ -115,14 +115,4 @@ void paintBarChart(QPainter& painter, const QRect& area, const QFont& font,
     painter.restore();
 }
 
-BarChart::BarChart(QWidget* parent) : QWidget(parent) {}
-
-void BarChart::setValues(ChartItems values) {
-    values_ = std::move(values);
-    update();
-}
-
-void BarChart::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintBarChart(painter, rect(), font(), values_);
-}
+BarChart::BarChart(QWidget* parent) : ChartWidget(paintBarChart, parent) {}

@@ -1,27 +1,16 @@
 #pragma once
 
-#include "statistics/chartdata.h"
-
-#include <QWidget>
+#include "statistics/chartwidget.h"
 
 class QPainter;
 
 // "Diagramme en bâtons": a thin bar per distinct value, as high as its count, the value under
 // it, the counts on an axis in round steps (1, 2 or 5 × 10^k). Many values keep thin bars and
 // name only as many of them as fit side by side.
-class BarChart : public QWidget {
+class BarChart : public ChartWidget {
     Q_OBJECT
 public:
     explicit BarChart(QWidget* parent = nullptr);
-
-    void setValues(ChartItems values);
-    const ChartItems& values() const { return values_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    ChartItems values_;
 };
 
 // The chart over `area` in the painter's coordinates, its texts in `font`; nothing for no

@@ -148,14 +148,4 @@ void paintPieChart(QPainter& painter, const QRect& area, const QFont& font,
     painter.restore();
 }
 
-PieChart::PieChart(QWidget* parent) : QWidget(parent) {}
-
-void PieChart::setValues(ChartItems values) {
-    values_ = std::move(values);
-    update();
-}
-
-void PieChart::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintPieChart(painter, rect(), font(), values_);
-}
+PieChart::PieChart(QWidget* parent) : ChartWidget(paintPieChart, parent) {}

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "statistics/chartdata.h"
-
-#include <QWidget>
+#include "statistics/chartwidget.h"
 
 class QPainter;
 
@@ -12,19 +10,10 @@ class QPainter;
 // apart (an arc under 3 pixels) are drawn together, as one grey sector of their whole share,
 // their values grey in the legend; the legend names as many values as its height holds and
 // counts the others.
-class PieChart : public QWidget {
+class PieChart : public ChartWidget {
     Q_OBJECT
 public:
     explicit PieChart(QWidget* parent = nullptr);
-
-    void setValues(ChartItems values);
-    const ChartItems& values() const { return values_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    ChartItems values_;
 };
 
 void paintPieChart(QPainter& painter, const QRect& area, const QFont& font,

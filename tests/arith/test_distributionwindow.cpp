@@ -1,4 +1,5 @@
 #include "arith/chartaxes.h"
+#include "common/roundstep.h"
 #include "arith/diceexperiment.h"
 #include "arith/distributionwindow.h"
 #include "tests/support/capture.h"
@@ -135,7 +136,7 @@ TEST(ChartAxes, RoundStepsAreOneTwoOrFiveTimesAPowerOfTen) {
                                                {1, 1},        {1.01, 2},   {7, 10},
                                                {375000, 5e5}, {2.5e8, 5e8}};
     for (const auto& [rough, round] : steps)
-        EXPECT_NEAR(ChartAxes::roundStep(rough), round, round * 1e-12) << rough;
+        EXPECT_NEAR(roundStep(rough), round, round * 1e-12) << rough;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // numbers, the series kept whole and sorted as typed, every number written by long division
 // digit by digit, and every line and table cell built again from those.
 #include "statistics/seriesworking.h"
+#include "tests/statistics/handed.h"
 
 #include <gtest/gtest.h>
 
@@ -216,31 +217,6 @@ Expected modelOf(const Drawn& d, bool fromTable) {
     }
     return e;
 }
-
-struct Handed {
-    QStringList lines;
-    LongLine sorted, mean;
-    std::vector<TableColumn> columns;
-    TableColumn total;
-    std::vector<ChartValue> chart;
-    QString message;
-
-    WorkingOutput output() {
-        WorkingOutput o;
-        o.sortedSeries = [this](const LongLine& l) { sorted = l; lines << l.shown; };
-        o.totalCount = [this](const QString& t) { lines << t; };
-        o.mean = [this](const LongLine& l) { mean = l; lines << l.shown; };
-        o.median = [this](const QString& t) { lines << t; };
-        o.range = [this](const QString& t) { lines << t; };
-        o.table = [this](const std::vector<TableColumn>& c, const TableColumn& t) {
-            columns = c;
-            total = t;
-        };
-        o.charts = [this](const std::vector<ChartValue>& c) { chart = c; };
-        o.message = [this](const QString& m) { message = m; };
-        return o;
-    }
-};
 
 void compare(const Handed& h, const Expected& e, const std::string& what) {
     SCOPED_TRACE(what.substr(0, 200));

@@ -1,36 +1,11 @@
 #include "statistics/seriesworking.h"
+#include "tests/statistics/handed.h"
 
 #include <gtest/gtest.h>
 
 using namespace Statistics;
 
 namespace {
-
-// Every text the engine hands over, in order.
-struct Handed {
-    QStringList lines;
-    LongLine sorted, mean;
-    std::vector<TableColumn> columns;
-    TableColumn total;
-    std::vector<ChartValue> chart;
-    QString message;
-
-    WorkingOutput output() {
-        WorkingOutput o;
-        o.sortedSeries = [this](const LongLine& l) { sorted = l; lines << l.shown; };
-        o.totalCount = [this](const QString& t) { lines << t; };
-        o.mean = [this](const LongLine& l) { mean = l; lines << l.shown; };
-        o.median = [this](const QString& t) { lines << t; };
-        o.range = [this](const QString& t) { lines << t; };
-        o.table = [this](const std::vector<TableColumn>& c, const TableColumn& t) {
-            columns = c;
-            total = t;
-        };
-        o.charts = [this](const std::vector<ChartValue>& c) { chart = c; };
-        o.message = [this](const QString& m) { message = m; };
-        return o;
-    }
-};
 
 Handed seriesWorkedOut(const QString& text) {
     Handed h;
