@@ -1,6 +1,7 @@
 #include "bignum/magnitude.h"
 
 #include "bignum/fftmultiply.h"
+#include "bignum/widelimbs.h"
 
 #include <algorithm>
 
@@ -10,34 +11,9 @@ namespace {
 
 // Below this many limbs in the shorter operand the schoolbook product wins.
 constexpr size_t kFftThreshold = 48;
-// Up to this factor a limb times it plus a carry below it stays below 2^32.
-
-// Schoolbook product into out (na + nb limbs). A 64-bit column holds 1.8e11 products of two
-// limbs, so the carries wait until the end.
-// The columns of the short products, which most calls are, lie on the stack: no allocation
-// for each of the many small squares of a power.
+// Schoolbook product into out (na + nb limbs), on words of two limbs.
 void schoolbook(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
-    constexpr size_t kStackColumns = 2 * kFftThreshold;
-    uint64_t stackColumns[kStackColumns];
-    std::vector<uint64_t> heapColumns;
-    uint64_t* acc = stackColumns;
-    if (na + nb > kStackColumns) {
-        heapColumns.resize(na + nb);
-        acc = heapColumns.data();
-    }
-    std::fill(acc, acc + na + nb, 0);
-    for (size_t i = 0; i < nb; ++i) {
-        const uint64_t bi = b[i];
-        uint64_t* column = acc + i;
-        for (size_t j = 0; j < na; ++j)
-            column[j] += uint64_t(a[j]) * bi;
-    }
-    uint64_t carry = 0;
-    for (size_t i = 0; i < na + nb; ++i) {
-        const uint64_t t = acc[i] + carry;
-        out[i] = Limb(t % kBase);
-        carry = t / kBase;
-    }
+    WideLimbs::multiply(a, na, b, nb, out);
 }
 
 } // namespace

@@ -255,7 +255,41 @@ size_t shortPowerAt(uint64_t g, uint32_t q, size_t halfRoom, Magnitude::Limb* ou
 
 } // namespace
 
-BigNumber::BigNumber() : element(new int32_t[size_t(kCapacityLimbs) + 1]) {
+namespace {
+
+// The storage of numbers given back, for this thread's next ones.
+struct KeptStorage {
+    static constexpr int kKept = 8;
+    int32_t* blocks[kKept] = {};
+    int count = 0;
+    ~KeptStorage();
+};
+
+thread_local bool keptStorageGone = false;
+thread_local KeptStorage keptStorage;
+
+KeptStorage::~KeptStorage() {
+    keptStorageGone = true;
+    for (int i = 0; i < count; ++i)
+        delete[] blocks[i];
+}
+
+int32_t* takeStorage() {
+    if (!keptStorageGone && keptStorage.count > 0)
+        return keptStorage.blocks[--keptStorage.count];
+    return new int32_t[size_t(kCapacityLimbs) + 1];
+}
+
+} // namespace
+
+void BigNumber::Storage::operator()(int32_t* elements) const noexcept {
+    if (!keptStorageGone && keptStorage.count < KeptStorage::kKept)
+        keptStorage.blocks[keptStorage.count++] = elements;
+    else
+        delete[] elements;
+}
+
+BigNumber::BigNumber() : element(takeStorage()) {
     element[0] = element[1] = 0;
 }
 
