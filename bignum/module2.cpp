@@ -3,6 +3,7 @@
 #include "bignum/bignumerrors.h"
 #include "bignum/fftmultiply.h"
 #include "bignum/magnitude.h"
+#include "bignum/widelimbs.h"
 #include "common/conversions.h"
 #include "common/errors.h"
 #include "common/numbertext.h"
@@ -84,6 +85,43 @@ void storeMagnitude(const Limbs& m, BigNumber& c) {
     if (m.empty())
         c.element[1] = 0;
     c.length = std::max<int32_t>(int32_t(m.size()), 1);
+}
+
+// The limbs of a number of kShortLimbs limbs at most copied to out, checked as magnitudeOf
+// checks them; returns their count without zero limbs on top.
+constexpr int32_t kShortLimbs = 32;
+
+size_t shortMagnitudeInto(const BigNumber& x, Magnitude::Limb* out) {
+    if (x.length < 1)
+        return 0;
+    size_t n = size_t(lengthOf(x));
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t limb = x.element[i + 1];
+        if (limb < 0 || limb >= kLimbBase)
+            throw OtherError(kMalformedNumber);
+        out[i] = Magnitude::Limb(limb);
+    }
+    while (n > 0 && out[n - 1] == 0)
+        --n;
+    return n;
+}
+
+// The value of the n limbs at x, n <= 4.
+uint64_t valueOfLimbs(const Magnitude::Limb* x, size_t n) {
+    uint64_t v = 0;
+    for (size_t i = n; i-- > 0;)
+        v = v * Magnitude::kBase + x[i];
+    return v;
+}
+
+// A non-negative value below 10^20 as c's limbs.
+void storeValue(uint64_t v, BigNumber& c) {
+    int32_t length = 0;
+    do
+        c.element[size_t(++length)] = int32_t(v % Magnitude::kBase);
+    while (v /= Magnitude::kBase);
+    c.length = length;
+    c.element[0] = 0;
 }
 
 void store(const Limbs& m, bool negative, BigNumber& c) {
@@ -331,11 +369,9 @@ void TextToBigNumber(const QString& Tekst, BigNumber& a) {
         ++begin;
     while (end > begin && isAroundBlank(Tekst[end - 1].unicode()))
         --end;
-    const QString text = Tekst.mid(begin, end - begin);
-    if (!IsItBigNumber(text)) {
-        setZero(a);
-        return;
-    }
+    // Read where it lies: a copy of an 80000-digit text, or of a short one, costs more than
+    // reading it.
+    const QStringView text = QStringView(Tekst).mid(begin, end - begin);
     qsizetype pos = 0;
     if (pos < text.size() && text[pos] == u'+')
         ++pos;
@@ -344,14 +380,19 @@ void TextToBigNumber(const QString& Tekst, BigNumber& a) {
         negative = true;
         ++pos;
     }
-    const QStringView body = QStringView(text).mid(pos);
-    // A sign anywhere but in front ("12345-") is no whole number of this window.
-    if (body.contains(u'+') || body.contains(u'-'))
-        throw notANumberError(text);
-    if (allDigits(body)) {
+    const QStringView body = text.mid(pos);
+    // The common case at once: digits, with a sign in front (as IsItBigNumber accepts them).
+    if (pos < 2 && allDigits(body)) {
         storeDigits(std::u16string_view(body.utf16(), size_t(body.size())), negative, a);
         return;
     }
+    if (!IsItBigNumber(text.toString())) {
+        setZero(a);
+        return;
+    }
+    // A sign anywhere but in front ("12345-") is no whole number of this window.
+    if (body.contains(u'+') || body.contains(u'-'))
+        throw notANumberError(text.toString());
     const qsizetype limbs = (body.size() + 3) / 4;
     if (limbs > kCapacityLimbs)
         capacityExceeded();
@@ -433,6 +474,24 @@ void MultB(const BigNumber& a, const BigNumber& b, BigNumber& c) {
     }
     if (lengthOf(a) + lengthOf(b) > kCapacityLimbs)
         capacityExceeded(kProductTooLong);
+    if (lengthOf(a) <= kShortLimbs && lengthOf(b) <= kShortLimbs) {
+        // Short factors are multiplied on the stack, without a vector for each.
+        Magnitude::Limb x[kShortLimbs], y[kShortLimbs], product[2 * kShortLimbs];
+        const size_t nx = shortMagnitudeInto(a, x), ny = shortMagnitudeInto(b, y);
+        size_t n = 0;
+        if (nx > 0 && ny > 0) {
+            Magnitude::WideLimbs::multiply(x, nx, y, ny, product);
+            n = nx + ny;
+            while (n > 0 && product[n - 1] == 0)
+                --n;
+        }
+        std::copy(product, product + n, c.element.get() + 1);
+        if (n == 0)
+            c.element[1] = 0;
+        c.length = std::max<int32_t>(int32_t(n), 1);
+        c.element[0] = 0;
+        return;
+    }
     store(Magnitude::multiply(magnitudeOf(a), magnitudeOf(b)), false, c);
 }
 
@@ -450,6 +509,20 @@ void DivB(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
     if (isZero(a)) {
         setZero(c);
         setZero(d);
+        return;
+    }
+    if (lengthOf(a) <= 4 && lengthOf(b) <= 4) {
+        // Below 10^16 both: in whole words, without vectors.
+        Magnitude::Limb x[4], y[4];
+        const uint64_t dividend = valueOfLimbs(x, shortMagnitudeInto(a, x));
+        const uint64_t divisor = valueOfLimbs(y, shortMagnitudeInto(b, y));
+        if (divisor == 0) {
+            setZero(c);
+            setZero(d);
+        } else {
+            storeValue(dividend / divisor, c);
+            storeValue(dividend % divisor, d);
+        }
         return;
     }
     const int order = CompareB(a, b);
@@ -539,7 +612,8 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
     const size_t expected =
         std::min<size_t>(size_t(digitsAtLeast / 4.0) + 2 * base.size() + 2, kCapacityLimbs);
     const bool small = base.size() <= 3;
-    Magnitude::reserveProducts(expected, small);
+    if (expected >= size_t(kShortLimbs)) // shorter powers need no transform
+        Magnitude::reserveProducts(expected, small);
     const uint64_t factor = small ? valueOf(base) : 0;
     // Where the power surely fits, its last square and the factors after it are made in c's own
     // limbs: no copy, and no second number as long as the power. a^exponent has fewer digits
@@ -599,6 +673,14 @@ void SqrtB(const BigNumber& a, BigNumber& c, BigNumber& d) {
     if (a.isNegative() && !isZero(a)) {
         setZero(c);
         setZero(d);
+        return;
+    }
+    if (lengthOf(a) <= int32_t(Magnitude::kShortRootLimbs)) {
+        Magnitude::Limb x[Magnitude::kShortRootLimbs];
+        uint64_t root = 0, rest = 0;
+        Magnitude::shortSquareRoot(x, shortMagnitudeInto(a, x), root, rest);
+        storeValue(root, c);
+        storeValue(rest, d);
         return;
     }
     Limbs s, r;

@@ -17,19 +17,28 @@ Limbs fromValue(uint64_t v) {
 
 } // namespace
 
+void shortSquareRoot(const Limb* a, size_t n, uint64_t& s, uint64_t& r) {
+    // Below 10^32: a long double gives the root to within one.
+    using Wide = unsigned __int128;
+    Wide v = 0;
+    for (size_t i = n; i-- > 0;)
+        v = v * kBase + a[i];
+    uint64_t x = uint64_t(std::sqrt((long double)v));
+    while (Wide(x) * x > v)
+        --x;
+    while (Wide(x + 1) * (x + 1) <= v)
+        ++x;
+    s = x;
+    r = uint64_t(v - Wide(x) * x); // below 2x + 1
+}
+
 void squareRoot(const Limbs& a, Limbs& s, Limbs& r) {
     const size_t n = a.size();
-    if (n <= 4) { // below 10^16: a double gives the root to within one
-        uint64_t v = 0;
-        for (size_t i = n; i-- > 0;)
-            v = v * kBase + a[i];
-        uint64_t x = uint64_t(std::sqrt(double(v)));
-        while (x * x > v)
-            --x;
-        while ((x + 1) * (x + 1) <= v)
-            ++x;
-        s = fromValue(x);
-        r = fromValue(v - x * x);
+    if (n <= kShortRootLimbs) {
+        uint64_t root = 0, rest = 0;
+        shortSquareRoot(a.data(), n, root, rest);
+        s = fromValue(root);
+        r = fromValue(rest);
         return;
     }
     // a = a3 B^3l + a2 B^2l + a1 B^l + a0, where a3 has more than l limbs.

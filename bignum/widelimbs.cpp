@@ -131,14 +131,17 @@ void divide(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
             if (rhat >= kWordBase)
                 break;
         }
+        // Each word of qhat v splits into a low and a high part before the subtraction, so
+        // that only the borrow (0 to 2) waits for the step before, not a division.
         uint64_t carry = 0;
         int64_t borrow = 0;
         for (size_t i = 0; i < n; ++i) {
-            const uint64_t p = qhat * v[i] + carry;
+            const uint64_t p = qhat * v[i];
+            const int64_t t =
+                int64_t(u[i + j]) - int64_t(p % kWordBase) - int64_t(carry) - borrow;
+            borrow = int64_t(t < 0) + int64_t(t < -int64_t(kWordBase));
+            u[i + j] = Word(t + borrow * int64_t(kWordBase));
             carry = p / kWordBase;
-            const int64_t t = int64_t(u[i + j]) - int64_t(p % kWordBase) - borrow;
-            borrow = t < 0;
-            u[i + j] = Word(borrow ? t + int64_t(kWordBase) : t);
         }
         int64_t top = int64_t(u[j + n]) - int64_t(carry) - borrow;
         if (top < 0) { // the estimate was one too big: add the divisor back
