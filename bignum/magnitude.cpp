@@ -4,6 +4,7 @@
 #include "bignum/widelimbs.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Magnitude {
 
@@ -237,11 +238,10 @@ size_t squareAt(const Limb* a, size_t n, Limb* out) {
 }
 
 double log10Of(double x) {
-    int twos = 0;
-    while (x >= 2.0) {
-        x *= 0.5;
-        ++twos;
-    }
+    // x = 2^twos m with m in [1, 2), read from the bits of x (x >= 1 is a normal number).
+    const uint64_t bits = std::bit_cast<uint64_t>(x);
+    const int twos = int(bits >> 52 & 0x7ff) - 1023;
+    x = std::bit_cast<double>((bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1023) << 52));
     // ln x = 2 atanh((x - 1) / (x + 1)), the series in z^2 with z at most 1/3.
     const double z = (x - 1.0) / (x + 1.0), z2 = z * z;
     double series = 0.0;

@@ -32,31 +32,43 @@ void shortSquareRoot(const Limb* a, size_t n, uint64_t& s, uint64_t& r) {
     r = uint64_t(v - Wide(x) * x); // below 2x + 1
 }
 
-void squareRoot(const Limbs& a, Limbs& s, Limbs& r) {
-    const size_t n = a.size();
+namespace {
+
+// The root and remainder of the n limbs at a (the top one may be zero) into s and r, which
+// keep their storage: each step writes its numbers where they end up, side by side rather
+// than shifted and added, so that short roots cost few allocations.
+void rootOf(const Limb* a, size_t n, Limbs& s, Limbs& r) {
+    while (n > 0 && a[n - 1] == 0)
+        --n;
     if (n <= kShortRootLimbs) {
         uint64_t root = 0, rest = 0;
-        shortSquareRoot(a.data(), n, root, rest);
+        shortSquareRoot(a, n, root, rest);
         s = fromValue(root);
         r = fromValue(rest);
         return;
     }
     // a = a3 B^3l + a2 B^2l + a1 B^l + a0, where a3 has more than l limbs.
     const size_t l = (n - 1) / 4;
-    const Limbs a0 = lowPart(a, l);
-    const Limbs a1 = lowPart(shiftedDown(a, l), l);
     Limbs s1, r1;
-    squareRoot(shiftedDown(a, 2 * l), s1, r1);
+    rootOf(a + 2 * l, n - 2 * l, s1, r1);
 
-    Limbs numerator = shiftedUp(r1, l);
-    addInPlace(numerator, a1);
+    // r1 B^l + a1, and 2 s1: a1 below B^l, so the sum is the limbs side by side.
+    Limbs numerator(a + l, a + 2 * l);
+    numerator.insert(numerator.end(), r1.begin(), r1.end());
+    trim(numerator);
+    multiplySmallInPlace(s1, 2);
     Limbs q, u;
-    divide(std::move(numerator), multiplySmall(s1, 2), q, u);
+    divide(std::move(numerator), s1, q, u);
 
-    s = shiftedUp(s1, l);
+    // s = s1 B^l + q, with s1 back from 2 s1 (q may reach B^l, so it is added).
+    divideSmallInPlace(s1, 2);
+    s.assign(l, 0);
+    s.insert(s.end(), s1.begin(), s1.end());
     addInPlace(s, q);
-    r = shiftedUp(u, l);
-    addInPlace(r, a0);
+    // r = u B^l + a0 - q^2, a0 below B^l.
+    r.assign(a, a + l);
+    r.insert(r.end(), u.begin(), u.end());
+    trim(r);
     const Limbs q2 = square(q);
     // r - q^2 may be negative: each step down of the root gives 2s - 1 more remainder.
     while (compare(r, q2) < 0) {
@@ -65,6 +77,12 @@ void squareRoot(const Limbs& a, Limbs& s, Limbs& r) {
         subtractInPlace(s, Limbs{1});
     }
     subtractInPlace(r, q2);
+}
+
+} // namespace
+
+void squareRoot(const Limbs& a, Limbs& s, Limbs& r) {
+    rootOf(a.data(), a.size(), s, r);
 }
 
 } // namespace Magnitude
