@@ -10,6 +10,9 @@ namespace {
 using Word = uint32_t;
 constexpr Word kHalf = Word(kBase);
 constexpr size_t kRowsBetweenCarries = 1024;
+// From this many limbs in both the divisor and the quotient, the long division runs on words
+// of four limbs.
+constexpr size_t kLongWordsLimbs = 40;
 
 // Room on the stack for the words of short numbers, on the heap beyond.
 template <typename T, size_t kStack> class Scratch {
@@ -48,13 +51,6 @@ void unpack(const Word* w, size_t limbs, Limb* out) {
     }
     if (limbs % 2)
         out[limbs - 1] = w[limbs / 2] % kHalf;
-}
-
-Limbs unpacked(const Word* w, size_t words) {
-    Limbs x(2 * words);
-    unpack(w, 2 * words, x.data());
-    trim(x);
-    return x;
 }
 
 } // namespace
@@ -100,8 +96,18 @@ void multiply(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
     unpack(product.data(), na + nb, out);
 }
 
-// Knuth's algorithm D on words.
-void divide(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
+namespace {
+
+Limbs unpacked(const Word* w, size_t words) {
+    Limbs x(2 * words);
+    unpack(w, 2 * words, x.data());
+    trim(x);
+    return x;
+}
+
+// Knuth's algorithm D on words of two limbs: for short operands, where each row's own work
+// outweighs its steps.
+void divideOnShortWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
     const size_t n = wordsOf(b.size()), total = wordsOf(a.size()), m = total - n;
     Scratch<Word, 256> u(total + 1), v(n);
     pack(a.data(), a.size(), u.data());
@@ -166,6 +172,151 @@ void divide(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
         rest = t % d;
     }
     r = unpacked(u.data(), n);
+}
+
+
+// The division's words hold four limbs, base 10^16; a product of two is made from their
+// halves of 10^8, each partial product within 64 bits.
+constexpr uint64_t kLongBase = kWordBase * kWordBase;
+using Double = unsigned __int128;
+
+void packLong(const Limb* a, size_t n, uint64_t* out) {
+    for (size_t k = 0; 4 * k < n; ++k) {
+        uint64_t w = 0;
+        for (size_t i = std::min(n, 4 * k + 4); i-- > 4 * k;)
+            w = w * kBase + a[i];
+        out[k] = w;
+    }
+}
+
+Limbs unpackedLong(const uint64_t* w, size_t words) {
+    Limbs x(4 * words);
+    for (size_t k = 0; k < words; ++k) {
+        uint64_t v = w[k];
+        for (size_t i = 0; i < 4; ++i) {
+            x[4 * k + i] = Limb(v % kBase);
+            v /= kBase;
+        }
+    }
+    trim(x);
+    return x;
+}
+
+// a / v for a divisor of one word.
+void divideByWord(const uint64_t* u, size_t words, uint64_t v, uint64_t* quotient,
+                  uint64_t& rest) {
+    Double r = 0;
+    for (size_t i = words; i-- > 0;) {
+        const Double t = r * kLongBase + u[i];
+        quotient[i] = uint64_t(t / v);
+        r = t % v;
+    }
+    rest = uint64_t(r);
+}
+
+
+// Knuth's algorithm D on words of four limbs, for longer operands. The divisor is first shifted by zero limbs so
+// that its top word is full (10^12 or more), which makes the normalising factor small (10^4
+// at most) and lets it be applied to the limbs before they are paired.
+void divideOnLongWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
+    const size_t z = (4 - b.size() % 4) % 4;
+    Limbs vb(z, 0), ua(z, 0);
+    vb.insert(vb.end(), b.begin(), b.end());
+    ua.insert(ua.end(), a.begin(), a.end());
+    const size_t n = vb.size() / 4;
+    uint64_t top = 0;
+    for (size_t i = 4 * n; i-- > 4 * n - 4;)
+        top = top * kBase + vb[i];
+    const uint64_t d = kLongBase / (top + 1);
+    multiplySmallInPlace(vb, d);
+    multiplySmallInPlace(ua, d);
+    const size_t total = (ua.size() + 3) / 4, m = total - n;
+    Scratch<uint64_t, 128> u(total + 1), v(n), quotient(m + 1);
+    packLong(ua.data(), ua.size(), u.data());
+    u[total] = 0;
+    packLong(vb.data(), vb.size(), v.data());
+    if (n == 1) {
+        uint64_t rest = 0;
+        divideByWord(u.data(), total, v[0], quotient.data(), rest);
+        u[0] = rest;
+    } else {
+        Scratch<uint64_t, 128> vHigh(n), vLow(n);
+        for (size_t i = 0; i < n; ++i) {
+            vHigh[i] = v[i] / kWordBase;
+            vLow[i] = v[i] % kWordBase;
+        }
+        const uint64_t vTop = v[n - 1], vNext = v[n - 2];
+        for (size_t j = m + 1; j-- > 0;) {
+            const Double head = Double(u[j + n]) * kLongBase + u[j + n - 1];
+            uint64_t qhat = uint64_t(head / vTop), rhat = uint64_t(head - Double(qhat) * vTop);
+            while (qhat >= kLongBase ||
+                   Double(qhat) * vNext > Double(rhat) * kLongBase + u[j + n - 2]) {
+                --qhat;
+                rhat += vTop;
+                if (rhat >= kLongBase)
+                    break;
+            }
+            // u - qhat v, word by word: qhat v[i] as a low and a high word from the halves,
+            // and the difference brought into range with a borrow of 0 to 2 that depends on
+            // nothing carried: nothing waits for the step before. A word may come out as -1
+            // or -2, seldom; a second pass then carries those borrows up.
+            const uint64_t qHigh = qhat / kWordBase, qLow = qhat % kWordBase;
+            uint64_t highBefore = 0;
+            int64_t borrowBefore = 0, negative = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const uint64_t mid = qHigh * vLow[i] + qLow * vHigh[i];
+                const uint64_t low = qLow * vLow[i];
+                const uint64_t s = mid % kWordBase + low / kWordBase;
+                const uint64_t sCarry = s >= kWordBase;
+                const uint64_t lowWord = (s - sCarry * kWordBase) * kWordBase + low % kWordBase;
+                const uint64_t highWord = qHigh * vHigh[i] + mid / kWordBase + sCarry;
+                const int64_t t = int64_t(u[i + j]) - int64_t(lowWord) - int64_t(highBefore);
+                const int64_t borrow =
+                    int64_t(t < 0) + int64_t(t < -int64_t(kLongBase)); // t above -2 kLongBase
+                const int64_t w = t + borrow * int64_t(kLongBase) - borrowBefore;
+                u[i + j] = uint64_t(w);
+                negative |= w;
+                highBefore = highWord;
+                borrowBefore = borrow;
+            }
+            int64_t rowTop = int64_t(u[j + n]) - int64_t(highBefore) - borrowBefore;
+            if (negative < 0) {
+                int64_t pending = 0;
+                for (size_t i = 0; i < n; ++i) {
+                    const int64_t w = int64_t(u[i + j]) - pending;
+                    pending = w < 0;
+                    u[i + j] = uint64_t(w + pending * int64_t(kLongBase));
+                }
+                rowTop -= pending;
+            }
+            if (rowTop < 0) { // the estimate was one too big: add the divisor back
+                --qhat;
+                uint64_t c = 0;
+                for (size_t i = 0; i < n; ++i) {
+                    const uint64_t t = u[i + j] + v[i] + c;
+                    c = t >= kLongBase;
+                    u[i + j] = t - c * kLongBase;
+                }
+                rowTop += int64_t(c);
+            }
+            u[j + n] = uint64_t(rowTop);
+            quotient[j] = qhat;
+        }
+    }
+    q = unpackedLong(quotient.data(), m + 1);
+    // The remainder is the lowest n words, divided by d and shifted back down.
+    Limbs rest = unpackedLong(u.data(), n);
+    divideSmallInPlace(rest, d);
+    r = shiftedDown(rest, z);
+}
+
+} // namespace
+
+void divide(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
+    if (std::min(b.size(), a.size() - b.size()) < kLongWordsLimbs)
+        divideOnShortWords(a, b, q, r);
+    else
+        divideOnLongWords(a, b, q, r);
 }
 
 } // namespace Magnitude::WideLimbs
