@@ -11,7 +11,7 @@ namespace Magnitude {
 namespace {
 
 // Below this many limbs in the shorter operand the schoolbook product wins.
-constexpr size_t kFftThreshold = 48;
+constexpr size_t kFftThreshold = 160;
 // Schoolbook product into out (na + nb limbs), on words of two limbs.
 void schoolbook(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
     WideLimbs::multiply(a, na, b, nb, out);

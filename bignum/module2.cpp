@@ -525,16 +525,24 @@ void DivB(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
         }
         return;
     }
-    const int order = CompareB(a, b);
+    // Each magnitude read once, for the comparison and the division.
+    Limbs x = magnitudeOf(a);
+    const Limbs y = magnitudeOf(b);
+    const int order = Magnitude::compare(x, y);
     if (order < 0) {
-        const Limbs rest = magnitudeOf(a);
         setZero(c);
-        store(rest, false, d);
+        store(x, false, d);
     } else if (order == 0) {
         store(Limbs{1}, false, c);
         setZero(d);
+    } else if (y.empty()) {
+        setZero(c);
+        setZero(d);
     } else {
-        DivBInt(a, b, c, d);
+        Limbs q, r;
+        Magnitude::divide(std::move(x), y, q, r);
+        store(q, false, c);
+        store(r, false, d);
     }
 }
 

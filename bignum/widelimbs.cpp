@@ -53,6 +53,27 @@ void unpack(const Word* w, size_t limbs, Limb* out) {
         out[limbs - 1] = w[limbs / 2] % kHalf;
 }
 
+// The columns of longer times shorter, added into acc (nl + ns of them), carried every
+// kRowsBetweenCarries rows. Built for AVX-512, AVX2 and any processor, the best the processor
+// runs chosen at start: the rows are what vector products multiply four or eight at a time.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void
+accumulateRows(uint64_t* acc, const Word* longer, size_t nl, const Word* shorter, size_t ns) {
+    for (size_t i = 0; i < ns; ++i) {
+        const uint64_t si = shorter[i];
+        uint64_t* column = acc + i;
+        for (size_t j = 0; j < nl; ++j)
+            column[j] += uint64_t(longer[j]) * si;
+        if (i % kRowsBetweenCarries == kRowsBetweenCarries - 1) {
+            uint64_t carry = 0;
+            for (size_t k = 0; k < nl + ns; ++k) {
+                const uint64_t t = acc[k] + carry;
+                acc[k] = t % kWordBase;
+                carry = t / kWordBase;
+            }
+        }
+    }
+}
+
 } // namespace
 
 void multiply(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
@@ -72,20 +93,7 @@ void multiply(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
     const size_t nl = std::max(wa, wb), ns = std::min(wa, wb);
     Scratch<uint64_t, 256> acc(nl + ns);
     std::fill(acc.data(), acc.data() + nl + ns, 0);
-    for (size_t i = 0; i < ns; ++i) {
-        const uint64_t si = shorter[i];
-        uint64_t* column = acc.data() + i;
-        for (size_t j = 0; j < nl; ++j)
-            column[j] += uint64_t(longer[j]) * si;
-        if (i % kRowsBetweenCarries == kRowsBetweenCarries - 1) {
-            uint64_t carry = 0;
-            for (size_t k = 0; k < nl + ns; ++k) {
-                const uint64_t t = acc[k] + carry;
-                acc[k] = t % kWordBase;
-                carry = t / kWordBase;
-            }
-        }
-    }
+    accumulateRows(acc.data(), longer, nl, shorter, ns);
     Scratch<Word, 256> product(nl + ns);
     uint64_t carry = 0;
     for (size_t i = 0; i < nl + ns; ++i) {
