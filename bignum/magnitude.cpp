@@ -10,8 +10,16 @@ namespace Magnitude {
 
 namespace {
 
-// Below this many limbs in the shorter operand the schoolbook product wins.
-constexpr size_t kFftThreshold = 160;
+// The schoolbook product wins below this many limbs in the shorter operand, and for any
+// shorter operand while the longer one is below kFftLonger limbs: past that, an uneven
+// product costs the transform of the sum of the lengths, less than the rows of the schoolbook.
+constexpr size_t kFftThreshold = 48;
+constexpr size_t kFftLonger = 160;
+
+bool schoolbookWins(size_t na, size_t nb) {
+    return std::min(na, nb) < kFftThreshold || std::max(na, nb) < kFftLonger;
+}
+
 // Schoolbook product into out (na + nb limbs), on words of two limbs.
 void schoolbook(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
     WideLimbs::multiply(a, na, b, nb, out);
@@ -206,7 +214,7 @@ void multiplyInto(const Limbs& a, const Limbs& b, Limbs& out) {
 }
 
 size_t multiplyAt(const Limbs& a, const Limbs& b, Limb* out) {
-    if (std::min(a.size(), b.size()) < kFftThreshold ||
+    if (schoolbookWins(a.size(), b.size()) ||
         !fftMultiply(a.data(), a.size(), b.data(), b.size(), out))
         schoolbook(a.data(), a.size(), b.data(), b.size(), out);
     size_t length = a.size() + b.size();
@@ -229,7 +237,7 @@ void squareInto(const Limbs& a, Limbs& out) {
 }
 
 size_t squareAt(const Limb* a, size_t n, Limb* out) {
-    if (n < kFftThreshold || !fftMultiply(a, n, a, n, out))
+    if (schoolbookWins(n, n) || !fftMultiply(a, n, a, n, out))
         schoolbook(a, n, a, n, out);
     size_t length = 2 * n;
     while (length > 0 && out[length - 1] == 0)
@@ -308,7 +316,7 @@ Limbs reducedModulo(const Limb* a, size_t n, size_t L) {
 Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L) {
     if (a.empty() || b.empty())
         return {};
-    if (std::min(a.size(), b.size()) >= kFftThreshold && a.size() <= L && b.size() <= L) {
+    if (!schoolbookWins(a.size(), b.size()) && a.size() <= L && b.size() <= L) {
         Limbs r(L);
         if (fftMultiplyModulo(a.data(), a.size(), b.data(), b.size(), L, r.data())) {
             if (allTopLimbs(r))

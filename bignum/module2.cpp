@@ -106,6 +106,56 @@ size_t shortMagnitudeInto(const BigNumber& x, Magnitude::Limb* out) {
     return n;
 }
 
+// The n limbs at m (none for zero) as c's magnitude, with no sign.
+void storeShort(const Magnitude::Limb* m, size_t n, BigNumber& c) {
+    std::copy(m, m + n, c.element.get() + 1);
+    if (n == 0)
+        c.element[1] = 0;
+    c.length = std::max<int32_t>(int32_t(n), 1);
+    c.element[0] = 0;
+}
+
+// -1, 0 or 1 as the trimmed limbs at x are below, equal to or above those at y.
+int compareShort(const Magnitude::Limb* x, size_t nx, const Magnitude::Limb* y, size_t ny) {
+    if (nx != ny)
+        return nx < ny ? -1 : 1;
+    for (size_t i = nx; i-- > 0;)
+        if (x[i] != y[i])
+            return x[i] < y[i] ? -1 : 1;
+    return 0;
+}
+
+// q and r of the short magnitudes of a and b (b not zero) on the stack, into c and d.
+void divideShortMagnitudes(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
+    Magnitude::Limb x[kShortLimbs], y[kShortLimbs], q[kShortLimbs], r[kShortLimbs];
+    const size_t nx = shortMagnitudeInto(a, x), ny = shortMagnitudeInto(b, y);
+    size_t nq = 0, nr = 0;
+    if (ny == 0) {
+        // limbs of zeros only: no divisor, as DivBInt has it
+    } else if (compareShort(x, nx, y, ny) < 0) {
+        std::copy(x, x + nx, r);
+        nr = nx;
+    } else if (ny <= 3) {
+        uint64_t divisor = 0, rest = 0;
+        for (size_t i = ny; i-- > 0;)
+            divisor = divisor * Magnitude::kBase + y[i];
+        for (size_t i = nx; i-- > 0;) {
+            const uint64_t t = rest * Magnitude::kBase + x[i];
+            q[i] = Magnitude::Limb(t / divisor);
+            rest = t % divisor;
+        }
+        nq = nx;
+        while (nq > 0 && q[nq - 1] == 0)
+            --nq;
+        for (; rest; rest /= Magnitude::kBase)
+            r[nr++] = Magnitude::Limb(rest % Magnitude::kBase);
+    } else {
+        Magnitude::WideLimbs::divideShort(x, nx, y, ny, q, nq, r, nr);
+    }
+    storeShort(q, nq, c);
+    storeShort(r, nr, d);
+}
+
 // The value of the n limbs at x, n <= 4.
 uint64_t valueOfLimbs(const Magnitude::Limb* x, size_t n) {
     uint64_t v = 0;
@@ -485,11 +535,7 @@ void MultB(const BigNumber& a, const BigNumber& b, BigNumber& c) {
             while (n > 0 && product[n - 1] == 0)
                 --n;
         }
-        std::copy(product, product + n, c.element.get() + 1);
-        if (n == 0)
-            c.element[1] = 0;
-        c.length = std::max<int32_t>(int32_t(n), 1);
-        c.element[0] = 0;
+        storeShort(product, n, c);
         return;
     }
     store(Magnitude::multiply(magnitudeOf(a), magnitudeOf(b)), false, c);
@@ -523,6 +569,10 @@ void DivB(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
             storeValue(dividend / divisor, c);
             storeValue(dividend % divisor, d);
         }
+        return;
+    }
+    if (lengthOf(a) <= kShortLimbs && lengthOf(b) <= kShortLimbs) {
+        divideShortMagnitudes(a, b, c, d);
         return;
     }
     // Each magnitude read once, for the comparison and the division.

@@ -52,16 +52,14 @@ void rootOf(const Limb* a, size_t n, Limbs& s, Limbs& r) {
     Limbs s1, r1;
     rootOf(a + 2 * l, n - 2 * l, s1, r1);
 
-    // r1 B^l + a1, and 2 s1: a1 below B^l, so the sum is the limbs side by side.
+    // r1 B^l + a1 over 2 s1: a1 is below B^l, so the sum is the limbs side by side.
     Limbs numerator(a + l, a + 2 * l);
     numerator.insert(numerator.end(), r1.begin(), r1.end());
     trim(numerator);
-    multiplySmallInPlace(s1, 2);
     Limbs q, u;
-    divide(std::move(numerator), s1, q, u);
+    divide(std::move(numerator), multiplySmall(s1, 2), q, u);
 
-    // s = s1 B^l + q, with s1 back from 2 s1 (q may reach B^l, so it is added).
-    divideSmallInPlace(s1, 2);
+    // s = s1 B^l + q (q may reach B^l, so it is added).
     s.assign(l, 0);
     s.insert(s.end(), s1.begin(), s1.end());
     addInPlace(s, q);

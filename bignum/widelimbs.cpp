@@ -106,39 +106,71 @@ void multiply(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
 
 namespace {
 
-Limbs unpacked(const Word* w, size_t words) {
-    Limbs x(2 * words);
-    unpack(w, 2 * words, x.data());
-    trim(x);
-    return x;
+// Division by one divisor many times, by its reciprocal as a double instead of the
+// processor's division: dividends below 2^53, so that the estimate is within one.
+class Divisor {
+public:
+    explicit Divisor(uint64_t divisor) : divisor_(divisor), reciprocal_(1.0 / double(divisor)) {}
+    void divide(uint64_t dividend, uint64_t& quotient, uint64_t& rest) const {
+        uint64_t q = uint64_t(double(dividend) * reciprocal_);
+        int64_t r = int64_t(dividend) - int64_t(q * divisor_);
+        if (r < 0) {
+            --q;
+            r += int64_t(divisor_);
+        } else if (r >= int64_t(divisor_)) {
+            ++q;
+            r -= int64_t(divisor_);
+        }
+        quotient = q;
+        rest = uint64_t(r);
+    }
+
+private:
+    uint64_t divisor_;
+    double reciprocal_;
+};
+
+size_t trimmedLength(const Limb* x, size_t n) {
+    while (n > 0 && x[n - 1] == 0)
+        --n;
+    return n;
 }
+
+} // namespace
 
 // Knuth's algorithm D on words of two limbs: for short operands, where each row's own work
 // outweighs its steps.
-void divideOnShortWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
-    const size_t n = wordsOf(b.size()), total = wordsOf(a.size()), m = total - n;
+void divideShort(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* q, size_t& nq, Limb* r,
+                 size_t& nr) {
+    const size_t n = wordsOf(nb), total = wordsOf(na), m = total - n;
     Scratch<Word, 256> u(total + 1), v(n);
-    pack(a.data(), a.size(), u.data());
+    pack(a, na, u.data());
     u[total] = 0;
-    pack(b.data(), b.size(), v.data());
+    pack(b, nb, v.data());
     // Brings the divisor's top word to kWordBase / 2 or more.
     const uint64_t d = kWordBase / (uint64_t(v[n - 1]) + 1);
+    // Each word times d splits into its low and high words first; only a carry of 0 or 1 then
+    // waits for the word before.
     auto timesD = [d](Word* x, size_t count) {
-        uint64_t carry = 0;
+        uint64_t high = 0, carry = 0;
         for (size_t i = 0; i < count; ++i) {
-            const uint64_t t = uint64_t(x[i]) * d + carry;
-            x[i] = Word(t % kWordBase);
-            carry = t / kWordBase;
+            const uint64_t p = uint64_t(x[i]) * d;
+            uint64_t w = p % kWordBase + high + carry;
+            carry = w >= kWordBase;
+            x[i] = Word(w - carry * kWordBase);
+            high = p / kWordBase;
         }
-        return Word(carry);
+        return Word(high + carry);
     };
     u[total] = timesD(u.data(), total);
     timesD(v.data(), n);
     const uint64_t vTop = v[n - 1], vNext = v[n - 2];
+    const Divisor byTop(vTop), byD(d);
     Scratch<Word, 256> quotient(m + 1);
     for (size_t j = m + 1; j-- > 0;) {
         const uint64_t head = uint64_t(u[j + n]) * kWordBase + u[j + n - 1];
-        uint64_t qhat = head / vTop, rhat = head % vTop;
+        uint64_t qhat = 0, rhat = 0;
+        byTop.divide(head, qhat, rhat);
         while (qhat >= kWordBase || qhat * vNext > rhat * kWordBase + u[j + n - 2]) {
             --qhat;
             rhat += vTop;
@@ -171,15 +203,32 @@ void divideOnShortWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
         u[j + n] = Word(top);
         quotient[j] = Word(qhat);
     }
-    q = unpacked(quotient.data(), m + 1);
+    // The quotient has na - nb + 1 limbs at most, the remainder nb: the words' limbs above
+    // those are zero.
+    const size_t quotientLimbs = std::min(2 * (m + 1), na - nb + 1);
+    unpack(quotient.data(), quotientLimbs, q);
+    nq = trimmedLength(q, quotientLimbs);
     // The remainder is the lowest n words, divided by d.
     uint64_t rest = 0;
     for (size_t i = n; i-- > 0;) {
-        const uint64_t t = rest * kWordBase + u[i];
-        u[i] = Word(t / d);
-        rest = t % d;
+        uint64_t word = 0;
+        byD.divide(rest * kWordBase + u[i], word, rest);
+        u[i] = Word(word);
     }
-    r = unpacked(u.data(), n);
+    const size_t remainderLimbs = std::min(2 * n, nb);
+    unpack(u.data(), remainderLimbs, r);
+    nr = trimmedLength(r, remainderLimbs);
+}
+
+namespace {
+
+void divideOnShortWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
+    q.resize(a.size() - b.size() + 1);
+    r.resize(b.size());
+    size_t nq = 0, nr = 0;
+    divideShort(a.data(), a.size(), b.data(), b.size(), q.data(), nq, r.data(), nr);
+    q.resize(nq);
+    r.resize(nr);
 }
 
 
