@@ -1,21 +1,14 @@
 #include "bignum/magnitude.h"
 
+#include "bignum/widelimbs.h"
+
+#include <algorithm>
 #include <cmath>
 
 // Zimmermann's recursive square root: the root of the top half of the limbs, then one division
 // for the next quarter, so the whole costs about a division of the full size.
 
 namespace Magnitude {
-namespace {
-
-Limbs fromValue(uint64_t v) {
-    Limbs x;
-    for (; v; v /= kBase)
-        x.push_back(Limb(v % kBase));
-    return x;
-}
-
-} // namespace
 
 void shortSquareRoot(const Limb* a, size_t n, uint64_t& s, uint64_t& r) {
     // Below 10^32: a long double gives the root to within one.
@@ -34,17 +27,153 @@ void shortSquareRoot(const Limb* a, size_t n, uint64_t& s, uint64_t& r) {
 
 namespace {
 
+// Short numbers as limbs at a pointer with their length, on the stack.
+struct Short {
+    Limb limb[2 * kStackRootLimbs + 8];
+    size_t n = 0;
+
+    void trim() {
+        while (n > 0 && limb[n - 1] == 0)
+            --n;
+    }
+    void setValue(uint64_t v) {
+        for (n = 0; v; v /= kBase)
+            limb[n++] = Limb(v % kBase);
+    }
+};
+
+int compareShort(const Short& x, const Short& y) {
+    if (x.n != y.n)
+        return x.n < y.n ? -1 : 1;
+    for (size_t i = x.n; i-- > 0;)
+        if (x.limb[i] != y.limb[i])
+            return x.limb[i] < y.limb[i] ? -1 : 1;
+    return 0;
+}
+
+// x += y limb by limb from place `at` (x's limbs below it unchanged, zero above its length).
+void addShort(Short& x, const Limb* y, size_t ny, size_t at = 0) {
+    while (x.n < at + ny)
+        x.limb[x.n++] = 0;
+    Limb carry = 0;
+    size_t i = at;
+    for (; i < at + ny; ++i) {
+        const Limb t = x.limb[i] + y[i - at] + carry;
+        carry = t >= kBase;
+        x.limb[i] = carry ? t - kBase : t;
+    }
+    for (; carry && i < x.n; ++i) {
+        const Limb t = x.limb[i] + 1;
+        carry = t >= kBase;
+        x.limb[i] = carry ? 0 : t;
+    }
+    if (carry)
+        x.limb[x.n++] = 1;
+}
+
+// x -= y for x >= y.
+void subtractShort(Short& x, const Short& y) {
+    int32_t borrow = 0;
+    size_t i = 0;
+    for (; i < y.n; ++i) {
+        const int32_t t = int32_t(x.limb[i]) - int32_t(y.limb[i]) - borrow;
+        borrow = t < 0;
+        x.limb[i] = Limb(borrow ? t + int32_t(kBase) : t);
+    }
+    for (; borrow && i < x.n; ++i) {
+        borrow = x.limb[i] == 0;
+        x.limb[i] = borrow ? kBase - 1 : x.limb[i] - 1;
+    }
+    x.trim();
+}
+
+void twice(const Short& x, Short& out) {
+    out.n = 0;
+    addShort(out, x.limb, x.n);
+    addShort(out, x.limb, x.n);
+}
+
+// The root and remainder of the n <= kStackRootLimbs limbs at a, trimmed, as rootOf below
+// works them out, with every number on the stack.
+void rootOnStack(const Limb* a, size_t n, Short& s, Short& r) {
+    if (n <= kShortRootLimbs) {
+        uint64_t root = 0, rest = 0;
+        shortSquareRoot(a, n, root, rest);
+        s.setValue(root);
+        r.setValue(rest);
+        return;
+    }
+    const size_t l = (n - 1) / 4;
+    Short s1, r1;
+    rootOnStack(a + 2 * l, n - 2 * l, s1, r1);
+    // (r1 B^l + a1) / (2 s1), a1 below B^l.
+    Short numerator, divisor, q, u;
+    std::copy(a + l, a + 2 * l, numerator.limb);
+    numerator.n = l;
+    addShort(numerator, r1.limb, r1.n, l);
+    numerator.trim();
+    twice(s1, divisor);
+    if (compareShort(numerator, divisor) < 0) {
+        u = numerator;
+    } else if (divisor.n <= 3) {
+        uint64_t by = 0, rest = 0;
+        for (size_t i = divisor.n; i-- > 0;)
+            by = by * kBase + divisor.limb[i];
+        for (size_t i = numerator.n; i-- > 0;) {
+            const uint64_t t = rest * kBase + numerator.limb[i];
+            q.limb[i] = Limb(t / by);
+            rest = t % by;
+        }
+        q.n = numerator.n;
+        q.trim();
+        u.setValue(rest);
+    } else {
+        WideLimbs::divideShort(numerator.limb, numerator.n, divisor.limb, divisor.n, q.limb, q.n,
+                               u.limb, u.n);
+    }
+    // s = s1 B^l + q; r = u B^l + a0 - q^2, a0 below B^l.
+    s.n = l;
+    std::fill(s.limb, s.limb + l, 0);
+    addShort(s, s1.limb, s1.n, l);
+    addShort(s, q.limb, q.n);
+    s.trim();
+    std::copy(a, a + l, r.limb);
+    r.n = l;
+    addShort(r, u.limb, u.n, l);
+    r.trim();
+    Short q2;
+    if (q.n > 0) {
+        WideLimbs::multiply(q.limb, q.n, q.limb, q.n, q2.limb);
+        q2.n = 2 * q.n;
+        q2.trim();
+    }
+    // r - q^2 may be negative: each step down of the root gives 2s - 1 more remainder.
+    const Short one = [] {
+        Short x;
+        x.setValue(1);
+        return x;
+    }();
+    while (compareShort(r, q2) < 0) {
+        Short step;
+        twice(s, step);
+        addShort(r, step.limb, step.n);
+        subtractShort(r, one);
+        subtractShort(s, one);
+    }
+    subtractShort(r, q2);
+}
+
 // The root and remainder of the n limbs at a (the top one may be zero) into s and r, which
 // keep their storage: each step writes its numbers where they end up, side by side rather
 // than shifted and added, so that short roots cost few allocations.
 void rootOf(const Limb* a, size_t n, Limbs& s, Limbs& r) {
     while (n > 0 && a[n - 1] == 0)
         --n;
-    if (n <= kShortRootLimbs) {
-        uint64_t root = 0, rest = 0;
-        shortSquareRoot(a, n, root, rest);
-        s = fromValue(root);
-        r = fromValue(rest);
+    if (n <= kStackRootLimbs) {
+        Short root, rest;
+        rootOnStack(a, n, root, rest);
+        s.assign(root.limb, root.limb + root.n);
+        r.assign(rest.limb, rest.limb + rest.n);
         return;
     }
     // a = a3 B^3l + a2 B^2l + a1 B^l + a0, where a3 has more than l limbs.
