@@ -252,9 +252,11 @@ double log10Of(double x) {
     x = std::bit_cast<double>((bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1023) << 52));
     // ln x = 2 atanh((x - 1) / (x + 1)), the series in z^2 with z at most 1/3.
     const double z = (x - 1.0) / (x + 1.0), z2 = z * z;
+    constexpr double kOdd[] = {1.0 / 17, 1.0 / 15, 1.0 / 13, 1.0 / 11, 1.0 / 9,
+                               1.0 / 7,  1.0 / 5,  1.0 / 3,  1.0};
     double series = 0.0;
-    for (int k = 17; k >= 1; k -= 2)
-        series = 1.0 / k + z2 * series;
+    for (const double c : kOdd)
+        series = c + z2 * series;
     constexpr double kLn2 = 0.6931471805599453, kLn10 = 2.302585092994046;
     return (double(twos) * kLn2 + 2.0 * z * series) / kLn10;
 }

@@ -667,11 +667,40 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
                                                          4.0 * double(base.size() - 1));
     if (digitsAtLeast > 4.0 * double(room) + 4.0)
         capacityExceeded(kPowerTooLong);
+    // A short power is made on the stack, square by square: each one divides the power, so
+    // none is longer than it.
+    const double digitsBound =
+        double(exponent) * (Magnitude::log10Of(double(base.back()) + 1.0) +
+                            4.0 * double(base.size() - 1)) + 1.0;
+    if (digitsBound / 4.0 + 1.0 <= double(kShortLimbs)) {
+        Magnitude::Limb p[2 * kShortLimbs], t[2 * kShortLimbs];
+        std::copy(base.begin(), base.end(), p);
+        size_t n = base.size();
+        auto keep = [&](size_t length) {
+            while (length > 0 && t[length - 1] == 0)
+                --length;
+            std::copy(t, t + length, p);
+            n = length;
+        };
+        int bit = 31;
+        while (!(exponent >> bit & 1))
+            --bit;
+        while (--bit >= 0) {
+            Magnitude::WideLimbs::multiply(p, n, p, n, t);
+            keep(2 * n);
+            if (exponent >> bit & 1) {
+                Magnitude::WideLimbs::multiply(p, n, base.data(), base.size(), t);
+                keep(n + base.size());
+            }
+        }
+        storeShort(p, n, c);
+        c.element[0] = negative ? -1 : 0;
+        return;
+    }
     const size_t expected =
         std::min<size_t>(size_t(digitsAtLeast / 4.0) + 2 * base.size() + 2, kCapacityLimbs);
     const bool small = base.size() <= 3;
-    if (expected >= size_t(kShortLimbs)) // shorter powers need no transform
-        Magnitude::reserveProducts(expected, small);
+    Magnitude::reserveProducts(expected, small);
     const uint64_t factor = small ? valueOf(base) : 0;
     // Where the power surely fits, its last square and the factors after it are made in c's own
     // limbs: no copy, and no second number as long as the power. a^exponent has fewer digits
