@@ -106,30 +106,6 @@ void multiply(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
 
 namespace {
 
-// Division by one divisor many times, by its reciprocal as a double instead of the
-// processor's division: dividends below 2^53, so that the estimate is within one.
-class Divisor {
-public:
-    explicit Divisor(uint64_t divisor) : divisor_(divisor), reciprocal_(1.0 / double(divisor)) {}
-    void divide(uint64_t dividend, uint64_t& quotient, uint64_t& rest) const {
-        uint64_t q = uint64_t(double(dividend) * reciprocal_);
-        int64_t r = int64_t(dividend) - int64_t(q * divisor_);
-        if (r < 0) {
-            --q;
-            r += int64_t(divisor_);
-        } else if (r >= int64_t(divisor_)) {
-            ++q;
-            r -= int64_t(divisor_);
-        }
-        quotient = q;
-        rest = uint64_t(r);
-    }
-
-private:
-    uint64_t divisor_;
-    double reciprocal_;
-};
-
 size_t trimmedLength(const Limb* x, size_t n) {
     while (n > 0 && x[n - 1] == 0)
         --n;
@@ -165,12 +141,10 @@ void divideShort(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* q, si
     u[total] = timesD(u.data(), total);
     timesD(v.data(), n);
     const uint64_t vTop = v[n - 1], vNext = v[n - 2];
-    const Divisor byTop(vTop), byD(d);
     Scratch<Word, 256> quotient(m + 1);
     for (size_t j = m + 1; j-- > 0;) {
         const uint64_t head = uint64_t(u[j + n]) * kWordBase + u[j + n - 1];
-        uint64_t qhat = 0, rhat = 0;
-        byTop.divide(head, qhat, rhat);
+        uint64_t qhat = head / vTop, rhat = head % vTop;
         while (qhat >= kWordBase || qhat * vNext > rhat * kWordBase + u[j + n - 2]) {
             --qhat;
             rhat += vTop;
@@ -211,9 +185,9 @@ void divideShort(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* q, si
     // The remainder is the lowest n words, divided by d.
     uint64_t rest = 0;
     for (size_t i = n; i-- > 0;) {
-        uint64_t word = 0;
-        byD.divide(rest * kWordBase + u[i], word, rest);
-        u[i] = Word(word);
+        const uint64_t t = rest * kWordBase + u[i];
+        u[i] = Word(t / d);
+        rest = t % d;
     }
     const size_t remainderLimbs = std::min(2 * n, nb);
     unpack(u.data(), remainderLimbs, r);
