@@ -206,9 +206,9 @@ void divideOnShortWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
 }
 
 
-// The division's words hold four limbs, base 10^16; a product of two is made from their
-// halves of 10^8, each partial product within 64 bits.
+// The division's words hold four limbs, base 10^16.
 constexpr uint64_t kLongBase = kWordBase * kWordBase;
+constexpr double kInverseLongBase = 1e-16;
 using Double = unsigned __int128;
 
 void packLong(const Limb* a, size_t n, uint64_t* out) {
@@ -271,11 +271,9 @@ void divideOnLongWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
         divideByWord(u.data(), total, v[0], quotient.data(), rest);
         u[0] = rest;
     } else {
-        Scratch<uint64_t, 128> vHigh(n), vLow(n);
-        for (size_t i = 0; i < n; ++i) {
-            vHigh[i] = v[i] / kWordBase;
-            vLow[i] = v[i] % kWordBase;
-        }
+        Scratch<double, 128> vScaled(n);
+        for (size_t i = 0; i < n; ++i)
+            vScaled[i] = double(v[i]) * kInverseLongBase;
         const uint64_t vTop = v[n - 1], vNext = v[n - 2];
         for (size_t j = m + 1; j-- > 0;) {
             const Double head = Double(u[j + n]) * kLongBase + u[j + n - 1];
@@ -287,38 +285,37 @@ void divideOnLongWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
                 if (rhat >= kLongBase)
                     break;
             }
-            // u - qhat v, word by word: qhat v[i] as a low and a high word from the halves,
-            // and the difference brought into range with a borrow of 0 to 2 that depends on
-            // nothing carried: nothing waits for the step before. A word may come out as -1
-            // or -2, seldom; a second pass then carries those borrows up.
-            const uint64_t qHigh = qhat / kWordBase, qLow = qhat % kWordBase;
+            // u - qhat v, word by word. The high word of qhat v[i] is estimated in floating
+            // point (within 6), the low word is then what is left, exactly, in wrapping
+            // arithmetic (within a few kLongBase); each difference is brought into range by
+            // its own floor over kLongBase (a double too), carried into the next word: nothing
+            // waits for the step before. A word may come out a little outside its range,
+            // seldom; a second pass then carries that.
+            const double qd = double(qhat);
             uint64_t highBefore = 0;
-            int64_t borrowBefore = 0, negative = 0;
+            int64_t carryBefore = 0;
+            bool outside = false;
             for (size_t i = 0; i < n; ++i) {
-                const uint64_t mid = qHigh * vLow[i] + qLow * vHigh[i];
-                const uint64_t low = qLow * vLow[i];
-                const uint64_t s = mid % kWordBase + low / kWordBase;
-                const uint64_t sCarry = s >= kWordBase;
-                const uint64_t lowWord = (s - sCarry * kWordBase) * kWordBase + low % kWordBase;
-                const uint64_t highWord = qHigh * vHigh[i] + mid / kWordBase + sCarry;
-                const int64_t t = int64_t(u[i + j]) - int64_t(lowWord) - int64_t(highBefore);
-                const int64_t borrow =
-                    int64_t(t < 0) + int64_t(t < -int64_t(kLongBase)); // t above -2 kLongBase
-                const int64_t w = t + borrow * int64_t(kLongBase) - borrowBefore;
+                const uint64_t high = uint64_t(qd * vScaled[i]);
+                const int64_t low = int64_t(qhat * v[i] - high * kLongBase);
+                const int64_t t = int64_t(u[i + j]) - low - int64_t(highBefore); // -8 to 7 kLongBase
+                const int64_t carry = int64_t(double(t) * kInverseLongBase + 16.0) - 16;
+                const int64_t w = t - carry * int64_t(kLongBase) + carryBefore;
                 u[i + j] = uint64_t(w);
-                negative |= w;
-                highBefore = highWord;
-                borrowBefore = borrow;
+                outside |= uint64_t(w) >= kLongBase;
+                highBefore = high;
+                carryBefore = carry;
             }
-            int64_t rowTop = int64_t(u[j + n]) - int64_t(highBefore) - borrowBefore;
-            if (negative < 0) {
+            int64_t rowTop = int64_t(u[j + n]) - int64_t(highBefore) + carryBefore;
+            if (outside) { // words a little below 0 or above kLongBase - 1
                 int64_t pending = 0;
                 for (size_t i = 0; i < n; ++i) {
-                    const int64_t w = int64_t(u[i + j]) - pending;
-                    pending = w < 0;
-                    u[i + j] = uint64_t(w + pending * int64_t(kLongBase));
+                    int64_t w = int64_t(u[i + j]) + pending;
+                    pending = w < 0 ? -1 : w >= int64_t(kLongBase) ? 1 : 0;
+                    w -= pending * int64_t(kLongBase);
+                    u[i + j] = uint64_t(w);
                 }
-                rowTop -= pending;
+                rowTop += pending;
             }
             if (rowTop < 0) { // the estimate was one too big: add the divisor back
                 --qhat;
