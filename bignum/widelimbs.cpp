@@ -12,7 +12,7 @@ constexpr Word kHalf = Word(kBase);
 constexpr size_t kRowsBetweenCarries = 1024;
 // From this many limbs in both the divisor and the quotient, the long division runs on words
 // of four limbs.
-constexpr size_t kLongWordsLimbs = 4;
+constexpr size_t kLongWordsLimbs = 40;
 
 // Room on the stack for the words of short numbers, on the heap beyond.
 template <typename T, size_t kStack> class Scratch {

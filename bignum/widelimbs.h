@@ -6,8 +6,8 @@
 
 // The quadratic loops of short numbers run on words of two limbs, base 10^8: a quarter of the
 // steps of base 10^4, each product of two words still within 64 bits (longer divisions on
-// words of four limbs). Pairing limbs into words
-// and words back into limbs is linear, so the limbs stay the numbers' form everywhere else.
+// words of four limbs). Pairing limbs into words and words back into limbs is linear, so the
+// limbs stay the numbers' form everywhere else.
 namespace Magnitude::WideLimbs {
 
 inline constexpr uint64_t kWordBase = uint64_t(kBase) * kBase;
