@@ -106,6 +106,21 @@ void multiply(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
 
 namespace {
 
+// The count words at x times d < kWordBase in place; returns the word carried out. Each word
+// times d splits into its low and high words first; only a carry of 0 or 1 then waits for
+// the word before.
+Word multiplyWords(Word* x, size_t count, uint64_t d) {
+    uint64_t high = 0, carry = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const uint64_t p = uint64_t(x[i]) * d;
+        const uint64_t w = p % kWordBase + high + carry;
+        carry = w >= kWordBase;
+        x[i] = Word(w - carry * kWordBase);
+        high = p / kWordBase;
+    }
+    return Word(high + carry);
+}
+
 size_t trimmedLength(const Limb* x, size_t n) {
     while (n > 0 && x[n - 1] == 0)
         --n;
@@ -125,21 +140,8 @@ void divideShort(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* q, si
     pack(b, nb, v.data());
     // Brings the divisor's top word to kWordBase / 2 or more.
     const uint64_t d = kWordBase / (uint64_t(v[n - 1]) + 1);
-    // Each word times d splits into its low and high words first; only a carry of 0 or 1 then
-    // waits for the word before.
-    auto timesD = [d](Word* x, size_t count) {
-        uint64_t high = 0, carry = 0;
-        for (size_t i = 0; i < count; ++i) {
-            const uint64_t p = uint64_t(x[i]) * d;
-            uint64_t w = p % kWordBase + high + carry;
-            carry = w >= kWordBase;
-            x[i] = Word(w - carry * kWordBase);
-            high = p / kWordBase;
-        }
-        return Word(high + carry);
-    };
-    u[total] = timesD(u.data(), total);
-    timesD(v.data(), n);
+    u[total] = multiplyWords(u.data(), total, d);
+    multiplyWords(v.data(), n, d);
     const uint64_t vTop = v[n - 1], vNext = v[n - 2];
     Scratch<Word, 256> quotient(m + 1);
     for (size_t j = m + 1; j-- > 0;) {
@@ -205,20 +207,10 @@ void divideOnShortWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
     r.resize(nr);
 }
 
-
 // The division's words hold four limbs, base 10^16.
 constexpr uint64_t kLongBase = kWordBase * kWordBase;
 constexpr double kInverseLongBase = 1e-16;
 using Double = unsigned __int128;
-
-void packLong(const Limb* a, size_t n, uint64_t* out) {
-    for (size_t k = 0; 4 * k < n; ++k) {
-        uint64_t w = 0;
-        for (size_t i = std::min(n, 4 * k + 4); i-- > 4 * k;)
-            w = w * kBase + a[i];
-        out[k] = w;
-    }
-}
 
 Limbs unpackedLong(const uint64_t* w, size_t words) {
     Limbs x(4 * words);
@@ -245,7 +237,6 @@ void divideByWord(const uint64_t* u, size_t words, uint64_t v, uint64_t* quotien
     rest = uint64_t(r);
 }
 
-
 // Knuth's algorithm D on words of four limbs, for longer operands. The divisor is first shifted by zero limbs so
 // that its top word is full (10^12 or more), which makes the normalising factor small (10^4
 // at most) and lets it be applied to the limbs before they are paired.
@@ -259,13 +250,22 @@ void divideOnLongWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
     for (size_t i = 4 * n; i-- > 4 * n - 4;)
         top = top * kBase + vb[i];
     const uint64_t d = kLongBase / (top + 1);
-    multiplySmallInPlace(vb, d);
-    multiplySmallInPlace(ua, d);
-    const size_t total = (ua.size() + 3) / 4, m = total - n;
+    // Normalised on words of two limbs, then paired: a carry out of a's top makes one word
+    // more.
+    const size_t halves = wordsOf(ua.size()) + 1;
+    Scratch<Word, 256> uHalves(halves + 1), vHalves(2 * n);
+    pack(ua.data(), ua.size(), uHalves.data());
+    uHalves[halves - 1] = multiplyWords(uHalves.data(), halves - 1, d);
+    uHalves[halves] = 0;
+    pack(vb.data(), vb.size(), vHalves.data());
+    multiplyWords(vHalves.data(), 2 * n, d);
+    const size_t total = (halves + 1) / 2, m = total - n;
     Scratch<uint64_t, 128> u(total + 1), v(n), quotient(m + 1);
-    packLong(ua.data(), ua.size(), u.data());
+    for (size_t k = 0; k < total; ++k)
+        u[k] = uHalves[2 * k] + kWordBase * uHalves[2 * k + 1];
     u[total] = 0;
-    packLong(vb.data(), vb.size(), v.data());
+    for (size_t k = 0; k < n; ++k)
+        v[k] = vHalves[2 * k] + kWordBase * vHalves[2 * k + 1];
     if (n == 1) {
         uint64_t rest = 0;
         divideByWord(u.data(), total, v[0], quotient.data(), rest);
@@ -332,10 +332,20 @@ void divideOnLongWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
         }
     }
     q = unpackedLong(quotient.data(), m + 1);
-    // The remainder is the lowest n words, divided by d and shifted back down.
-    Limbs rest = unpackedLong(u.data(), n);
-    divideSmallInPlace(rest, d);
-    r = shiftedDown(rest, z);
+    // The remainder is the lowest n words, divided by d on words of two limbs and shifted back
+    // down.
+    Scratch<Word, 256> rest(2 * n);
+    uint64_t carried = 0;
+    for (size_t k = 2 * n; k-- > 0;) {
+        const uint64_t half = k % 2 ? u[k / 2] / kWordBase : u[k / 2] % kWordBase;
+        const uint64_t t = carried * kWordBase + half;
+        rest[k] = Word(t / d);
+        carried = t % d;
+    }
+    Limbs limbs(4 * n);
+    unpack(rest.data(), 4 * n, limbs.data());
+    trim(limbs);
+    r = shiftedDown(limbs, z);
 }
 
 } // namespace
