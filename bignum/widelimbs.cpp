@@ -237,9 +237,9 @@ void divideByWord(const uint64_t* u, size_t words, uint64_t v, uint64_t* quotien
     rest = uint64_t(r);
 }
 
-// Knuth's algorithm D on words of four limbs, for longer operands. The divisor is first shifted by zero limbs so
-// that its top word is full (10^12 or more), which makes the normalising factor small (10^4
-// at most) and lets it be applied to the limbs before they are paired.
+// Knuth's algorithm D on words of four limbs, for longer operands. The divisor is first
+// shifted by zero limbs so that its top word is full (10^12 or more), which makes the
+// normalising factor small (10^4 at most), applied to words of two limbs before they pair.
 void divideOnLongWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
     const size_t z = (4 - b.size() % 4) % 4;
     Limbs vb(z, 0), ua(z, 0);
