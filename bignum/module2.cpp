@@ -688,7 +688,9 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
         while (--bit >= 0) {
             Magnitude::WideLimbs::multiply(p, n, p, n, t);
             keep(2 * n);
-            if (exponent >> bit & 1) {
+            if (exponent >> bit & 1 && base.size() <= 3) {
+                n = Magnitude::multiplySmallAt(p, n, valueOf(base));
+            } else if (exponent >> bit & 1) {
                 Magnitude::WideLimbs::multiply(p, n, base.data(), base.size(), t);
                 keep(n + base.size());
             }
