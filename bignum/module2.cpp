@@ -287,6 +287,45 @@ uint64_t valueOf(const Limbs& x) {
     return v;
 }
 
+// base^exponent on the stack when it surely holds kShortLimbs limbs or fewer (base neither 0
+// nor 1, exponent 2 or more), square by square: each one divides the power, so none is
+// longer than it. False, with nothing written, for a longer power.
+bool powerOnStack(const Magnitude::Limb* base, size_t nb, int32_t exponent, bool negative,
+                  BigNumber& c) {
+    const double digitsBound =
+        double(exponent) *
+            (Magnitude::log10Of(double(base[nb - 1]) + 1.0) + 4.0 * double(nb - 1)) +
+        1.0;
+    if (digitsBound / 4.0 + 1.0 > double(kShortLimbs))
+        return false;
+    const uint64_t factor = nb <= 3 ? valueOfLimbs(base, nb) : 0;
+    Magnitude::Limb p[2 * kShortLimbs], t[2 * kShortLimbs];
+    std::copy(base, base + nb, p);
+    size_t n = nb;
+    auto keep = [&](size_t length) {
+        while (length > 0 && t[length - 1] == 0)
+            --length;
+        std::copy(t, t + length, p);
+        n = length;
+    };
+    int bit = 31;
+    while (!(exponent >> bit & 1))
+        --bit;
+    while (--bit >= 0) {
+        Magnitude::WideLimbs::multiply(p, n, p, n, t);
+        keep(2 * n);
+        if (exponent >> bit & 1 && factor) {
+            n = Magnitude::multiplySmallAt(p, n, factor);
+        } else if (exponent >> bit & 1) {
+            Magnitude::WideLimbs::multiply(p, n, base, nb, t);
+            keep(n + nb);
+        }
+    }
+    storeShort(p, n, c);
+    c.element[0] = negative ? -1 : 0;
+    return true;
+}
+
 // The power's magnitude, or a capacity failure when it needs more than `room` limbs. Every
 // power met on the way divides the result, so it may stop at the first one too long.
 Limbs powerWithin(const Limbs& base, uint32_t exponent, size_t room, size_t expected) {
@@ -655,8 +694,14 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
         store(Limbs{1}, false, c);
         return;
     }
-    const Limbs base = magnitudeOf(a);
     const bool negative = a.isNegative() && (exponent & 1);
+    if (exponent >= 2 && lengthOf(a) <= kShortLimbs) {
+        Magnitude::Limb x[kShortLimbs];
+        const size_t nx = shortMagnitudeInto(a, x);
+        if (nx > 0 && !(nx == 1 && x[0] == 1) && powerOnStack(x, nx, exponent, negative, c))
+            return;
+    }
+    const Limbs base = magnitudeOf(a);
     if (base.empty() || Magnitude::isOne(base) || exponent == 1) {
         store(base.empty() ? Limbs{} : base, negative, c);
         return;
@@ -667,38 +712,6 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
                                                          4.0 * double(base.size() - 1));
     if (digitsAtLeast > 4.0 * double(room) + 4.0)
         capacityExceeded(kPowerTooLong);
-    // A short power is made on the stack, square by square: each one divides the power, so
-    // none is longer than it.
-    const double digitsBound =
-        double(exponent) * (Magnitude::log10Of(double(base.back()) + 1.0) +
-                            4.0 * double(base.size() - 1)) + 1.0;
-    if (digitsBound / 4.0 + 1.0 <= double(kShortLimbs)) {
-        Magnitude::Limb p[2 * kShortLimbs], t[2 * kShortLimbs];
-        std::copy(base.begin(), base.end(), p);
-        size_t n = base.size();
-        auto keep = [&](size_t length) {
-            while (length > 0 && t[length - 1] == 0)
-                --length;
-            std::copy(t, t + length, p);
-            n = length;
-        };
-        int bit = 31;
-        while (!(exponent >> bit & 1))
-            --bit;
-        while (--bit >= 0) {
-            Magnitude::WideLimbs::multiply(p, n, p, n, t);
-            keep(2 * n);
-            if (exponent >> bit & 1 && base.size() <= 3) {
-                n = Magnitude::multiplySmallAt(p, n, valueOf(base));
-            } else if (exponent >> bit & 1) {
-                Magnitude::WideLimbs::multiply(p, n, base.data(), base.size(), t);
-                keep(n + base.size());
-            }
-        }
-        storeShort(p, n, c);
-        c.element[0] = negative ? -1 : 0;
-        return;
-    }
     const size_t expected =
         std::min<size_t>(size_t(digitsAtLeast / 4.0) + 2 * base.size() + 2, kCapacityLimbs);
     const bool small = base.size() <= 3;
