@@ -292,11 +292,12 @@ uint64_t valueOf(const Limbs& x) {
 // longer than it. False, with nothing written, for a longer power.
 bool powerOnStack(const Magnitude::Limb* base, size_t nb, int32_t exponent, bool negative,
                   BigNumber& c) {
-    const double digitsBound =
-        double(exponent) *
-            (Magnitude::log10Of(double(base[nb - 1]) + 1.0) + 4.0 * double(nb - 1)) +
-        1.0;
-    if (digitsBound / 4.0 + 1.0 > double(kShortLimbs))
+    // base^exponent has at most exponent times the digits of base.
+    int64_t topDigits = 1;
+    for (Magnitude::Limb top = base[nb - 1]; top >= 10; top /= 10)
+        ++topDigits;
+    const int64_t digitsBound = int64_t(exponent) * (4 * int64_t(nb - 1) + topDigits);
+    if (digitsBound / 4 + 1 > kShortLimbs)
         return false;
     const uint64_t factor = nb <= 3 ? valueOfLimbs(base, nb) : 0;
     Magnitude::Limb p[2 * kShortLimbs], t[2 * kShortLimbs];
