@@ -51,14 +51,15 @@ int compareShort(const Short& x, const Short& y) {
     return 0;
 }
 
-// x += y limb by limb from place `at` (x's limbs below it unchanged, zero above its length).
-void addShort(Short& x, const Limb* y, size_t ny, size_t at = 0) {
-    while (x.n < at + ny)
-        x.limb[x.n++] = 0;
+// x += y.
+void addShort(Short& x, const Limb* y, size_t ny) {
+    for (size_t n = x.n; n < ny; ++n)
+        x.limb[n] = 0;
+    x.n = std::max(x.n, ny);
     Limb carry = 0;
-    size_t i = at;
-    for (; i < at + ny; ++i) {
-        const Limb t = x.limb[i] + y[i - at] + carry;
+    size_t i = 0;
+    for (; i < ny; ++i) {
+        const Limb t = x.limb[i] + y[i] + carry;
         carry = t >= kBase;
         x.limb[i] = carry ? t - kBase : t;
     }
@@ -88,9 +89,23 @@ void subtractShort(Short& x, const Short& y) {
 }
 
 void twice(const Short& x, Short& out) {
-    out.n = 0;
-    addShort(out, x.limb, x.n);
-    addShort(out, x.limb, x.n);
+    Limb carry = 0;
+    for (size_t i = 0; i < x.n; ++i) {
+        const Limb t = 2 * x.limb[i] + carry;
+        carry = t >= kBase;
+        out.limb[i] = carry ? t - kBase : t;
+    }
+    out.n = x.n;
+    if (carry)
+        out.limb[out.n++] = 1;
+}
+
+// low (below B^l, l limbs) and high side by side: low + high B^l, trimmed.
+void sideBySide(const Limb* low, size_t l, const Short& high, Short& out) {
+    std::copy(low, low + l, out.limb);
+    std::copy(high.limb, high.limb + high.n, out.limb + l);
+    out.n = l + high.n;
+    out.trim();
 }
 
 // The root and remainder of the n <= kStackRootLimbs limbs at a, trimmed, as rootOf below
@@ -108,10 +123,7 @@ void rootOnStack(const Limb* a, size_t n, Short& s, Short& r) {
     rootOnStack(a + 2 * l, n - 2 * l, s1, r1);
     // (r1 B^l + a1) / (2 s1), a1 below B^l.
     Short numerator, divisor, q, u;
-    std::copy(a + l, a + 2 * l, numerator.limb);
-    numerator.n = l;
-    addShort(numerator, r1.limb, r1.n, l);
-    numerator.trim();
+    sideBySide(a + l, l, r1, numerator);
     twice(s1, divisor);
     if (compareShort(numerator, divisor) < 0) {
         u = numerator;
@@ -132,15 +144,12 @@ void rootOnStack(const Limb* a, size_t n, Short& s, Short& r) {
                                u.limb, u.n);
     }
     // s = s1 B^l + q; r = u B^l + a0 - q^2, a0 below B^l.
-    s.n = l;
     std::fill(s.limb, s.limb + l, 0);
-    addShort(s, s1.limb, s1.n, l);
+    std::copy(s1.limb, s1.limb + s1.n, s.limb + l);
+    s.n = l + s1.n;
     addShort(s, q.limb, q.n);
     s.trim();
-    std::copy(a, a + l, r.limb);
-    r.n = l;
-    addShort(r, u.limb, u.n, l);
-    r.trim();
+    sideBySide(a, l, u, r);
     Short q2;
     if (q.n > 0) {
         WideLimbs::multiply(q.limb, q.n, q.limb, q.n, q2.limb);
