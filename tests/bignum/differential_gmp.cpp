@@ -221,8 +221,9 @@ TEST_P(AgainstGmp, EveryOperationOnRandomOperands) {
 }
 
 // Short numbers have their own paths: words of two limbs (an odd count leaves a half word on
-// top), quotients below 10^16 and roots below 10^32 on the stack, factors of up to 32 limbs
-// on the stack, and the thresholds of the long division (40 limbs) and of the transform (48).
+// top), quotients below 10^16 and roots below 10^32 in whole words, factors and quotients of
+// up to 32 limbs and roots of up to 128 on the stack, the long division on words of four limbs
+// from 40, Newton's reciprocal from 140, and the transform from 48 or 160 limbs.
 // Each pair of sizes on either side of an edge, many times over.
 TEST_P(AgainstGmp, ShortOperandsAtTheirEdges) {
     struct Sizes {
@@ -231,7 +232,8 @@ TEST_P(AgainstGmp, ShortOperandsAtTheirEdges) {
     const Sizes table[] = {{1, 1},   {2, 1},   {3, 2},   {4, 3},   {4, 4},   {5, 4},
                            {5, 5},   {8, 3},   {8, 8},   {9, 5},   {9, 9},   {16, 8},
                            {17, 9},  {31, 31}, {32, 32}, {33, 32}, {64, 33}, {79, 39},
-                           {80, 40}, {81, 41}, {47, 47}, {48, 48}, {49, 47}, {96, 48}};
+                           {80, 40}, {81, 41}, {47, 47}, {48, 48}, {49, 47}, {96, 48},
+                           {128, 64}, {129, 65}, {278, 139}, {280, 140}};
     Operands operands(17);
     for (const Sizes& sizes : table) {
         for (int round = 0; round < 40; ++round) {
