@@ -27,9 +27,11 @@ void shortSquareRoot(const Limb* a, size_t n, uint64_t& s, uint64_t& r) {
 
 namespace {
 
-// Short numbers as limbs at a pointer with their length, on the stack.
-struct Short {
-    Limb limb[2 * kStackRootLimbs + 8];
+// Short numbers as limbs with their length, on the stack, with room for kRoom limbs: each
+// step of the root keeps its numbers in room for its own length, so that a root reads few
+// fresh pages of the stack.
+template <size_t kRoom> struct Short {
+    Limb limb[kRoom];
     size_t n = 0;
 
     void trim() {
@@ -42,7 +44,7 @@ struct Short {
     }
 };
 
-int compareShort(const Short& x, const Short& y) {
+int compareShort(const auto& x, const auto& y) {
     if (x.n != y.n)
         return x.n < y.n ? -1 : 1;
     for (size_t i = x.n; i-- > 0;)
@@ -52,7 +54,7 @@ int compareShort(const Short& x, const Short& y) {
 }
 
 // x += y.
-void addShort(Short& x, const Limb* y, size_t ny) {
+void addShort(auto& x, const Limb* y, size_t ny) {
     for (size_t n = x.n; n < ny; ++n)
         x.limb[n] = 0;
     x.n = std::max(x.n, ny);
@@ -73,7 +75,7 @@ void addShort(Short& x, const Limb* y, size_t ny) {
 }
 
 // x -= y for x >= y.
-void subtractShort(Short& x, const Short& y) {
+void subtractShort(auto& x, const auto& y) {
     int32_t borrow = 0;
     size_t i = 0;
     for (; i < y.n; ++i) {
@@ -88,7 +90,7 @@ void subtractShort(Short& x, const Short& y) {
     x.trim();
 }
 
-void twice(const Short& x, Short& out) {
+void twice(const auto& x, auto& out) {
     Limb carry = 0;
     for (size_t i = 0; i < x.n; ++i) {
         const Limb t = 2 * x.limb[i] + carry;
@@ -101,16 +103,17 @@ void twice(const Short& x, Short& out) {
 }
 
 // low (below B^l, l limbs) and high side by side: low + high B^l, trimmed.
-void sideBySide(const Limb* low, size_t l, const Short& high, Short& out) {
+void sideBySide(const Limb* low, size_t l, const auto& high, auto& out) {
     std::copy(low, low + l, out.limb);
     std::copy(high.limb, high.limb + high.n, out.limb + l);
     out.n = l + high.n;
     out.trim();
 }
 
-// The root and remainder of the n <= kStackRootLimbs limbs at a, trimmed, as rootOf below
-// works them out, with every number on the stack.
-void rootOnStack(const Limb* a, size_t n, Short& s, Short& r) {
+// The root and remainder of the n limbs at a, trimmed, as rootOf below works them out, with
+// every number on the stack; kRoom is n + 8 at least, which each number of the step fits.
+template <size_t kRoom>
+void rootOnStack(const Limb* a, size_t n, Short<kRoom>& s, Short<kRoom>& r) {
     if (n <= kShortRootLimbs) {
         uint64_t root = 0, rest = 0;
         shortSquareRoot(a, n, root, rest);
@@ -118,58 +121,62 @@ void rootOnStack(const Limb* a, size_t n, Short& s, Short& r) {
         r.setValue(rest);
         return;
     }
-    const size_t l = (n - 1) / 4;
-    Short s1, r1;
-    rootOnStack(a + 2 * l, n - 2 * l, s1, r1);
-    // (r1 B^l + a1) / (2 s1), a1 below B^l.
-    Short numerator, divisor, q, u;
-    sideBySide(a + l, l, r1, numerator);
-    twice(s1, divisor);
-    if (compareShort(numerator, divisor) < 0) {
-        u = numerator;
-    } else if (divisor.n <= 3) {
-        uint64_t by = 0, rest = 0;
-        for (size_t i = divisor.n; i-- > 0;)
-            by = by * kBase + divisor.limb[i];
-        for (size_t i = numerator.n; i-- > 0;) {
-            const uint64_t t = rest * kBase + numerator.limb[i];
-            q.limb[i] = Limb(t / by);
-            rest = t % by;
+    if constexpr (kRoom > 16) { // else n is 8 at most
+        const size_t l = (n - 1) / 4;
+        // The top part has n / 2 + 2 limbs at most.
+        constexpr size_t kHalfRoom = kRoom / 2 + 8;
+        Short<kHalfRoom> s1, r1;
+        rootOnStack(a + 2 * l, n - 2 * l, s1, r1);
+        // (r1 B^l + a1) / (2 s1), a1 below B^l.
+        Short<kRoom> numerator, divisor, q, u;
+        sideBySide(a + l, l, r1, numerator);
+        twice(s1, divisor);
+        if (compareShort(numerator, divisor) < 0) {
+            u = numerator;
+        } else if (divisor.n <= 3) {
+            uint64_t by = 0, rest = 0;
+            for (size_t i = divisor.n; i-- > 0;)
+                by = by * kBase + divisor.limb[i];
+            for (size_t i = numerator.n; i-- > 0;) {
+                const uint64_t t = rest * kBase + numerator.limb[i];
+                q.limb[i] = Limb(t / by);
+                rest = t % by;
+            }
+            q.n = numerator.n;
+            q.trim();
+            u.setValue(rest);
+        } else {
+            WideLimbs::divideShort(numerator.limb, numerator.n, divisor.limb, divisor.n, q.limb,
+                                   q.n, u.limb, u.n);
         }
-        q.n = numerator.n;
-        q.trim();
-        u.setValue(rest);
-    } else {
-        WideLimbs::divideShort(numerator.limb, numerator.n, divisor.limb, divisor.n, q.limb, q.n,
-                               u.limb, u.n);
+        // s = s1 B^l + q; r = u B^l + a0 - q^2, a0 below B^l.
+        std::fill(s.limb, s.limb + l, 0);
+        std::copy(s1.limb, s1.limb + s1.n, s.limb + l);
+        s.n = l + s1.n;
+        addShort(s, q.limb, q.n);
+        s.trim();
+        sideBySide(a, l, u, r);
+        Short<kRoom> q2;
+        if (q.n > 0) {
+            WideLimbs::multiply(q.limb, q.n, q.limb, q.n, q2.limb);
+            q2.n = 2 * q.n;
+            q2.trim();
+        }
+        // r - q^2 may be negative: each step down of the root gives 2s - 1 more remainder.
+        const Short<1> one = [] {
+            Short<1> x;
+            x.setValue(1);
+            return x;
+        }();
+        while (compareShort(r, q2) < 0) {
+            Short<kRoom> step;
+            twice(s, step);
+            addShort(r, step.limb, step.n);
+            subtractShort(r, one);
+            subtractShort(s, one);
+        }
+        subtractShort(r, q2);
     }
-    // s = s1 B^l + q; r = u B^l + a0 - q^2, a0 below B^l.
-    std::fill(s.limb, s.limb + l, 0);
-    std::copy(s1.limb, s1.limb + s1.n, s.limb + l);
-    s.n = l + s1.n;
-    addShort(s, q.limb, q.n);
-    s.trim();
-    sideBySide(a, l, u, r);
-    Short q2;
-    if (q.n > 0) {
-        WideLimbs::multiply(q.limb, q.n, q.limb, q.n, q2.limb);
-        q2.n = 2 * q.n;
-        q2.trim();
-    }
-    // r - q^2 may be negative: each step down of the root gives 2s - 1 more remainder.
-    const Short one = [] {
-        Short x;
-        x.setValue(1);
-        return x;
-    }();
-    while (compareShort(r, q2) < 0) {
-        Short step;
-        twice(s, step);
-        addShort(r, step.limb, step.n);
-        subtractShort(r, one);
-        subtractShort(s, one);
-    }
-    subtractShort(r, q2);
 }
 
 // The root and remainder of the n limbs at a (the top one may be zero) into s and r, which
@@ -179,7 +186,7 @@ void rootOf(const Limb* a, size_t n, Limbs& s, Limbs& r) {
     while (n > 0 && a[n - 1] == 0)
         --n;
     if (n <= kStackRootLimbs) {
-        Short root, rest;
+        Short<kStackRootLimbs + 8> root, rest;
         rootOnStack(a, n, root, rest);
         s.assign(root.limb, root.limb + root.n);
         r.assign(rest.limb, rest.limb + rest.n);

@@ -298,7 +298,8 @@ void divideOnLongWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
             for (size_t i = 0; i < n; ++i) {
                 const uint64_t high = uint64_t(qd * vScaled[i]);
                 const int64_t low = int64_t(qhat * v[i] - high * kLongBase);
-                const int64_t t = int64_t(u[i + j]) - low - int64_t(highBefore); // -8 to 7 kLongBase
+                // t lies between -8 and 7 kLongBase.
+                const int64_t t = int64_t(u[i + j]) - low - int64_t(highBefore);
                 const int64_t carry = int64_t(double(t) * kInverseLongBase + 16.0) - 16;
                 const int64_t w = t - carry * int64_t(kLongBase) + carryBefore;
                 u[i + j] = uint64_t(w);

@@ -265,9 +265,11 @@ TEST_P(AgainstGmp, LongSchoolbookProductsCarryTheirColumns) {
     for (const int limbs : {2047, 3700, 4200}) {
         const QString a = limbs == 4200 ? operands.number(limbs, false) : QString(4 * limbs, u'9');
         const QString b = QString(4 * limbs + 1, u'9');
-        const std::u16string_view da(reinterpret_cast<const char16_t*>(a.utf16()), size_t(a.size()));
-        const std::u16string_view db(reinterpret_cast<const char16_t*>(b.utf16()), size_t(b.size()));
-        const Magnitude::Limbs x = Magnitude::fromDigits(da), y = Magnitude::fromDigits(db);
+        auto limbsOf = [](const QString& text) {
+            return Magnitude::fromDigits(std::u16string_view(
+                reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())));
+        };
+        const Magnitude::Limbs x = limbsOf(a), y = limbsOf(b);
         Magnitude::Limbs product(x.size() + y.size());
         Magnitude::WideLimbs::multiply(x.data(), x.size(), y.data(), y.size(), product.data());
         Magnitude::trim(product);
