@@ -4,12 +4,14 @@
 // (bench/windowoperations.h), timed from the texts its boxes hold (QStrings) to the texts it
 // shows (QStrings), as a press of its button runs; the bytes of stdin and stdout are widened
 // to them and narrowed from them outside that window, as reading and writing are. Exit 77 for
-// an OP not offered.
+// an OP not offered. With --repeat before OP, the operation runs over and over in this one
+// process and elapsed_s is the median time of one run, as a program that computes often sees it.
 #include "bench/windowoperations.h"
 #include "common/errors.h"
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -45,6 +47,24 @@ std::vector<QByteArray> outputOf(std::vector<QString> results) {
     return lines;
 }
 
+// The median time of one run, over seven batches of runs that each last 20 ms or more, after
+// one run that warms the tables and work arrays up.
+double repeatedSeconds(const std::string& op, const std::vector<QString>& operands) {
+    auto batch = [&](size_t runs) {
+        const Clock::time_point start = Clock::now();
+        for (size_t i = 0; i < runs; ++i)
+            (void)WindowOperations::run(op, operands);
+        return std::chrono::duration<double>(Clock::now() - start).count() / double(runs);
+    };
+    const double once = batch(1);
+    const size_t runs = std::max<size_t>(1, size_t(0.02 / std::max(once, 1e-9)));
+    std::vector<double> times;
+    for (int k = 0; k < 7; ++k)
+        times.push_back(batch(runs));
+    std::sort(times.begin(), times.end());
+    return times[3];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,14 +91,17 @@ int main(int argc, char** argv) {
             return 65;
         }
         const std::vector<QByteArray> lines = outputOf(std::move(results));
+        const bool repeat = std::find(argv + 1, argv + argc - 1, std::string("--repeat")) !=
+                            argv + argc - 1;
+        const double seconds = repeat ? repeatedSeconds(op, operands)
+                                      : std::chrono::duration<double>(end - start).count();
 
         for (const QByteArray& line : lines) {
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
             std::fputc('\n', stdout);
         }
         std::fflush(stdout);
-        std::fprintf(stderr, "elapsed_s=%.9f\n",
-                     std::chrono::duration<double>(end - start).count());
+        std::fprintf(stderr, "elapsed_s=%.9f\n", seconds);
     } catch (const MathError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace WindowOperations {
 
@@ -13,12 +14,19 @@ namespace {
 constexpr std::array<std::string_view, 7> kOffered = {"add",  "mul",   "divmod", "pow",
                                                       "fact", "isqrt", "mod"};
 
-std::vector<QString> shown(const std::optional<QString>& text) {
-    return text ? std::vector<QString>{*text} : std::vector<QString>{};
+std::vector<QString> shown(std::optional<QString> text) {
+    std::vector<QString> one;
+    if (text)
+        one.push_back(std::move(*text));
+    return one;
 }
 
-std::vector<QString> shown(const BigNumberTexts::WithRemainder& texts) {
-    return {texts.value, texts.remainder};
+std::vector<QString> shown(BigNumberTexts::WithRemainder texts) {
+    std::vector<QString> both;
+    both.reserve(2);
+    both.push_back(std::move(texts.value));
+    both.push_back(std::move(texts.remainder));
+    return both;
 }
 
 } // namespace

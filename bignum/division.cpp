@@ -1,6 +1,7 @@
 #include "bignum/magnitude.h"
 
 #include "bignum/fftmultiply.h"
+#include "bignum/widelimbs.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@
 namespace Magnitude {
 namespace {
 
-constexpr size_t kLongDivisionLimbs = 40;
+constexpr size_t kLongDivisionLimbs = 140;
 constexpr size_t kReciprocalBaseLimbs = 40;
 
 Limbs fromValue(uint64_t v) {
@@ -37,52 +38,14 @@ void decrement(Limbs& x) {
     subtractInPlace(x, Limbs{1});
 }
 
-// Knuth's algorithm D; b has two limbs or more and a >= b.
+// Knuth's algorithm D, on words of two limbs; a >= b.
 void longDivision(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
-    const size_t n = b.size(), m = a.size() - n;
-    const Limb d = kBase / (b.back() + 1); // brings the divisor's top limb to kBase/2 or more
-    Limbs u = multiplySmall(a, d);
-    u.resize(a.size() + 1, 0);
-    const Limbs v = multiplySmall(b, d);
-    const uint64_t vTop = v[n - 1], vNext = v[n - 2];
-    q.assign(m + 1, 0);
-    for (size_t j = m + 1; j-- > 0;) {
-        const uint64_t head = uint64_t(u[j + n]) * kBase + u[j + n - 1];
-        uint64_t qhat = head / vTop, rhat = head % vTop;
-        while (qhat >= kBase || qhat * vNext > rhat * kBase + u[j + n - 2]) {
-            --qhat;
-            rhat += vTop;
-            if (rhat >= kBase)
-                break;
-        }
-        uint64_t carry = 0;
-        int64_t borrow = 0;
-        for (size_t i = 0; i < n; ++i) {
-            const uint64_t p = qhat * v[i] + carry;
-            carry = p / kBase;
-            const int64_t t = int64_t(u[i + j]) - int64_t(p % kBase) - borrow;
-            borrow = t < 0;
-            u[i + j] = Limb(borrow ? t + int64_t(kBase) : t);
-        }
-        int64_t top = int64_t(u[j + n]) - int64_t(carry) - borrow;
-        if (top < 0) { // the estimate was one too big: add the divisor back
-            --qhat;
-            Limb c = 0;
-            for (size_t i = 0; i < n; ++i) {
-                const Limb t = u[i + j] + v[i] + c;
-                c = t >= kBase;
-                u[i + j] = c ? t - kBase : t;
-            }
-            top += c;
-        }
-        u[j + n] = Limb(top);
-        q[j] = Limb(qhat);
+    if (b.size() <= 2) {
+        q = a;
+        r = fromValue(divideSmallInPlace(q, valueOf(b)));
+        return;
     }
-    trim(q);
-    u.resize(n);
-    trim(u);
-    divideSmallInPlace(u, d);
-    r = std::move(u);
+    WideLimbs::divide(a, b, q, r);
 }
 
 // x - y for residues modulo kBase^L - 1 whose true difference is small beside kBase^L / 2:

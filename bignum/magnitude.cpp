@@ -1,43 +1,28 @@
 #include "bignum/magnitude.h"
 
 #include "bignum/fftmultiply.h"
+#include "bignum/widelimbs.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Magnitude {
 
 namespace {
 
-// Below this many limbs in the shorter operand the schoolbook product wins.
+// The schoolbook product wins below this many limbs in the shorter operand, and for any
+// shorter operand while the longer one is below kFftLonger limbs: past that, an uneven
+// product costs the transform of the sum of the lengths, less than the rows of the schoolbook.
 constexpr size_t kFftThreshold = 48;
-// Up to this factor a limb times it plus a carry below it stays below 2^32.
+constexpr size_t kFftLonger = 160;
 
-// Schoolbook product into out (na + nb limbs). A 64-bit column holds 1.8e11 products of two
-// limbs, so the carries wait until the end.
-// The columns of the short products, which most calls are, lie on the stack: no allocation
-// for each of the many small squares of a power.
+bool schoolbookWins(size_t na, size_t nb) {
+    return std::min(na, nb) < kFftThreshold || std::max(na, nb) < kFftLonger;
+}
+
+// Schoolbook product into out (na + nb limbs), on words of two limbs.
 void schoolbook(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* out) {
-    constexpr size_t kStackColumns = 2 * kFftThreshold;
-    uint64_t stackColumns[kStackColumns];
-    std::vector<uint64_t> heapColumns;
-    uint64_t* acc = stackColumns;
-    if (na + nb > kStackColumns) {
-        heapColumns.resize(na + nb);
-        acc = heapColumns.data();
-    }
-    std::fill(acc, acc + na + nb, 0);
-    for (size_t i = 0; i < nb; ++i) {
-        const uint64_t bi = b[i];
-        uint64_t* column = acc + i;
-        for (size_t j = 0; j < na; ++j)
-            column[j] += uint64_t(a[j]) * bi;
-    }
-    uint64_t carry = 0;
-    for (size_t i = 0; i < na + nb; ++i) {
-        const uint64_t t = acc[i] + carry;
-        out[i] = Limb(t % kBase);
-        carry = t / kBase;
-    }
+    WideLimbs::multiply(a, na, b, nb, out);
 }
 
 } // namespace
@@ -229,7 +214,7 @@ void multiplyInto(const Limbs& a, const Limbs& b, Limbs& out) {
 }
 
 size_t multiplyAt(const Limbs& a, const Limbs& b, Limb* out) {
-    if (std::min(a.size(), b.size()) < kFftThreshold ||
+    if (schoolbookWins(a.size(), b.size()) ||
         !fftMultiply(a.data(), a.size(), b.data(), b.size(), out))
         schoolbook(a.data(), a.size(), b.data(), b.size(), out);
     size_t length = a.size() + b.size();
@@ -252,7 +237,7 @@ void squareInto(const Limbs& a, Limbs& out) {
 }
 
 size_t squareAt(const Limb* a, size_t n, Limb* out) {
-    if (n < kFftThreshold || !fftMultiply(a, n, a, n, out))
+    if (schoolbookWins(n, n) || !fftMultiply(a, n, a, n, out))
         schoolbook(a, n, a, n, out);
     size_t length = 2 * n;
     while (length > 0 && out[length - 1] == 0)
@@ -261,16 +246,17 @@ size_t squareAt(const Limb* a, size_t n, Limb* out) {
 }
 
 double log10Of(double x) {
-    int twos = 0;
-    while (x >= 2.0) {
-        x *= 0.5;
-        ++twos;
-    }
+    // x = 2^twos m with m in [1, 2), read from the bits of x (x >= 1 is a normal number).
+    const uint64_t bits = std::bit_cast<uint64_t>(x);
+    const int twos = int(bits >> 52 & 0x7ff) - 1023;
+    x = std::bit_cast<double>((bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1023) << 52));
     // ln x = 2 atanh((x - 1) / (x + 1)), the series in z^2 with z at most 1/3.
     const double z = (x - 1.0) / (x + 1.0), z2 = z * z;
+    constexpr double kOdd[] = {1.0 / 17, 1.0 / 15, 1.0 / 13, 1.0 / 11, 1.0 / 9,
+                               1.0 / 7,  1.0 / 5,  1.0 / 3,  1.0};
     double series = 0.0;
-    for (int k = 17; k >= 1; k -= 2)
-        series = 1.0 / k + z2 * series;
+    for (const double c : kOdd)
+        series = c + z2 * series;
     constexpr double kLn2 = 0.6931471805599453, kLn10 = 2.302585092994046;
     return (double(twos) * kLn2 + 2.0 * z * series) / kLn10;
 }
@@ -332,7 +318,7 @@ Limbs reducedModulo(const Limb* a, size_t n, size_t L) {
 Limbs multiplyModulo(const Limbs& a, const Limbs& b, size_t L) {
     if (a.empty() || b.empty())
         return {};
-    if (std::min(a.size(), b.size()) >= kFftThreshold && a.size() <= L && b.size() <= L) {
+    if (!schoolbookWins(a.size(), b.size()) && a.size() <= L && b.size() <= L) {
         Limbs r(L);
         if (fftMultiplyModulo(a.data(), a.size(), b.data(), b.size(), L, r.data())) {
             if (allTopLimbs(r))

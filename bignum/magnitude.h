@@ -87,6 +87,11 @@ void divide(Limbs a, const Limbs& b, Limbs& q, Limbs& r);
 Limbs remainder(Limbs a, const Limbs& b);
 // s = floor(sqrt(a)), r = a - s^2.
 void squareRoot(const Limbs& a, Limbs& s, Limbs& r);
+// The same for the n <= kShortRootLimbs limbs at a (below 10^32), in whole words.
+inline constexpr size_t kShortRootLimbs = 8;
+// Roots of up to this many limbs are worked out with every number on the stack.
+inline constexpr size_t kStackRootLimbs = 128;
+void shortSquareRoot(const Limb* a, size_t n, uint64_t& s, uint64_t& r);
 // n! for n >= 2, written at out, which has room for `room` limbs, n! at least; returns its
 // length. The last product is made there, so that the result needs no copy.
 size_t factorialAt(uint32_t n, Limb* out, size_t room);

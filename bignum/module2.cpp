@@ -3,6 +3,7 @@
 #include "bignum/bignumerrors.h"
 #include "bignum/fftmultiply.h"
 #include "bignum/magnitude.h"
+#include "bignum/widelimbs.h"
 #include "common/conversions.h"
 #include "common/errors.h"
 #include "common/numbertext.h"
@@ -84,6 +85,93 @@ void storeMagnitude(const Limbs& m, BigNumber& c) {
     if (m.empty())
         c.element[1] = 0;
     c.length = std::max<int32_t>(int32_t(m.size()), 1);
+}
+
+// The limbs of a number of kShortLimbs limbs at most copied to out, checked as magnitudeOf
+// checks them; returns their count without zero limbs on top.
+constexpr int32_t kShortLimbs = 32;
+
+size_t shortMagnitudeInto(const BigNumber& x, Magnitude::Limb* out) {
+    if (x.length < 1)
+        return 0;
+    size_t n = size_t(lengthOf(x));
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t limb = x.element[i + 1];
+        if (limb < 0 || limb >= kLimbBase)
+            throw OtherError(kMalformedNumber);
+        out[i] = Magnitude::Limb(limb);
+    }
+    while (n > 0 && out[n - 1] == 0)
+        --n;
+    return n;
+}
+
+// The n limbs at m (none for zero) as c's magnitude, with no sign.
+void storeShort(const Magnitude::Limb* m, size_t n, BigNumber& c) {
+    std::copy(m, m + n, c.element.get() + 1);
+    if (n == 0)
+        c.element[1] = 0;
+    c.length = std::max<int32_t>(int32_t(n), 1);
+    c.element[0] = 0;
+}
+
+// -1, 0 or 1 as the trimmed limbs at x are below, equal to or above those at y.
+int compareShort(const Magnitude::Limb* x, size_t nx, const Magnitude::Limb* y, size_t ny) {
+    if (nx != ny)
+        return nx < ny ? -1 : 1;
+    for (size_t i = nx; i-- > 0;)
+        if (x[i] != y[i])
+            return x[i] < y[i] ? -1 : 1;
+    return 0;
+}
+
+// q and r of the short magnitudes of a and b (b not zero) on the stack, into c and d.
+void divideShortMagnitudes(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
+    Magnitude::Limb x[kShortLimbs], y[kShortLimbs], q[kShortLimbs], r[kShortLimbs];
+    const size_t nx = shortMagnitudeInto(a, x), ny = shortMagnitudeInto(b, y);
+    size_t nq = 0, nr = 0;
+    if (ny == 0) {
+        // limbs of zeros only: no divisor, as DivBInt has it
+    } else if (compareShort(x, nx, y, ny) < 0) {
+        std::copy(x, x + nx, r);
+        nr = nx;
+    } else if (ny <= 3) {
+        uint64_t divisor = 0, rest = 0;
+        for (size_t i = ny; i-- > 0;)
+            divisor = divisor * Magnitude::kBase + y[i];
+        for (size_t i = nx; i-- > 0;) {
+            const uint64_t t = rest * Magnitude::kBase + x[i];
+            q[i] = Magnitude::Limb(t / divisor);
+            rest = t % divisor;
+        }
+        nq = nx;
+        while (nq > 0 && q[nq - 1] == 0)
+            --nq;
+        for (; rest; rest /= Magnitude::kBase)
+            r[nr++] = Magnitude::Limb(rest % Magnitude::kBase);
+    } else {
+        Magnitude::WideLimbs::divideShort(x, nx, y, ny, q, nq, r, nr);
+    }
+    storeShort(q, nq, c);
+    storeShort(r, nr, d);
+}
+
+// The value of the n limbs at x, n <= 4.
+uint64_t valueOfLimbs(const Magnitude::Limb* x, size_t n) {
+    uint64_t v = 0;
+    for (size_t i = n; i-- > 0;)
+        v = v * Magnitude::kBase + x[i];
+    return v;
+}
+
+// A non-negative value below 10^20 as c's limbs.
+void storeValue(uint64_t v, BigNumber& c) {
+    int32_t length = 0;
+    do
+        c.element[size_t(++length)] = int32_t(v % Magnitude::kBase);
+    while (v /= Magnitude::kBase);
+    c.length = length;
+    c.element[0] = 0;
 }
 
 void store(const Limbs& m, bool negative, BigNumber& c) {
@@ -199,6 +287,46 @@ uint64_t valueOf(const Limbs& x) {
     return v;
 }
 
+// base^exponent on the stack when it surely holds kShortLimbs limbs or fewer (base neither 0
+// nor 1, exponent 2 or more), square by square: each one divides the power, so none is
+// longer than it. False, with nothing written, for a longer power.
+bool powerOnStack(const Magnitude::Limb* base, size_t nb, int32_t exponent, bool negative,
+                  BigNumber& c) {
+    // base^exponent has at most exponent times the digits of base.
+    int64_t topDigits = 1;
+    for (Magnitude::Limb top = base[nb - 1]; top >= 10; top /= 10)
+        ++topDigits;
+    const int64_t digitsBound = int64_t(exponent) * (4 * int64_t(nb - 1) + topDigits);
+    if (digitsBound / 4 + 1 > kShortLimbs)
+        return false;
+    const uint64_t factor = nb <= 3 ? valueOfLimbs(base, nb) : 0;
+    Magnitude::Limb p[2 * kShortLimbs], t[2 * kShortLimbs];
+    std::copy(base, base + nb, p);
+    size_t n = nb;
+    auto keep = [&](size_t length) {
+        while (length > 0 && t[length - 1] == 0)
+            --length;
+        std::copy(t, t + length, p);
+        n = length;
+    };
+    int bit = 31;
+    while (!(exponent >> bit & 1))
+        --bit;
+    while (--bit >= 0) {
+        Magnitude::WideLimbs::multiply(p, n, p, n, t);
+        keep(2 * n);
+        if (exponent >> bit & 1 && factor) {
+            n = Magnitude::multiplySmallAt(p, n, factor);
+        } else if (exponent >> bit & 1) {
+            Magnitude::WideLimbs::multiply(p, n, base, nb, t);
+            keep(n + nb);
+        }
+    }
+    storeShort(p, n, c);
+    c.element[0] = negative ? -1 : 0;
+    return true;
+}
+
 // The power's magnitude, or a capacity failure when it needs more than `room` limbs. Every
 // power met on the way divides the result, so it may stop at the first one too long.
 Limbs powerWithin(const Limbs& base, uint32_t exponent, size_t room, size_t expected) {
@@ -255,7 +383,41 @@ size_t shortPowerAt(uint64_t g, uint32_t q, size_t halfRoom, Magnitude::Limb* ou
 
 } // namespace
 
-BigNumber::BigNumber() : element(new int32_t[size_t(kCapacityLimbs) + 1]) {
+namespace {
+
+// The storage of numbers given back, for this thread's next ones.
+struct KeptStorage {
+    static constexpr int kKept = 8;
+    int32_t* blocks[kKept] = {};
+    int count = 0;
+    ~KeptStorage();
+};
+
+thread_local bool keptStorageGone = false;
+thread_local KeptStorage keptStorage;
+
+KeptStorage::~KeptStorage() {
+    keptStorageGone = true;
+    for (int i = 0; i < count; ++i)
+        delete[] blocks[i];
+}
+
+int32_t* takeStorage() {
+    if (!keptStorageGone && keptStorage.count > 0)
+        return keptStorage.blocks[--keptStorage.count];
+    return new int32_t[size_t(kCapacityLimbs) + 1];
+}
+
+} // namespace
+
+void BigNumber::Storage::operator()(int32_t* elements) const noexcept {
+    if (!keptStorageGone && keptStorage.count < KeptStorage::kKept)
+        keptStorage.blocks[keptStorage.count++] = elements;
+    else
+        delete[] elements;
+}
+
+BigNumber::BigNumber() : element(takeStorage()) {
     element[0] = element[1] = 0;
 }
 
@@ -297,11 +459,9 @@ void TextToBigNumber(const QString& Tekst, BigNumber& a) {
         ++begin;
     while (end > begin && isAroundBlank(Tekst[end - 1].unicode()))
         --end;
-    const QString text = Tekst.mid(begin, end - begin);
-    if (!IsItBigNumber(text)) {
-        setZero(a);
-        return;
-    }
+    // Read where it lies: a copy of an 80000-digit text, or of a short one, costs more than
+    // reading it.
+    const QStringView text = QStringView(Tekst).mid(begin, end - begin);
     qsizetype pos = 0;
     if (pos < text.size() && text[pos] == u'+')
         ++pos;
@@ -310,14 +470,19 @@ void TextToBigNumber(const QString& Tekst, BigNumber& a) {
         negative = true;
         ++pos;
     }
-    const QStringView body = QStringView(text).mid(pos);
-    // A sign anywhere but in front ("12345-") is no whole number of this window.
-    if (body.contains(u'+') || body.contains(u'-'))
-        throw notANumberError(text);
-    if (allDigits(body)) {
+    const QStringView body = text.mid(pos);
+    // The common case at once: digits, with a sign in front (as IsItBigNumber accepts them).
+    if (pos < 2 && allDigits(body)) {
         storeDigits(std::u16string_view(body.utf16(), size_t(body.size())), negative, a);
         return;
     }
+    if (!IsItBigNumber(text.toString())) {
+        setZero(a);
+        return;
+    }
+    // A sign anywhere but in front ("12345-") is no whole number of this window.
+    if (body.contains(u'+') || body.contains(u'-'))
+        throw notANumberError(text.toString());
     const qsizetype limbs = (body.size() + 3) / 4;
     if (limbs > kCapacityLimbs)
         capacityExceeded();
@@ -399,6 +564,20 @@ void MultB(const BigNumber& a, const BigNumber& b, BigNumber& c) {
     }
     if (lengthOf(a) + lengthOf(b) > kCapacityLimbs)
         capacityExceeded(kProductTooLong);
+    if (lengthOf(a) <= kShortLimbs && lengthOf(b) <= kShortLimbs) {
+        // Short factors are multiplied on the stack, without a vector for each.
+        Magnitude::Limb x[kShortLimbs], y[kShortLimbs], product[2 * kShortLimbs];
+        const size_t nx = shortMagnitudeInto(a, x), ny = shortMagnitudeInto(b, y);
+        size_t n = 0;
+        if (nx > 0 && ny > 0) {
+            Magnitude::WideLimbs::multiply(x, nx, y, ny, product);
+            n = nx + ny;
+            while (n > 0 && product[n - 1] == 0)
+                --n;
+        }
+        storeShort(product, n, c);
+        return;
+    }
     store(Magnitude::multiply(magnitudeOf(a), magnitudeOf(b)), false, c);
 }
 
@@ -418,16 +597,42 @@ void DivB(const BigNumber& a, const BigNumber& b, BigNumber& c, BigNumber& d) {
         setZero(d);
         return;
     }
-    const int order = CompareB(a, b);
+    if (lengthOf(a) <= 4 && lengthOf(b) <= 4) {
+        // Below 10^16 both: in whole words, without vectors.
+        Magnitude::Limb x[4], y[4];
+        const uint64_t dividend = valueOfLimbs(x, shortMagnitudeInto(a, x));
+        const uint64_t divisor = valueOfLimbs(y, shortMagnitudeInto(b, y));
+        if (divisor == 0) {
+            setZero(c);
+            setZero(d);
+        } else {
+            storeValue(dividend / divisor, c);
+            storeValue(dividend % divisor, d);
+        }
+        return;
+    }
+    if (lengthOf(a) <= kShortLimbs && lengthOf(b) <= kShortLimbs) {
+        divideShortMagnitudes(a, b, c, d);
+        return;
+    }
+    // Each magnitude read once, for the comparison and the division.
+    Limbs x = magnitudeOf(a);
+    const Limbs y = magnitudeOf(b);
+    const int order = Magnitude::compare(x, y);
     if (order < 0) {
-        const Limbs rest = magnitudeOf(a);
         setZero(c);
-        store(rest, false, d);
+        store(x, false, d);
     } else if (order == 0) {
         store(Limbs{1}, false, c);
         setZero(d);
+    } else if (y.empty()) {
+        setZero(c);
+        setZero(d);
     } else {
-        DivBInt(a, b, c, d);
+        Limbs q, r;
+        Magnitude::divide(std::move(x), y, q, r);
+        store(q, false, c);
+        store(r, false, d);
     }
 }
 
@@ -490,8 +695,14 @@ void PowerB(const BigNumber& a, int32_t exponent, BigNumber& c) {
         store(Limbs{1}, false, c);
         return;
     }
-    const Limbs base = magnitudeOf(a);
     const bool negative = a.isNegative() && (exponent & 1);
+    if (exponent >= 2 && lengthOf(a) <= kShortLimbs) {
+        Magnitude::Limb x[kShortLimbs];
+        const size_t nx = shortMagnitudeInto(a, x);
+        if (nx > 0 && !(nx == 1 && x[0] == 1) && powerOnStack(x, nx, exponent, negative, c))
+            return;
+    }
+    const Limbs base = magnitudeOf(a);
     if (base.empty() || Magnitude::isOne(base) || exponent == 1) {
         store(base.empty() ? Limbs{} : base, negative, c);
         return;
@@ -565,6 +776,14 @@ void SqrtB(const BigNumber& a, BigNumber& c, BigNumber& d) {
     if (a.isNegative() && !isZero(a)) {
         setZero(c);
         setZero(d);
+        return;
+    }
+    if (lengthOf(a) <= int32_t(Magnitude::kShortRootLimbs)) {
+        Magnitude::Limb x[Magnitude::kShortRootLimbs];
+        uint64_t root = 0, rest = 0;
+        Magnitude::shortSquareRoot(x, shortMagnitudeInto(a, x), root, rest);
+        storeValue(root, c);
+        storeValue(rest, d);
         return;
     }
     Limbs s, r;

@@ -19,11 +19,18 @@ inline constexpr int32_t kLimbBase = 10000;
 // short number costs no more memory than it uses. A fresh number has length 0 and reads as
 // zero.
 struct BigNumber {
+    // A number's storage goes back to a few kept for the numbers made next: a computation
+    // makes several numbers, and a short one would otherwise spend most of its time taking
+    // 80 kB from the allocator and giving it back.
+    struct Storage {
+        void operator()(int32_t* elements) const noexcept;
+    };
+
     BigNumber();
     BigNumber(const BigNumber& other);
     BigNumber& operator=(const BigNumber& other);
 
-    std::unique_ptr<int32_t[]> element; // elements 0 to 20000
+    std::unique_ptr<int32_t[], Storage> element; // elements 0 to 20000
     int32_t length = 0;
 
     bool isNegative() const { return element[0] == -1; }

@@ -6,6 +6,7 @@
 #include "bignum/digitstrings.h"
 #include "bignum/fftmultiply.h"
 #include "bignum/module2.h"
+#include "bignum/widelimbs.h"
 #include "tests/support/failure.h"
 
 #include <QString>
@@ -216,6 +217,67 @@ TEST_P(AgainstGmp, EveryOperationOnRandomOperands) {
             mpz_mul(*next, *next, *next);
             EXPECT_GT(mpz_cmp(*next, *ga), 0) << "n < (s + 1)^2";
         }
+    }
+}
+
+// Short numbers have their own paths: words of two limbs (an odd count leaves a half word on
+// top), quotients below 10^16 and roots below 10^32 in whole words, factors and quotients of
+// up to 32 limbs and roots of up to 128 on the stack, the long division on words of four limbs
+// from 40, Newton's reciprocal from 140, and the transform from 48 or 160 limbs.
+// Each pair of sizes on either side of an edge, many times over.
+TEST_P(AgainstGmp, ShortOperandsAtTheirEdges) {
+    struct Sizes {
+        int a, b;
+    };
+    const Sizes table[] = {{1, 1},   {2, 1},   {3, 2},   {4, 3},   {4, 4},   {5, 4},
+                           {5, 5},   {8, 3},   {8, 8},   {9, 5},   {9, 9},   {16, 8},
+                           {17, 9},  {31, 31}, {32, 32}, {33, 32}, {64, 33}, {79, 39},
+                           {80, 40}, {81, 41}, {47, 47}, {48, 48}, {49, 47}, {96, 48},
+                           {128, 64}, {129, 65}, {278, 139}, {280, 140}};
+    Operands operands(17);
+    for (const Sizes& sizes : table) {
+        for (int round = 0; round < 40; ++round) {
+            const QString a = operands.number(sizes.a, false), b = operands.number(sizes.b, false);
+            SCOPED_TRACE(testing::Message() << a.toStdString() << " and " << b.toStdString());
+            const BigNumber x = parsed(a), y = parsed(b);
+            Gmp ga(a), gb(b), expected, remainder;
+            BigNumber c, d;
+            MultBSigned(x, y, c);
+            mpz_mul(*expected, *ga, *gb);
+            EXPECT_EQ(BigNumberToText(c), expected.text()) << "product";
+            DivBSigned(x, y, c, d);
+            mpz_tdiv_qr(*expected, *remainder, *ga, *gb);
+            EXPECT_EQ(BigNumberToText(c), expected.text()) << "quotient";
+            EXPECT_EQ(BigNumberToText(d), remainder.text()) << "remainder";
+            SqrtB(x, c, d);
+            mpz_sqrtrem(*expected, *remainder, *ga);
+            EXPECT_EQ(BigNumberToText(c), expected.text()) << "root";
+            EXPECT_EQ(BigNumberToText(d), remainder.text()) << "root's remainder";
+        }
+    }
+}
+
+// The schoolbook product on words carries its columns every 1024 rows (a product the transform
+// could not trust is redone so): without it, more than 1844 rows of 9999 limbs (the fullest
+// columns) would overflow them.
+TEST_P(AgainstGmp, LongSchoolbookProductsCarryTheirColumns) {
+    Operands operands(29);
+    for (const int limbs : {2047, 3700, 4200}) {
+        const QString a = limbs == 4200 ? operands.number(limbs, false) : QString(4 * limbs, u'9');
+        const QString b = QString(4 * limbs + 1, u'9');
+        auto limbsOf = [](const QString& text) {
+            return Magnitude::fromDigits(std::u16string_view(
+                reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())));
+        };
+        const Magnitude::Limbs x = limbsOf(a), y = limbsOf(b);
+        Magnitude::Limbs product(x.size() + y.size());
+        Magnitude::WideLimbs::multiply(x.data(), x.size(), y.data(), y.size(), product.data());
+        Magnitude::trim(product);
+        QString text(qsizetype(Magnitude::digitCount(product)), Qt::Uninitialized);
+        Magnitude::writeDigits(product, reinterpret_cast<char16_t*>(text.data()));
+        Gmp ga(a), gb(b), expected;
+        mpz_mul(*expected, *ga, *gb);
+        EXPECT_EQ(text, expected.text()) << limbs << " limbs";
     }
 }
 
