@@ -5,7 +5,7 @@
 #include <QSvgRenderer>
 
 PictureWidget::PictureWidget(const QString& picture, QWidget* parent)
-    : QWidget(parent), renderer_(new QSvgRenderer(picture, this)), shown_(renderer_) {
+    : QWidget(parent), shown_(picture, this) {
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -14,7 +14,7 @@ PictureWidget::PictureWidget(const QString& picture, QWidget* parent)
 }
 
 void PictureWidget::setScale(double factor) {
-    const QSizeF normal = renderer_->viewBoxF().size();
+    const QSizeF normal = shown_.drawing().viewBoxF().size();
     setFixedSize(qRound(normal.width() * factor), qRound(normal.height() * factor));
 }
 

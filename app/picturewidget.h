@@ -5,8 +5,6 @@
 #include <QIcon>
 #include <QWidget>
 
-class QSvgRenderer;
-
 // A surface that paints one of the embedded pictures under its children, at the picture's size.
 class PictureWidget : public QWidget {
     Q_OBJECT
@@ -19,7 +17,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer* renderer_;
     RenderedPicture shown_;
 };
 

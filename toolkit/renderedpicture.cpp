@@ -1,9 +1,43 @@
 #include "toolkit/renderedpicture.h"
 
+#include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
+
+namespace {
+
+QByteArray contentsOf(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+RenderedPicture::RenderedPicture(const QString& picture, QObject* owner)
+    : RenderedPicture(contentsOf(picture), owner) {}
+
+RenderedPicture::RenderedPicture(const QByteArray& svg, QObject* owner) {
+    PicturePart part = pictureWords(svg);
+    renderer_ = new QSvgRenderer(part.drawing, owner);
+    texts_ = std::move(part.texts);
+}
+
+bool RenderedPicture::isValid() const { return renderer_->isValid(); }
+
+void RenderedPicture::render(QPainter& painter, const QRectF& area) const {
+    renderer_->render(&painter, area);
+    const QRectF box = renderer_->viewBoxF();
+    if (texts_.empty() || box.isEmpty())
+        return;
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(area.width() / box.width(), area.height() / box.height());
+    painter.translate(-box.topLeft());
+    paintTexts(painter, texts_);
+    painter.restore();
+}
 
 const QImage& RenderedPicture::image(QSize size, qreal ratio, const QBrush& underlay,
                                      const QFont& font) {
@@ -20,12 +54,12 @@ const QImage& RenderedPicture::image(QSize size, qreal ratio, const QBrush& unde
     image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::transparent);
     QPainter painter(&image_);
-    // The picture's letters start from the painter's font, as on the widget's own painter.
+    // The letters the drawing keeps start from the painter's font, as on the widget's own painter.
     painter.setFont(font);
     const QRectF area(QPointF(0, 0), size);
     if (underlay.style() != Qt::NoBrush)
         painter.fillRect(area, underlay);
-    renderer_->render(&painter, area);
+    render(painter, area);
     return image_;
 }
 
@@ -38,7 +72,7 @@ void RenderedPicture::paint(QPainter& painter, const QRect& target, const QBrush
                           t.type() <= QTransform::TxScale && t.m11() == ratio && t.m22() == ratio &&
                           t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
     if (!oneToOne) {
-        renderer_->render(&painter, QRectF(target));
+        render(painter, QRectF(target));
         return;
     }
     painter.drawImage(target.topLeft(), image(target.size(), ratio, underlay, painter.font()));

@@ -34,7 +34,7 @@ QSize zoomedSize(const QSvgRenderer& picture, double factor) {
 
 ToolWindow::ToolWindow(const QMetaObject& windowClass, Frame frame, QWidget* parent)
     : QDialog(parent), frame_(frame), picture_(descriptorOf(windowClass).picture),
-      background_(new QSvgRenderer(picture_, this)), shownBackground_(background_),
+      shownBackground_(picture_, this), background_(&shownBackground_.drawing()),
       zoom_(Zoom::factor()) {
     installAccessibility();
     setObjectName(QString::fromLatin1(windowClass.className()));
