@@ -16,12 +16,23 @@ QByteArray contentsOf(const QString& file) {
 } // namespace
 
 RenderedPicture::RenderedPicture(const QString& picture, QObject* owner)
-    : RenderedPicture(contentsOf(picture), owner) {}
+    : RenderedPicture(owner, contentsOf(picture)) {}
 
-RenderedPicture::RenderedPicture(const QByteArray& svg, QObject* owner) {
+RenderedPicture::RenderedPicture(QObject* owner, const QByteArray& svg)
+    : renderer_(new QSvgRenderer(owner)) {
+    take(svg);
+}
+
+bool RenderedPicture::load(const QString& picture) {
+    take(contentsOf(picture));
+    return isValid();
+}
+
+void RenderedPicture::take(const QByteArray& svg) {
     PicturePart part = pictureWords(svg);
-    renderer_ = new QSvgRenderer(part.drawing, owner);
+    renderer_->load(part.drawing);
     texts_ = std::move(part.texts);
+    image_ = QImage();
 }
 
 bool RenderedPicture::isValid() const { return renderer_->isValid(); }

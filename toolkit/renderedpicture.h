@@ -20,8 +20,10 @@ class RenderedPicture {
 public:
     // The SVG file `picture`, read and parsed once; the renderer is a child of `owner`.
     RenderedPicture(const QString& picture, QObject* owner);
-    // The picture given as its SVG text.
-    RenderedPicture(const QByteArray& svg, QObject* owner);
+    // The picture given as its SVG text (none: an empty picture, not valid).
+    explicit RenderedPicture(QObject* owner, const QByteArray& svg = {});
+    // Another picture in its place; whether it can be drawn.
+    bool load(const QString& picture);
 
     // The picture without its words: its size, and its elements' places.
     const QSvgRenderer& drawing() const { return *renderer_; }
@@ -38,6 +40,7 @@ public:
 private:
     // The drawing, then its words, over `area` of the painter.
     void render(QPainter& painter, const QRectF& area) const;
+    void take(const QByteArray& svg);
 
     QSvgRenderer* renderer_;
     std::vector<PictureText> texts_;

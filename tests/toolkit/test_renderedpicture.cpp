@@ -60,7 +60,7 @@ QImage drawnThrough(RenderedPicture& picture, const Surface& s) {
 // drawn afresh at another scale, drawn anew at a new size (the zoom), over white or over nothing.
 TEST(RenderedPicture, GivesThePixelsOfDrawingThePictureOnEverySurface) {
     QObject owner;
-    RenderedPicture picture(kPicture, &owner);
+    RenderedPicture picture(&owner, kPicture);
     ASSERT_TRUE(picture.isValid());
     const QBrush white(Qt::white), none(Qt::transparent);
     const Surface surfaces[] = {
@@ -82,7 +82,7 @@ TEST(RenderedPicture, GivesThePixelsOfDrawingThePictureOnEverySurface) {
 // The frameless window's outline is cut from the same pixels it then shows.
 TEST(RenderedPicture, ImageIsThePictureOverItsUnderlay) {
     QObject owner;
-    RenderedPicture picture(kPicture, &owner);
+    RenderedPicture picture(&owner, kPicture);
     const Surface s{{300, 200}, 1, 1, QBrush(Qt::transparent)};
     const QImage& image = picture.image(s.size, 1, s.underlay, QFont());
     EXPECT_EQ(image, drawnDirectly(kPicture, s));
@@ -144,7 +144,7 @@ TEST(RenderedPicture, PaintsTheWordsWhereThePictureDrawsThem) {
         EXPECT_EQ(pictureWords(svg).texts.size(), p.asText ? 1u : 0u) << p.name;
         QSvgRenderer outlines(svg);
         QObject owner;
-        RenderedPicture picture(svg, &owner);
+        RenderedPicture picture(&owner, svg);
         for (const Surface& s : surfaces) {
             SCOPED_TRACE(testing::Message() << p.name << ", " << s.size.width() << " wide, ratio "
                                             << s.ratio << ", scale " << s.scale);
