@@ -108,17 +108,21 @@ public:
 
 void printRepainted(const char* what, QWidget* window, const char* button) {
     PaintProbe probe(window);
+    QElapsedTimer clock;
+    clock.start();
     window->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+    const double clicked = double(clock.nsecsElapsed()) * 1e-6;
     // Everything the click leaves to the event loop, timers of the views included.
-    std::vector<size_t> rounds;
+    std::vector<std::pair<size_t, double>> rounds;
     for (int i = 0; i < kLoopPasses; ++i) {
         QApplication::processEvents();
-        rounds.push_back(probe.painted.size());
+        rounds.push_back({probe.painted.size(), double(clock.nsecsElapsed()) * 1e-6});
     }
-    std::printf("%s: %zu paints (after each pass of the event loop:", what, probe.painted.size());
-    for (size_t n : rounds)
-        std::printf(" %zu", n);
-    std::printf(")\n");
+    std::printf("%s: %zu paints; click %.3f ms, then after each pass of the event loop:", what,
+                probe.painted.size(), clicked);
+    for (const auto& [n, ms] : rounds)
+        std::printf(" %zu (%.3f ms)", n, ms);
+    std::printf("\n");
     for (const auto& [name, r] : probe.painted)
         std::printf("  %s\t%dx%d+%d+%d\n", qPrintable(name), r.width(), r.height(), r.x(), r.y());
 }

@@ -216,18 +216,17 @@ PicturePart pictureWithin(const QByteArray& svg, const QRectF& area) {
 }
 
 void paintTexts(QPainter& painter, const std::vector<PictureText>& texts) {
+    // Every word's font at one pixel size, scaled to the word's: one font of each weight and
+    // slant for the whole picture (setting up a font at a new size costs more than painting a
+    // word), and on screen the letters still come from the glyph cache at each size shown.
+    constexpr int kDrawnSize = 16;
     for (const PictureText& t : texts) {
         painter.save();
         painter.setTransform(t.transform, true);
         painter.translate(t.baseline);
-        // The font at the largest whole pixel size at most the word's size where it lands (on
-        // screen: in the glyph cache), scaled up by what is left.
-        const double shown = t.size * std::sqrt(std::abs(painter.worldTransform().determinant()));
-        const int whole = std::max(1, int(std::floor(shown + 1e-6)));
-        const double rest = t.size / whole;
-        painter.scale(rest, rest);
+        painter.scale(t.size / kDrawnSize, t.size / kDrawnSize);
         QFont font(t.family);
-        font.setPixelSize(whole);
+        font.setPixelSize(kDrawnSize);
         font.setBold(t.bold);
         font.setItalic(t.italic);
         // Unhinted, the letters keep their own widths at every size: the words' lengths are the
