@@ -18,6 +18,10 @@ void PictureWidget::setScale(double factor) {
     setFixedSize(qRound(normal.width() * factor), qRound(normal.height() * factor));
 }
 
+void PictureWidget::drawAhead() {
+    shown_.prepare(size(), devicePixelRatioF(), palette().brush(backgroundRole()), font());
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     shown_.paint(painter, rect(), palette().brush(backgroundRole()));

@@ -12,6 +12,9 @@ public:
     PictureWidget(const QString& picture, QWidget* parent);
     // The picture's size times a zoom factor.
     void setScale(double factor);
+    // Starts drawing the picture for the first paint at its size, while the window builds the
+    // rest.
+    void drawAhead();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

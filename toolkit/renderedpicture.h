@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QImage>
+#include <future>
 
 class QObject;
 class QPainter;
@@ -36,15 +37,31 @@ public:
     // The picture over its underlay, `size` device-independent pixels at `ratio`, the texts it
     // still draws itself starting from `font` (the widget's).
     const QImage& image(QSize size, qreal ratio, const QBrush& underlay, const QFont& font);
+    // Starts drawing that image in a thread of its own, for a first paint to come: the window
+    // builds its controls meanwhile. The paint takes it if it asks for the same image, and
+    // draws afresh otherwise.
+    void prepare(QSize size, qreal ratio, const QBrush& underlay, const QFont& font);
 
 private:
     // The drawing, then its words, over `area` of the painter.
     void render(QPainter& painter, const QRectF& area) const;
     void take(const QByteArray& svg);
 
+    // What an image is drawn for.
+    struct Look {
+        QSize pixels;
+        qreal ratio = 1;
+        QBrush underlay;
+        QFont font;
+    };
+    bool sameLook(const Look& a, const Look& b) const;
+
     QSvgRenderer* renderer_;
+    QByteArray drawingSvg_;
     std::vector<PictureText> texts_;
-    QBrush underlay_;
-    QFont font_;
+    bool drawsLetters_ = false; // whether the drawing kept words of its own
+    Look look_;
     QImage image_;
+    Look preparedLook_;
+    std::future<QImage> prepared_;
 };

@@ -68,6 +68,9 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, Frame frame, QWidget* par
     // Without a compositing desktop a translucent window shows black where it is transparent:
     // the window's shape is cut to its picture as well.
     cutToOutline(size);
+    // The picture is drawn for the first paint while the window builds its controls.
+    if (frame != Frame::Frameless)
+        shownBackground_.prepare(size, devicePixelRatioF(), underlay(), font());
     SolutionExport::install(this);
     installContextHelp(this);
     connect(&Zoom::notifier(), &Zoom::Notifier::changed, this,

@@ -164,3 +164,25 @@ TEST(RenderedPicture, PaintsTheWordsWhereThePictureDrawsThem) {
         }
     }
 }
+
+// A picture drawn ahead in a thread of its own is the one the paint would draw; one drawn ahead
+// for another size, ratio or underlay is left, and the paint draws its own.
+TEST(RenderedPicture, TakesTheImageDrawnAheadOnlyForTheSameLook) {
+    const QBrush white(Qt::white), none(Qt::transparent);
+    const struct {
+        const char* name;
+        Surface ahead, painted;
+    } cases[] = {
+        {"the same", {{300, 200}, 1, 1, white}, {{300, 200}, 1, 1, white}},
+        {"zoomed before the paint", {{300, 200}, 1, 1, white}, {{450, 300}, 1, 1, white}},
+        {"another ratio", {{300, 200}, 1, 1, white}, {{300, 200}, 2, 1, white}},
+        {"another underlay", {{300, 200}, 1, 1, white}, {{300, 200}, 1, 1, none}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QObject owner;
+        RenderedPicture picture(&owner, kPicture);
+        picture.prepare(c.ahead.size, c.ahead.ratio, c.ahead.underlay, QFont());
+        EXPECT_EQ(drawnThrough(picture, c.painted), drawnDirectly(kPicture, c.painted));
+    }
+}
