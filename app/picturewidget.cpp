@@ -28,15 +28,11 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 }
 
 QIcon programIcon() {
-    QSvgRenderer renderer(QStringLiteral(":/pictures/mathivo-icon.svg"));
+    QObject owner;
+    RenderedPicture picture(QStringLiteral(":/pictures/mathivo-icon.svg"), &owner);
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(
+            picture.image(QSize(size, size), 1, QBrush(Qt::transparent), QFont())));
     return icon;
 }
