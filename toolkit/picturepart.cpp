@@ -181,9 +181,37 @@ QByteArray rewritten(const QByteArray& svg, const Rewriting& how) {
 } // namespace
 
 PicturePart pictureWords(const QByteArray& svg) {
+    // The drawing is the picture as written with its words cut out: nothing else is read back
+    // and written again.
+    const QString source = QString::fromUtf8(svg);
+    QXmlStreamReader reader(source);
+    reader.setNamespaceProcessing(false);
     PicturePart part;
-    part.drawing = rewritten(svg, {[](int, const QString&, QStringView) { return true; },
-                                   &part.texts});
+    QString drawing;
+    qsizetype copied = 0;
+    std::vector<QXmlStreamAttributes> open; // the elements open, the root first
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.hasError())
+            return {svg, {}};
+        if (reader.isStartElement()) {
+            if (reader.name() == u"text" && paintedAsText(reader.attributes(), open)) {
+                // No '<' lies within a tag: the last one before the reader is the tag's start.
+                const qsizetype start = source.lastIndexOf(u'<', reader.characterOffset() - 1);
+                if (auto text = textOf(reader, open); text && start >= copied) {
+                    drawing += QStringView(source).mid(copied, start - copied);
+                    copied = qsizetype(reader.characterOffset());
+                    part.texts.push_back(*text);
+                }
+                continue;
+            }
+            open.push_back(reader.attributes());
+        } else if (reader.isEndElement()) {
+            open.pop_back();
+        }
+    }
+    drawing += QStringView(source).mid(copied);
+    part.drawing = drawing.toUtf8();
     return part;
 }
 

@@ -186,3 +186,26 @@ TEST(RenderedPicture, TakesTheImageDrawnAheadOnlyForTheSameLook) {
         EXPECT_EQ(drawnThrough(picture, c.painted), drawnDirectly(kPicture, c.painted));
     }
 }
+
+// The windows' drawing is their picture as written, the words painted as text cut out and
+// nothing else changed: comments, accents, a word the painter leaves to the drawing.
+TEST(PictureWords, CutsTheWordsOutOfThePictureAsWritten) {
+    const QByteArray head =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\" "
+        "viewBox=\"0 0 200 100\">\n  <!-- the heading -->\n  ";
+    const QByteArray heading = "<text x=\"100\" y=\"30\" font-size=\"20\" text-anchor=\"middle\" "
+                               "fill=\"#1f3f7a\">Réciproque</text>";
+    const QByteArray middle = "\n  <g font-weight=\"bold\"><line x1=\"0\" y1=\"50\" x2=\"200\" "
+                              "y2=\"50\" stroke=\"#000\"/>";
+    const QByteArray point = "<text x=\"10\" y=\"70\">É</text>";
+    const QByteArray tail = "</g>\n  <g transform=\"rotate(30)\"><text x=\"5\" y=\"5\">B</text>"
+                            "</g>\n</svg>\n";
+    const PicturePart part = pictureWords(head + heading + middle + point + tail);
+    EXPECT_EQ(part.drawing, head + middle + tail);
+    ASSERT_EQ(part.texts.size(), 2u);
+    EXPECT_EQ(part.texts[0].text, QStringLiteral("Réciproque"));
+    EXPECT_EQ(part.texts[0].anchor, Qt::AlignHCenter);
+    EXPECT_EQ(part.texts[1].text, QStringLiteral("É"));
+    EXPECT_TRUE(part.texts[1].bold);
+}
