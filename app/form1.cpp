@@ -49,6 +49,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
     auto* body = new PictureWidget(descriptor.picture, this);
     body->setScale(Zoom::factor());
+    body->drawAhead();
     body->setObjectName(QStringLiteral("Body"));
     body->setAccessibleName(QStringLiteral("Les outils de Mathivo"));
     setCentralWidget(body);

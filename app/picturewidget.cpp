@@ -5,7 +5,7 @@
 #include <QSvgRenderer>
 
 PictureWidget::PictureWidget(const QString& picture, QWidget* parent)
-    : QWidget(parent), renderer_(new QSvgRenderer(picture, this)), shown_(renderer_) {
+    : QWidget(parent), shown_(picture, this) {
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -14,8 +14,12 @@ PictureWidget::PictureWidget(const QString& picture, QWidget* parent)
 }
 
 void PictureWidget::setScale(double factor) {
-    const QSizeF normal = renderer_->viewBoxF().size();
+    const QSizeF normal = shown_.drawing().viewBoxF().size();
     setFixedSize(qRound(normal.width() * factor), qRound(normal.height() * factor));
+}
+
+void PictureWidget::drawAhead() {
+    shown_.prepare(size(), devicePixelRatioF(), palette().brush(backgroundRole()), font());
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
@@ -24,15 +28,11 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 }
 
 QIcon programIcon() {
-    QSvgRenderer renderer(QStringLiteral(":/pictures/mathivo-icon.svg"));
+    QObject owner;
+    RenderedPicture picture(QStringLiteral(":/pictures/mathivo-icon.svg"), &owner);
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(
+            picture.image(QSize(size, size), 1, QBrush(Qt::transparent), QFont())));
     return icon;
 }

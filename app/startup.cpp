@@ -6,11 +6,13 @@
 #include "toolkit/screenfit.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +48,10 @@ bool installToolkitTranslation() {
 }
 
 void prepareApplication() {
+    // The system's fonts are listed (fontconfig's files read) in a thread of their own while the
+    // rest of the start-up and the first window's construction run; the first text measured
+    // waits for the list if it is not done.
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
     QApplication::setApplicationName(QStringLiteral("Mathivo"));
     // The desktop entry's name: a Wayland desktop finds the icon and the menu entry by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.mathivo.Mathivo"));

@@ -2,6 +2,7 @@
 
 #include "arith/numberlistmodel.h"
 #include "arith/progressrange.h"
+#include "arith/steadyprogressbar.h"
 #include "arith/uniformlistview.h"
 #include "toolkit/controls.h"
 #include "toolkit/wholeframe.h"
@@ -27,7 +28,7 @@ NumberList addNumberList(QWidget* parent, const QString& name, const QString& ac
 }
 
 QProgressBar* addProgressBar(QWidget* parent, const QString& name, const QString& accessibleName) {
-    auto* bar = new QProgressBar(parent);
+    auto* bar = new SteadyProgressBar(parent);
     placeControl(bar, name);
     bar->setTextVisible(false);
     bar->setRange(0, 100);

@@ -13,6 +13,9 @@
 //   mathivo-bench-windows opening EMPTY [REPEATS]
 //       process start to first paint: every window (`open WINDOW`, a process of this program
 //       that starts as Mathivo does and ends at the window's first paint) against EMPTY paint
+//   mathivo-bench-windows repainted
+//       what the event loop paints after the primes' and the dice's clicks: each widget painted
+//       and the rectangle around its region
 //   mathivo-bench-windows memory DRIVER EMPTY
 //       resident memory of every window after a typical computation (DRIVER WINDOW ACTIONS
 //       memory) against that of EMPTY at its first paint
@@ -28,6 +31,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
@@ -67,6 +71,76 @@ std::unique_ptr<QWidget> openedWindow(const QString& name) {
 
 void set(QWidget* window, const char* box, const QString& text) {
     window->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(text);
+}
+
+// Passes of the event loop after which a click has nothing left to paint (the views lay out
+// their rows on a timer of no delay, then paint; `repainted` shows the paints of each pass).
+constexpr int kLoopPasses = 6;
+
+// Seconds from the click to the window as the event loop repaints it: only what changed.
+double clickAndLoop(QWidget* window, const char* button) {
+    auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(button));
+    QElapsedTimer clock;
+    clock.start();
+    b->click();
+    for (int i = 0; i < kLoopPasses; ++i)
+        QApplication::processEvents();
+    return double(clock.nsecsElapsed()) * 1e-9;
+}
+
+// The paints a window and its children receive, by widget: what a click leaves to repaint.
+class PaintProbe : public QObject {
+public:
+    explicit PaintProbe(QWidget* window) {
+        window->installEventFilter(this);
+        for (QWidget* w : window->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            painted.push_back({o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                         : o->objectName(),
+                               static_cast<QPaintEvent*>(e)->region().boundingRect()});
+        return false;
+    }
+    std::vector<std::pair<QString, QRect>> painted;
+};
+
+void printRepainted(const char* what, QWidget* window, const char* button) {
+    PaintProbe probe(window);
+    QElapsedTimer clock;
+    clock.start();
+    window->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+    const double clicked = double(clock.nsecsElapsed()) * 1e-6;
+    // Everything the click leaves to the event loop, timers of the views included.
+    std::vector<std::pair<size_t, double>> rounds;
+    for (int i = 0; i < kLoopPasses; ++i) {
+        QApplication::processEvents();
+        rounds.push_back({probe.painted.size(), double(clock.nsecsElapsed()) * 1e-6});
+    }
+    std::printf("%s: %zu paints; click %.3f ms, then after each pass of the event loop:", what,
+                probe.painted.size(), clicked);
+    for (const auto& [n, ms] : rounds)
+        std::printf(" %zu (%.3f ms)", n, ms);
+    std::printf("\n");
+    for (const auto& [name, r] : probe.painted)
+        std::printf("  %s\t%dx%d+%d+%d\n", qPrintable(name), r.width(), r.height(), r.x(), r.y());
+}
+
+int repainted() {
+    {
+        const std::unique_ptr<QWidget> form = openedWindow(QStringLiteral("Form14"));
+        set(form.get(), "TextBox1", QStringLiteral("0"));
+        set(form.get(), "TextBox2", QStringLiteral("1000000"));
+        QApplication::processEvents();
+        printRepainted("primes 0 to 1000000", form.get(), "Button1");
+    }
+    const std::unique_ptr<QWidget> form = openedWindow(QStringLiteral("Form19"));
+    set(form.get(), "TextBox1", QStringLiteral("999999"));
+    set(form.get(), "TextBox2", QStringLiteral("6"));
+    QApplication::processEvents();
+    printRepainted("dice 999999 x range 6", form.get(), "Button1");
+    return 0;
 }
 
 // Seconds from the click to the painted window.
@@ -115,11 +189,20 @@ Diced dice(const QString& count, const QString& range, const QString& picture = 
     return d;
 }
 
-double primes() {
+double primes(bool wholeRepaint = true) {
     const std::unique_ptr<QWidget> form = openedWindow(QStringLiteral("Form14"));
     set(form.get(), "TextBox1", QStringLiteral("0"));
     set(form.get(), "TextBox2", QStringLiteral("1000000"));
-    return clickAndPaint(form.get(), "Button1");
+    QApplication::processEvents();
+    return wholeRepaint ? clickAndPaint(form.get(), "Button1") : clickAndLoop(form.get(), "Button1");
+}
+
+double diceThrown() {
+    const std::unique_ptr<QWidget> form = openedWindow(QStringLiteral("Form19"));
+    set(form.get(), "TextBox1", QStringLiteral("999999"));
+    set(form.get(), "TextBox2", QStringLiteral("6"));
+    QApplication::processEvents();
+    return clickAndLoop(form.get(), "Button1");
 }
 
 // Seconds of a full paint of the window, with nothing to do before it: the floor of every
@@ -145,7 +228,8 @@ int actions(int repeats) {
                     "MB\n",
                     empty, full, full - empty);
     }
-    std::vector<double> experiment, chart, bigChart, listing, dicePaint, primesPaint;
+    std::vector<double> experiment, chart, bigChart, listing, dicePaint, primesPaint, diceLoop,
+        primesLoop;
     for (int i = 0; i < repeats; ++i) {
         dicePaint.push_back(paintAlone("Form19"));
         primesPaint.push_back(paintAlone("Form14"));
@@ -154,12 +238,18 @@ int actions(int repeats) {
         chart.push_back(six.chart);
         bigChart.push_back(dice(QStringLiteral("999999"), QStringLiteral("999999")).chart);
         listing.push_back(primes());
+        diceLoop.push_back(diceThrown());
+        primesLoop.push_back(primes(false));
     }
     std::printf("action\tmedian_s\n");
     std::printf("dice 999999 x range 6, click to painted window\t%.6f\n", median(experiment));
     std::printf("chart after range 6, click to painted chart\t%.6f\n", median(chart));
     std::printf("chart after range 999999, click to painted chart\t%.6f\n", median(bigChart));
     std::printf("primes 0 to 1000000, click to painted window\t%.6f\n", median(listing));
+    std::printf("dice 999999 x range 6, click to the event loop's repaint\t%.6f\n",
+                median(diceLoop));
+    std::printf("primes 0 to 1000000, click to the event loop's repaint\t%.6f\n",
+                median(primesLoop));
     std::printf("dice window painted, nothing clicked\t%.6f\n", median(dicePaint));
     std::printf("primes window painted, nothing clicked\t%.6f\n", median(primesPaint));
     return 0;
@@ -318,6 +408,8 @@ int main(int argc, char** argv) {
         dice(QStringLiteral("999999"), args[1], args[2]);
         return 0;
     }
+    if (args.value(0) == QStringLiteral("repainted"))
+        return repainted();
     if (args.value(0) == QStringLiteral("open") && args.size() >= 2)
         return open(args[1]);
     if (args.value(0) == QStringLiteral("opening") && args.size() >= 2)

@@ -1,7 +1,7 @@
 #include "exercises/sheetfigure.h"
 
 #include "common/windowdescriptor.h"
-#include "exercises/picturepart.h"
+#include "toolkit/picturepart.h"
 #include "toolkit/controls.h"
 #include "toolkit/picturelayout.h"
 

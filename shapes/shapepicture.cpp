@@ -2,9 +2,8 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QSvgRenderer>
 
-ShapePicture::ShapePicture(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this)) {
+ShapePicture::ShapePicture(QWidget* parent) : QWidget(parent), shown_(this) {
     // Opaque, so that nothing under the picture shows through.
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -16,7 +15,7 @@ void ShapePicture::setPicture(const QString& path) {
     if (path == path_)
         return;
     path_ = path;
-    drawn_ = QFile::exists(path) && renderer_->load(path);
+    drawn_ = QFile::exists(path) && shown_.load(path);
     update();
 }
 
@@ -24,5 +23,5 @@ void ShapePicture::paintEvent(QPaintEvent*) {
     if (!isDrawn())
         return;
     QPainter painter(this);
-    renderer_->render(&painter, QRectF(rect()));
+    shown_.paint(painter, rect(), palette().brush(backgroundRole()));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "toolkit/renderedpicture.h"
 
-class QSvgRenderer;
+#include <QWidget>
 
 // The picture box of the shape window: one of the figure pictures embedded in the program,
 // or a blank square when the picture is not there.
@@ -20,7 +20,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer* renderer_;
+    RenderedPicture shown_;
     QString path_;
     bool drawn_ = false;
 };

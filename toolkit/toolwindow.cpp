@@ -34,7 +34,7 @@ QSize zoomedSize(const QSvgRenderer& picture, double factor) {
 
 ToolWindow::ToolWindow(const QMetaObject& windowClass, Frame frame, QWidget* parent)
     : QDialog(parent), frame_(frame), picture_(descriptorOf(windowClass).picture),
-      background_(new QSvgRenderer(picture_, this)), shownBackground_(background_),
+      shownBackground_(picture_, this), background_(&shownBackground_.drawing()),
       zoom_(Zoom::factor()) {
     installAccessibility();
     setObjectName(QString::fromLatin1(windowClass.className()));
@@ -65,9 +65,10 @@ ToolWindow::ToolWindow(const QMetaObject& windowClass, Frame frame, QWidget* par
     setWindowFlags(flags);
 
     PictureLayout::attach(this, background_, zoom_);
-    // Without a compositing desktop a translucent window shows black where it is transparent:
-    // the window's shape is cut to its picture as well.
-    cutToOutline(size);
+    // The picture is drawn for the first paint while the window builds its controls (a
+    // frameless window's at the screen's usual ratio, as its outline is cut from it when shown).
+    shownBackground_.prepare(size, frame == Frame::Frameless ? 1 : devicePixelRatioF(),
+                             underlay(), font());
     SolutionExport::install(this);
     installContextHelp(this);
     connect(&Zoom::notifier(), &Zoom::Notifier::changed, this,
@@ -196,6 +197,10 @@ void ToolWindow::showEvent(QShowEvent* event) {
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    // Without a compositing desktop a translucent window shows black where it is transparent:
+    // the window's shape is cut to its picture as well, before the window is put on screen.
+    if (mask().isEmpty())
+        cutToOutline(zoomedSize(*background_, zoom_));
     // Inside the scroll area of a frame (a screen too small for it), the frame is placed.
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (isWindow() && s) {

@@ -79,8 +79,8 @@ private:
 
     Frame frame_;
     QString picture_;
-    QSvgRenderer* background_;
     RenderedPicture shownBackground_;
+    const QSvgRenderer* background_; // the picture without its words: its size, its places
     double zoom_;
     int strip_ = 0;
     bool shownOnce_ = false;

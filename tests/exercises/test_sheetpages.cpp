@@ -4,7 +4,7 @@
 #include "common/windowdescriptor.h"
 #include "exercises/exercisecheck.h"
 #include "exercises/exercisemode.h"
-#include "exercises/picturepart.h"
+#include "toolkit/picturepart.h"
 #include "exercises/sheet.h"
 #include "exercises/sheetpages.h"
 #include "tests/support/filesizelimit.h"
