@@ -146,8 +146,8 @@ void rootOnStack(const Limb* a, size_t n, Short<kRoom>& s, Short<kRoom>& r) {
             q.trim();
             u.setValue(rest);
         } else {
-            WideLimbs::divideShort(numerator.limb, numerator.n, divisor.limb, divisor.n, q.limb,
-                                   q.n, u.limb, u.n);
+            WideLimbs::divideAt(numerator.limb, numerator.n, divisor.limb, divisor.n, q.limb, q.n,
+                                u.limb, u.n);
         }
         // s = s1 B^l + q; r = u B^l + a0 - q^2, a0 below B^l.
         std::fill(s.limb, s.limb + l, 0);
@@ -186,10 +186,12 @@ void rootOf(const Limb* a, size_t n, Limbs& s, Limbs& r) {
     while (n > 0 && a[n - 1] == 0)
         --n;
     if (n <= kStackRootLimbs) {
-        Short<kStackRootLimbs + 8> root, rest;
-        rootOnStack(a, n, root, rest);
-        s.assign(root.limb, root.limb + root.n);
-        r.assign(rest.limb, rest.limb + rest.n);
+        s.resize(std::max<size_t>(n, 1));
+        r.resize(std::max<size_t>(n, 1));
+        size_t ns = 0, nr = 0;
+        squareRootAt(a, n, s.data(), ns, r.data(), nr);
+        s.resize(ns);
+        r.resize(nr);
         return;
     }
     // a = a3 B^3l + a2 B^2l + a1 B^l + a0, where a3 has more than l limbs.
@@ -223,6 +225,17 @@ void rootOf(const Limb* a, size_t n, Limbs& s, Limbs& r) {
 }
 
 } // namespace
+
+void squareRootAt(const Limb* a, size_t n, Limb* s, size_t& ns, Limb* r, size_t& nr) {
+    while (n > 0 && a[n - 1] == 0)
+        --n;
+    Short<kStackRootLimbs + 8> root, rest;
+    rootOnStack(a, n, root, rest);
+    std::copy(root.limb, root.limb + root.n, s);
+    std::copy(rest.limb, rest.limb + rest.n, r);
+    ns = root.n;
+    nr = rest.n;
+}
 
 void squareRoot(const Limbs& a, Limbs& s, Limbs& r) {
     rootOf(a.data(), a.size(), s, r);
