@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // Zimmermann's recursive square root: the root of the top half of the limbs, then one division
 // for the next quarter, so the whole costs about a division of the full size.
@@ -27,6 +28,76 @@ void shortSquareRoot(const Limb* a, size_t n, uint64_t& s, uint64_t& r) {
 
 namespace {
 
+using Wide = unsigned __int128;
+using SignedWide = __int128;
+
+// Roots of up to this many limbs (below 10^56) in words of 128 bits without a long division,
+// where a long double holds 64 bits (else 0: none).
+constexpr size_t kMidRootLimbs = std::numeric_limits<long double>::digits >= 64 ? 14 : 0;
+
+// Words of 128 bits to and from long doubles in halves of 64 bits, which the processor
+// converts itself (the library's conversions of 128 bits cost several times more).
+long double toLongDouble(Wide v) {
+    return (long double)uint64_t(v >> 64) * 0x1p64L + (long double)uint64_t(v);
+}
+
+// y, below 2^63 in size, to a whole number in the processor's rounding (to the nearest): the
+// truncating conversion changes the rounding mode twice, and the library's llrintl is a call,
+// either costing more than the rest of a short root.
+inline int64_t nearest(long double y) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    int64_t whole;
+    asm("fistpll %0" : "=m"(whole) : "t"(y) : "st");
+    return whole;
+#else
+    return std::llrint(y);
+#endif
+}
+
+// y from 0 to 2^94; y within one.
+Wide fromLongDouble(long double y) {
+    const int64_t high = nearest(y * 0x1p-32L);
+    const int64_t low = nearest(y - (long double)high * 0x1p32L); // below 2^31 in size
+    return (Wide(uint64_t(high)) << 32) + Wide(SignedWide(low));
+}
+
+// The root and remainder of the n <= kMidRootLimbs limbs at a, n above 8. A long double from
+// the top 24 digits gives the root within 2^-62 of itself; one Newton step from there,
+// x + (a - x^2) / 2x, needs a - x^2 only, which is below 2^125 in size: the words' arithmetic
+// modulo 2^128 gives it exactly, though a and x^2 are longer. The step leaves the root within
+// one or two, which the remainder then settles.
+void midSquareRoot(const Limb* a, size_t n, Wide& s, Wide& r) {
+    // 10^(4k), rounded from 10^28 on.
+    static constexpr long double kPowers[] = {1e12L, 1e16L, 1e20L, 1e24L, 1e28L, 1e32L};
+    constexpr uint64_t kPair = uint64_t(kBase) * kBase;
+    auto pair = [a](size_t i) { return uint64_t(a[i + 1]) * kBase + a[i]; };
+    Wide v = 0; // a modulo 2^128, two limbs a step
+    size_t i = n;
+    if (i % 2)
+        v = a[--i];
+    for (; i > 0; i -= 2)
+        v = v * kPair + pair(i - 2);
+    // The top six limbs, 10^20 or more, the rest dropped (below 10^-20 of the whole).
+    const long double top = (long double)pair(n - 2) * 1e16L +
+                            (long double)(pair(n - 4) * kPair + pair(n - 6));
+    const long double estimate = std::sqrt(top * kPowers[n - 9]);
+    const Wide x = fromLongDouble(estimate);
+    const SignedWide gap = SignedWide(v - x * x);
+    const long double g = gap < 0 ? -toLongDouble(Wide(-gap)) : toLongDouble(Wide(gap));
+    Wide root = x + Wide(SignedWide(nearest(g / (2.0L * estimate)))); // below 2^34
+    SignedWide rest = SignedWide(v - root * root);
+    while (rest < 0) {
+        --root;
+        rest += SignedWide(2 * root + 1);
+    }
+    while (rest > SignedWide(2 * root)) {
+        rest -= SignedWide(2 * root + 1);
+        ++root;
+    }
+    s = root;
+    r = Wide(rest);
+}
+
 // Short numbers as limbs with their length, on the stack, with room for kRoom limbs: each
 // step of the root keeps its numbers in room for its own length, so that a root reads few
 // fresh pages of the stack.
@@ -41,6 +112,29 @@ template <size_t kRoom> struct Short {
     void setValue(uint64_t v) {
         for (n = 0; v; v /= kBase)
             limb[n++] = Limb(v % kBase);
+    }
+    // v below 2^126, in two halves of 16 digits, each in 64 bits (split without a division of
+    // 128 bits, from a long double within one of the high half).
+    void setValue(Wide v) {
+        constexpr uint64_t kHalf = uint64_t(kBase) * kBase * kBase * kBase;
+        if (v < kHalf)
+            return setValue(uint64_t(v));
+        if constexpr (kRoom >= 8) {
+            uint64_t high = uint64_t(nearest(toLongDouble(v) * 1e-16L));
+            SignedWide low = SignedWide(v - Wide(high) * kHalf);
+            if (low < 0) {
+                --high;
+                low += kHalf;
+            } else if (low >= SignedWide(kHalf)) {
+                ++high;
+                low -= kHalf;
+            }
+            uint64_t l = uint64_t(low);
+            for (n = 0; n < 4; ++n, l /= kBase)
+                limb[n] = Limb(l % kBase);
+            for (; high; high /= kBase)
+                limb[n++] = Limb(high % kBase);
+        }
     }
 };
 
@@ -121,7 +215,14 @@ void rootOnStack(const Limb* a, size_t n, Short<kRoom>& s, Short<kRoom>& r) {
         r.setValue(rest);
         return;
     }
-    if constexpr (kRoom > 16) { // else n is 8 at most
+    if (n <= kMidRootLimbs) { // n above 8
+        Wide root = 0, rest = 0;
+        midSquareRoot(a, n, root, rest);
+        s.setValue(root);
+        r.setValue(rest);
+        return;
+    }
+    if constexpr (kRoom > 22) { // else n is 14 at most
         const size_t l = (n - 1) / 4;
         // The top part has n / 2 + 2 limbs at most.
         constexpr size_t kHalfRoom = kRoom / 2 + 8;
@@ -165,7 +266,7 @@ void rootOnStack(const Limb* a, size_t n, Short<kRoom>& s, Short<kRoom>& r) {
         // r - q^2 may be negative: each step down of the root gives 2s - 1 more remainder.
         const Short<1> one = [] {
             Short<1> x;
-            x.setValue(1);
+            x.setValue(uint64_t(1));
             return x;
         }();
         while (compareShort(r, q2) < 0) {
