@@ -222,7 +222,8 @@ void rootOnStack(const Limb* a, size_t n, Short<kRoom>& s, Short<kRoom>& r) {
         r.setValue(rest);
         return;
     }
-    if constexpr (kRoom > 22) { // else n is 14 at most
+    // Else n is 14 at most (8 without the long double root).
+    if constexpr (kRoom > (kMidRootLimbs > 0 ? 22 : 16)) {
         const size_t l = (n - 1) / 4;
         // The top part has n / 2 + 2 limbs at most.
         constexpr size_t kHalfRoom = kRoom / 2 + 8;
