@@ -61,30 +61,49 @@ Wide fromLongDouble(long double y) {
     return (Wide(uint64_t(high)) << 32) + Wide(SignedWide(low));
 }
 
-// The root and remainder of the n <= kMidRootLimbs limbs at a, n above 8. A long double from
-// the top 24 digits gives the root within 2^-62 of itself; one Newton step from there,
-// x + (a - x^2) / 2x, needs a - x^2 only, which is below 2^125 in size: the words' arithmetic
-// modulo 2^128 gives it exactly, though a and x^2 are longer. The step leaves the root within
-// one or two, which the remainder then settles.
-void midSquareRoot(const Limb* a, size_t n, Wide& s, Wide& r) {
-    // 10^(4k), rounded from 10^28 on.
-    static constexpr long double kPowers[] = {1e12L, 1e16L, 1e20L, 1e24L, 1e28L, 1e32L};
+// The n limbs at a modulo 2^128, two limbs a step.
+Wide wrapped(const Limb* a, size_t n) {
     constexpr uint64_t kPair = uint64_t(kBase) * kBase;
-    auto pair = [a](size_t i) { return uint64_t(a[i + 1]) * kBase + a[i]; };
-    Wide v = 0; // a modulo 2^128, two limbs a step
+    Wide v = 0;
     size_t i = n;
     if (i % 2)
         v = a[--i];
     for (; i > 0; i -= 2)
-        v = v * kPair + pair(i - 2);
-    // The top six limbs, 10^20 or more, the rest dropped (below 10^-20 of the whole).
+        v = v * kPair + (uint64_t(a[i - 1]) * kBase + a[i - 2]);
+    return v;
+}
+
+// The n <= 14 limbs at a, the top one not 0, as a long double within 2^-63 of them: from
+// their top six (10^20 or more), the rest dropped (below 10^-20 of the whole).
+long double approximateOf(const Limb* a, size_t n) {
+    // 10^(4k), rounded from 10^28 on.
+    static constexpr long double kPowers[] = {1.0L,  1e4L,  1e8L,  1e12L, 1e16L,
+                                              1e20L, 1e24L, 1e28L, 1e32L};
+    if (n < 6)
+        return toLongDouble(wrapped(a, n));
+    constexpr uint64_t kPair = uint64_t(kBase) * kBase;
+    auto pair = [a](size_t i) { return uint64_t(a[i + 1]) * kBase + a[i]; };
     const long double top = (long double)pair(n - 2) * 1e16L +
                             (long double)(pair(n - 4) * kPair + pair(n - 6));
-    const long double estimate = std::sqrt(top * kPowers[n - 9]);
+    return top * kPowers[n - 6];
+}
+
+long double toLongDouble(SignedWide v) {
+    return v < 0 ? -toLongDouble(Wide(-v)) : toLongDouble(Wide(v));
+}
+
+// The root and remainder of the n <= kMidRootLimbs limbs at a, n above 8. A long double gives
+// the root within 2^-62 of itself; one Newton step from there, x + (a - x^2) / 2x, needs
+// a - x^2 only, which is below 2^125 in size: the words' arithmetic modulo 2^128 gives it
+// exactly, though a and x^2 are longer. The step leaves the root within one or two, which the
+// remainder then settles.
+void midSquareRoot(const Limb* a, size_t n, Wide& s, Wide& r) {
+    const Wide v = wrapped(a, n);
+    const long double estimate = std::sqrt(approximateOf(a, n));
     const Wide x = fromLongDouble(estimate);
     const SignedWide gap = SignedWide(v - x * x);
-    const long double g = gap < 0 ? -toLongDouble(Wide(-gap)) : toLongDouble(Wide(gap));
-    Wide root = x + Wide(SignedWide(nearest(g / (2.0L * estimate)))); // below 2^34
+    // A step below 2^34.
+    Wide root = x + Wide(SignedWide(nearest(toLongDouble(gap) / (2.0L * estimate))));
     SignedWide rest = SignedWide(v - root * root);
     while (rest < 0) {
         --root;
@@ -96,6 +115,29 @@ void midSquareRoot(const Limb* a, size_t n, Wide& s, Wide& r) {
     }
     s = root;
     r = Wide(rest);
+}
+
+// The quotient and remainder of the nx <= 14 limbs at x by the ny <= 7 at y (below 10^28),
+// both trimmed, for a quotient below 2^82, in the same way: the quotient from long doubles
+// within 2^22, then one step from the remainder x - q y, below 2^120 in size and so exact
+// modulo 2^128, and the last units from the remainder again.
+void wideDivide(const Limb* x, size_t nx, const Limb* y, size_t ny, Wide& q, Wide& u) {
+    const Wide xw = wrapped(x, nx), yw = wrapped(y, ny);
+    const long double divisor = toLongDouble(yw);
+    Wide quotient = fromLongDouble(approximateOf(x, nx) / divisor);
+    SignedWide rest = SignedWide(xw - quotient * yw);
+    quotient += Wide(SignedWide(nearest(toLongDouble(rest) / divisor)));
+    rest = SignedWide(xw - quotient * yw);
+    while (rest < 0) {
+        --quotient;
+        rest += SignedWide(yw);
+    }
+    while (rest >= SignedWide(yw)) {
+        ++quotient;
+        rest -= SignedWide(yw);
+    }
+    q = quotient;
+    u = Wide(rest);
 }
 
 // Short numbers as limbs with their length, on the stack, with room for kRoom limbs: each
@@ -246,6 +288,12 @@ void rootOnStack(const Limb* a, size_t n, Short<kRoom>& s, Short<kRoom>& r) {
             }
             q.n = numerator.n;
             q.trim();
+            u.setValue(rest);
+        } else if (kMidRootLimbs > 0 && divisor.n <= 7 && numerator.n <= 14 && l <= 6) {
+            // q is below 2 B^l, 2^81.
+            Wide quotient = 0, rest = 0;
+            wideDivide(numerator.limb, numerator.n, divisor.limb, divisor.n, quotient, rest);
+            q.setValue(quotient);
             u.setValue(rest);
         } else {
             WideLimbs::divideAt(numerator.limb, numerator.n, divisor.limb, divisor.n, q.limb, q.n,

@@ -263,7 +263,8 @@ TEST_P(AgainstGmp, ShortOperandsAtTheirEdges) {
 // Roots land on either side of a whole number where the numbers sit beside squares: s^2 - 1,
 // s^2, s^2 + 1 and s^2 + 2s, the largest remainder, for roots of 2 to 65 digits; those of up to
 // 28 digits (squares of up to 14 limbs) come from a long double and one step of Newton's in
-// words of 128 bits, so roots at 2^63, 2^64 and 10^k, all nines, and the longest are there.
+// words of 128 bits, and the steps just above them divide in words of 128 bits too, so roots
+// at 2^63, 2^64 and 10^k, all nines, and the longest of each are there.
 TEST_P(AgainstGmp, RootsBesideSquares) {
     std::vector<QString> roots = {QStringLiteral("9223372036854775808"),
                                   QStringLiteral("18446744073709551615"),
