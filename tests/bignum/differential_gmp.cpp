@@ -224,8 +224,8 @@ TEST_P(AgainstGmp, EveryOperationOnRandomOperands) {
 // Short numbers have their own paths: words of two limbs (an odd count leaves a half word on
 // top), quotients below 10^16 and roots below 10^32 in whole words, factors and quotients of
 // up to 32 limbs and roots of up to 256 on the stack (their steps of up to 128 and 64 too), the
-// long division on words of four limbs from 24, Newton's reciprocal from 140, and the
-// transform from 48 or 160 limbs.
+// long division on words of four limbs from 24, Newton's reciprocal from 200 (its own first
+// steps from 40), and the transform from 48 or 160 limbs.
 // Each pair of sizes on either side of an edge, many times over.
 TEST_P(AgainstGmp, ShortOperandsAtTheirEdges) {
     struct Sizes {
@@ -236,7 +236,8 @@ TEST_P(AgainstGmp, ShortOperandsAtTheirEdges) {
                            {17, 9},  {31, 31}, {32, 32}, {33, 32}, {64, 33}, {79, 39},
                            {80, 40}, {81, 41}, {47, 47}, {48, 48}, {49, 47}, {96, 48},
                            {128, 64}, {129, 65}, {278, 139}, {280, 140}, {47, 23},
-                           {48, 24},  {49, 25},  {256, 128}, {257, 129}};
+                           {48, 24},  {49, 25},  {256, 128}, {257, 129}, {398, 199},
+                           {400, 200}};
     Operands operands(17);
     for (const Sizes& sizes : table) {
         for (int round = 0; round < 40; ++round) {
