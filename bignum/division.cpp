@@ -13,7 +13,7 @@
 namespace Magnitude {
 namespace {
 
-constexpr size_t kLongDivisionLimbs = 140;
+constexpr size_t kLongDivisionLimbs = 200;
 constexpr size_t kReciprocalBaseLimbs = 40;
 
 Limbs fromValue(uint64_t v) {

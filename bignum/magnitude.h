@@ -90,7 +90,11 @@ void squareRoot(const Limbs& a, Limbs& s, Limbs& r);
 // The same for the n <= kShortRootLimbs limbs at a (below 10^32), in whole words.
 inline constexpr size_t kShortRootLimbs = 8;
 // Roots of up to this many limbs are worked out with every number on the stack.
-inline constexpr size_t kStackRootLimbs = 128;
+inline constexpr size_t kStackRootLimbs = 256;
+// The root and remainder of the n <= kStackRootLimbs limbs at a (the top ones may be zero),
+// worked out on the stack, into s and r with room for n limbs each (one for n = 0); ns and nr
+// get their lengths without zero limbs on top.
+void squareRootAt(const Limb* a, size_t n, Limb* s, size_t& ns, Limb* r, size_t& nr);
 void shortSquareRoot(const Limb* a, size_t n, uint64_t& s, uint64_t& r);
 // n! for n >= 2, written at out, which has room for `room` limbs, n! at least; returns its
 // length. The last product is made there, so that the result needs no copy.

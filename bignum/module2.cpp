@@ -87,8 +87,8 @@ void storeMagnitude(const Limbs& m, BigNumber& c) {
     c.length = std::max<int32_t>(int32_t(m.size()), 1);
 }
 
-// The limbs of a number of kShortLimbs limbs at most copied to out, checked as magnitudeOf
-// checks them; returns their count without zero limbs on top.
+// The limbs of a number of kShortLimbs limbs at most (or as many as out has room for) copied
+// to out, checked as magnitudeOf checks them; returns their count without zero limbs on top.
 constexpr int32_t kShortLimbs = 32;
 
 size_t shortMagnitudeInto(const BigNumber& x, Magnitude::Limb* out) {
@@ -784,6 +784,16 @@ void SqrtB(const BigNumber& a, BigNumber& c, BigNumber& d) {
         Magnitude::shortSquareRoot(x, shortMagnitudeInto(a, x), root, rest);
         storeValue(root, c);
         storeValue(rest, d);
+        return;
+    }
+    if (lengthOf(a) <= int32_t(Magnitude::kStackRootLimbs)) {
+        // Read, worked out and stored without a vector: three allocations outweigh a short root.
+        Magnitude::Limb x[Magnitude::kStackRootLimbs], s[Magnitude::kStackRootLimbs],
+            r[Magnitude::kStackRootLimbs];
+        size_t ns = 0, nr = 0;
+        Magnitude::squareRootAt(x, shortMagnitudeInto(a, x), s, ns, r, nr);
+        storeShort(s, ns, c);
+        storeShort(r, nr, d);
         return;
     }
     Limbs s, r;

@@ -12,7 +12,7 @@ constexpr Word kHalf = Word(kBase);
 constexpr size_t kRowsBetweenCarries = 1024;
 // From this many limbs in both the divisor and the quotient, the long division runs on words
 // of four limbs.
-constexpr size_t kLongWordsLimbs = 40;
+constexpr size_t kLongWordsLimbs = 24;
 
 // Room on the stack for the words of short numbers, on the heap beyond.
 template <typename T, size_t kStack> class Scratch {
@@ -198,31 +198,19 @@ void divideShort(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* q, si
 
 namespace {
 
-void divideOnShortWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
-    q.resize(a.size() - b.size() + 1);
-    r.resize(b.size());
-    size_t nq = 0, nr = 0;
-    divideShort(a.data(), a.size(), b.data(), b.size(), q.data(), nq, r.data(), nr);
-    q.resize(nq);
-    r.resize(nr);
-}
-
 // The division's words hold four limbs, base 10^16.
 constexpr uint64_t kLongBase = kWordBase * kWordBase;
 constexpr double kInverseLongBase = 1e-16;
 using Double = unsigned __int128;
 
-Limbs unpackedLong(const uint64_t* w, size_t words) {
-    Limbs x(4 * words);
-    for (size_t k = 0; k < words; ++k) {
-        uint64_t v = w[k];
-        for (size_t i = 0; i < 4; ++i) {
-            x[4 * k + i] = Limb(v % kBase);
+// The first `limbs` limbs of the words of four limbs at w.
+void unpackLong(const uint64_t* w, size_t limbs, Limb* out) {
+    for (size_t i = 0; i < limbs; ++i) {
+        uint64_t v = w[i / 4];
+        for (size_t k = i % 4; k > 0; --k)
             v /= kBase;
-        }
+        out[i] = Limb(v % kBase);
     }
-    trim(x);
-    return x;
 }
 
 // a / v for a divisor of one word.
@@ -240,24 +228,29 @@ void divideByWord(const uint64_t* u, size_t words, uint64_t v, uint64_t* quotien
 // Knuth's algorithm D on words of four limbs, for longer operands. The divisor is first
 // shifted by zero limbs so that its top word is full (10^12 or more), which makes the
 // normalising factor small (10^4 at most), applied to words of two limbs before they pair.
-void divideOnLongWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
-    const size_t z = (4 - b.size() % 4) % 4;
-    Limbs vb(z, 0), ua(z, 0);
-    vb.insert(vb.end(), b.begin(), b.end());
-    ua.insert(ua.end(), a.begin(), a.end());
-    const size_t n = vb.size() / 4;
+void divideOnLongWords(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* q, size_t& nq,
+                       Limb* r, size_t& nr) {
+    const size_t z = (4 - nb % 4) % 4;
+    Scratch<Limb, 1024> shiftedA(z + na), shiftedB(z + nb);
+    std::fill(shiftedA.data(), shiftedA.data() + z, 0);
+    std::copy(a, a + na, shiftedA.data() + z);
+    std::fill(shiftedB.data(), shiftedB.data() + z, 0);
+    std::copy(b, b + nb, shiftedB.data() + z);
+    const Limb* ua = shiftedA.data();
+    const Limb* vb = shiftedB.data();
+    const size_t n = (z + nb) / 4;
     uint64_t top = 0;
     for (size_t i = 4 * n; i-- > 4 * n - 4;)
         top = top * kBase + vb[i];
     const uint64_t d = kLongBase / (top + 1);
     // Normalised on words of two limbs, then paired: a carry out of a's top makes one word
     // more.
-    const size_t halves = wordsOf(ua.size()) + 1;
+    const size_t halves = wordsOf(z + na) + 1;
     Scratch<Word, 256> uHalves(halves + 1), vHalves(2 * n);
-    pack(ua.data(), ua.size(), uHalves.data());
+    pack(ua, z + na, uHalves.data());
     uHalves[halves - 1] = multiplyWords(uHalves.data(), halves - 1, d);
     uHalves[halves] = 0;
-    pack(vb.data(), vb.size(), vHalves.data());
+    pack(vb, z + nb, vHalves.data());
     multiplyWords(vHalves.data(), 2 * n, d);
     const size_t total = (halves + 1) / 2, m = total - n;
     Scratch<uint64_t, 128> u(total + 1), v(n), quotient(m + 1);
@@ -332,7 +325,11 @@ void divideOnLongWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
             quotient[j] = qhat;
         }
     }
-    q = unpackedLong(quotient.data(), m + 1);
+    // The quotient has na - nb + 1 limbs at most, the remainder nb: the words' limbs above
+    // those are zero.
+    const size_t quotientLimbs = std::min(4 * (m + 1), na - nb + 1);
+    unpackLong(quotient.data(), quotientLimbs, q);
+    nq = trimmedLength(q, quotientLimbs);
     // The remainder is the lowest n words, divided by d on words of two limbs and shifted back
     // down.
     Scratch<Word, 256> rest(2 * n);
@@ -343,19 +340,29 @@ void divideOnLongWords(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
         rest[k] = Word(t / d);
         carried = t % d;
     }
-    Limbs limbs(4 * n);
+    Scratch<Limb, 1024> limbs(4 * n);
     unpack(rest.data(), 4 * n, limbs.data());
-    trim(limbs);
-    r = shiftedDown(limbs, z);
+    std::copy(limbs.data() + z, limbs.data() + z + nb, r);
+    nr = trimmedLength(r, nb);
 }
 
 } // namespace
 
-void divide(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
-    if (std::min(b.size(), a.size() - b.size()) < kLongWordsLimbs)
-        divideOnShortWords(a, b, q, r);
+void divideAt(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* q, size_t& nq, Limb* r,
+              size_t& nr) {
+    if (std::min(nb, na - nb) < kLongWordsLimbs)
+        divideShort(a, na, b, nb, q, nq, r, nr);
     else
-        divideOnLongWords(a, b, q, r);
+        divideOnLongWords(a, na, b, nb, q, nq, r, nr);
+}
+
+void divide(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
+    q.resize(a.size() - b.size() + 1);
+    r.resize(b.size());
+    size_t nq = 0, nr = 0;
+    divideAt(a.data(), a.size(), b.data(), b.size(), q.data(), nq, r.data(), nr);
+    q.resize(nq);
+    r.resize(nr);
 }
 
 } // namespace Magnitude::WideLimbs

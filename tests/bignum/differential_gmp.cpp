@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace Module2;
 
@@ -222,8 +223,9 @@ TEST_P(AgainstGmp, EveryOperationOnRandomOperands) {
 
 // Short numbers have their own paths: words of two limbs (an odd count leaves a half word on
 // top), quotients below 10^16 and roots below 10^32 in whole words, factors and quotients of
-// up to 32 limbs and roots of up to 128 on the stack, the long division on words of four limbs
-// from 40, Newton's reciprocal from 140, and the transform from 48 or 160 limbs.
+// up to 32 limbs and roots of up to 256 on the stack (their steps of up to 128 and 64 too), the
+// long division on words of four limbs from 24, Newton's reciprocal from 200 (its own first
+// steps from 40), and the transform from 48 or 160 limbs.
 // Each pair of sizes on either side of an edge, many times over.
 TEST_P(AgainstGmp, ShortOperandsAtTheirEdges) {
     struct Sizes {
@@ -233,7 +235,9 @@ TEST_P(AgainstGmp, ShortOperandsAtTheirEdges) {
                            {5, 5},   {8, 3},   {8, 8},   {9, 5},   {9, 9},   {16, 8},
                            {17, 9},  {31, 31}, {32, 32}, {33, 32}, {64, 33}, {79, 39},
                            {80, 40}, {81, 41}, {47, 47}, {48, 48}, {49, 47}, {96, 48},
-                           {128, 64}, {129, 65}, {278, 139}, {280, 140}};
+                           {128, 64}, {129, 65}, {278, 139}, {280, 140}, {47, 23},
+                           {48, 24},  {49, 25},  {256, 128}, {257, 129}, {398, 199},
+                           {400, 200}};
     Operands operands(17);
     for (const Sizes& sizes : table) {
         for (int round = 0; round < 40; ++round) {
@@ -251,6 +255,45 @@ TEST_P(AgainstGmp, ShortOperandsAtTheirEdges) {
             EXPECT_EQ(BigNumberToText(d), remainder.text()) << "remainder";
             SqrtB(x, c, d);
             mpz_sqrtrem(*expected, *remainder, *ga);
+            EXPECT_EQ(BigNumberToText(c), expected.text()) << "root";
+            EXPECT_EQ(BigNumberToText(d), remainder.text()) << "root's remainder";
+        }
+    }
+}
+
+// Roots land on either side of a whole number where the numbers sit beside squares: s^2 - 1,
+// s^2, s^2 + 1 and s^2 + 2s, the largest remainder, for roots of 2 to 65 digits; those of up to
+// 28 digits (squares of up to 14 limbs) come from a long double and one step of Newton's in
+// words of 128 bits, and the steps just above them divide in words of 128 bits too, so roots
+// at 2^63, 2^64 and 10^k, all nines, and the longest of each are there.
+TEST_P(AgainstGmp, RootsBesideSquares) {
+    std::vector<QString> roots = {QStringLiteral("9223372036854775808"),
+                                  QStringLiteral("18446744073709551615"),
+                                  QStringLiteral("18446744073709551616"),
+                                  QStringLiteral("19807040628566084398385987583")};
+    Operands operands(41);
+    for (const int digits : {2, 5, 8, 9, 12, 16, 17, 20, 24, 25, 26, 27, 28, 29, 33, 50, 64, 65}) {
+        roots.push_back(QString(digits, u'9'));
+        roots.push_back(QStringLiteral("1") + QString(digits - 1, u'0'));
+        roots.push_back(QStringLiteral("1") + QString(digits - 2, u'0') + QStringLiteral("1"));
+        for (int k = 0; k < 6; ++k)
+            roots.push_back(operands.number((digits + 3) / 4, false).left(digits));
+    }
+    for (const QString& root : roots) {
+        Gmp s(root), n, expected, remainder;
+        for (const int beside : {-1, 0, 1, 2}) {
+            mpz_mul(*n, *s, *s);
+            if (beside == -1)
+                mpz_sub_ui(*n, *n, 1);
+            else if (beside == 1)
+                mpz_add_ui(*n, *n, 1);
+            else if (beside == 2)
+                mpz_addmul_ui(*n, *s, 2);
+            const QString text = n.text();
+            SCOPED_TRACE(text.toStdString());
+            BigNumber c, d;
+            SqrtB(parsed(text), c, d);
+            mpz_sqrtrem(*expected, *remainder, *n);
             EXPECT_EQ(BigNumberToText(c), expected.text()) << "root";
             EXPECT_EQ(BigNumberToText(d), remainder.text()) << "root's remainder";
         }
