@@ -276,7 +276,8 @@ void UniformListView::paintEvent(QPaintEvent* event) {
                 firstTextRow = row;
             }
             const qreal advance = metrics.horizontalAdvance(text);
-            if (advance <= firstTextRect->width()) { // else the delegate elides it
+            // Wider than the line the delegate elides it; over lines it lays it out.
+            if (advance <= firstTextRect->width() && !text.contains(QLatin1Char('\n'))) {
                 paintPlainLine(painter, firstTextRect->translated(0, (row - firstTextRow) * h),
                                text, QStyle::visualAlignment(layoutDirection(), *plain), advance,
                                metrics);
