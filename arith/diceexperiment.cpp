@@ -140,7 +140,7 @@ inline uint32_t nextDigit(uint64_t& r, uint64_t faces) {
 
 // Throws n times into the three columns, and adds up each die.
 template <typename Face>
-void throwInto(std::array<std::vector<Face>, 3>& columns, std::array<uint64_t, 3>& totals,
+void throwInto(std::array<UnsetVector<Face>, 3>& columns, std::array<uint64_t, 3>& totals,
                size_t n, uint64_t faces, uint64_t seed) {
     for (auto& column : columns)
         column.resize(n);

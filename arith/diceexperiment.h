@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arith/progressrange.h"
+#include "common/unsetvector.h"
 
 #include <QString>
 #include <array>
@@ -68,9 +69,10 @@ private:
     int width_ = 4;
     size_t throws_ = 0;
     // One of the three holds the faces, by width: first, second, third die.
-    std::array<std::vector<uint8_t>, 3> narrow_;
-    std::array<std::vector<uint16_t>, 3> middle_;
-    std::array<std::vector<uint32_t>, 3> wide_;
+    // (Each column is sized once and written whole by the throws: never zeroed first.)
+    std::array<UnsetVector<uint8_t>, 3> narrow_;
+    std::array<UnsetVector<uint16_t>, 3> middle_;
+    std::array<UnsetVector<uint32_t>, 3> wide_;
     std::array<uint64_t, 3> totals_{};
 };
 

@@ -1,10 +1,13 @@
 #include "arith/uniformlistview.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 UniformListView::UniformListView(QWidget* parent) : QListView(parent) {
     setUniformItemSizes(true);
@@ -93,6 +96,7 @@ void UniformListView::doItemsLayout() {
 void UniformListView::reset() {
     QListView::reset();
     verticalScrollBar()->setValue(0);
+    layOutNow();
 }
 
 void UniformListView::updateGeometries() {
@@ -187,6 +191,44 @@ void UniformListView::scrollContentsBy(int, int dy) {
         viewport()->update();
 }
 
+std::optional<Qt::Alignment> UniformListView::plainTextAlignment(const QModelIndex& index) const {
+    std::array<QModelRoleData, 6> roles{QModelRoleData(Qt::DecorationRole),
+                                        QModelRoleData(Qt::CheckStateRole),
+                                        QModelRoleData(Qt::BackgroundRole),
+                                        QModelRoleData(Qt::ForegroundRole),
+                                        QModelRoleData(Qt::FontRole),
+                                        QModelRoleData(Qt::TextAlignmentRole)};
+    model()->multiData(index, roles);
+    for (size_t i = 0; i + 1 < roles.size(); ++i)
+        if (roles[i].data().isValid())
+            return std::nullopt;
+    const QVariant alignment = roles.back().data();
+    // The delegate's own when the model gives none.
+    return alignment.isValid() ? Qt::Alignment(alignment.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+namespace {
+// A line's text as the style's item delegate places it in `textRect` (the line less the style's
+// margins): aligned within its width to 1/64 of a pixel as a text layout aligns a line, its
+// top on the whole pixel at or above where its height, centred or at the bottom, would start.
+void paintPlainLine(QPainter& painter, const QRect& textRect, const QString& text,
+                    Qt::Alignment align, qreal advance, const QFontMetricsF& metrics) {
+    const int spare64 = int(std::lround((qreal(textRect.width()) - advance) * 64));
+    int offset64 = 0;
+    if (align & Qt::AlignRight)
+        offset64 = spare64;
+    else if (align & Qt::AlignHCenter)
+        offset64 = spare64 / 2;
+    const qreal spare = textRect.height() - (metrics.ascent() + metrics.descent());
+    int top = textRect.top();
+    if (align & Qt::AlignBottom)
+        top += int(std::floor(spare));
+    else if (align & Qt::AlignVCenter)
+        top += int(std::floor(spare / 2));
+    painter.drawText(QPointF(textRect.x() + qreal(offset64) / 64, top + metrics.ascent()), text);
+}
+} // namespace
+
 void UniformListView::paintEvent(QPaintEvent* event) {
     const int count = rows();
     if (count == 0 || !itemDelegate())
@@ -200,16 +242,68 @@ void UniformListView::paintEvent(QPaintEvent* event) {
     const QModelIndex current = currentIndex();
     const bool focused = hasFocus();
     const QStyle::State base = option.state;
+    // The plain lines in the colour and font the delegate gives text, in the place the style
+    // gives the first plain line's text, one line lower each.
+    QPalette::ColorGroup group =
+        (base & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(base & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter.setPen(option.palette.color(group, QPalette::Text));
+    painter.setFont(option.font);
+    const QFontMetricsF metrics(option.font);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const bool alternate = alternatingRowColors();
+    std::optional<QRect> firstTextRect;
+    int firstTextRow = 0;
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = indexOfRow(row);
         option.rect = visualRect(index);
         option.state = base;
-        if (selectionModel() && selectionModel()->isSelected(index))
+        const bool selected = selectionModel() && selectionModel()->isSelected(index);
+        const bool focusLine = focused && index == current;
+        const std::optional<Qt::Alignment> plain =
+            selected || focusLine || alternate ? std::nullopt : plainTextAlignment(index);
+        if (plain) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (!firstTextRect) {
+                QStyleOptionViewItem line = option;
+                line.text = text;
+                line.features |= QStyleOptionViewItem::HasDisplay;
+                line.displayAlignment = *plain;
+                firstTextRect = style()
+                                    ->subElementRect(QStyle::SE_ItemViewItemText, &line, this)
+                                    .adjusted(margin, 0, -margin, 0);
+                firstTextRow = row;
+            }
+            const qreal advance = metrics.horizontalAdvance(text);
+            // Wider than the line the delegate elides it; over lines it lays it out.
+            if (advance <= firstTextRect->width() && !text.contains(QLatin1Char('\n'))) {
+                paintPlainLine(painter, firstTextRect->translated(0, (row - firstTextRow) * h),
+                               text, QStyle::visualAlignment(layoutDirection(), *plain), advance,
+                               metrics);
+                continue;
+            }
+        }
+        if (selected)
             option.state |= QStyle::State_Selected;
-        if (focused && index == current)
+        if (focusLine)
             option.state |= QStyle::State_HasFocus;
         itemDelegate()->paint(&painter, option, index);
     }
+}
+
+void UniformListView::layOutNow() {
+    executeDelayedItemsLayout();
+    // The scroll area shows or hides its bar on a later pass of the event loop when the range
+    // changes; it does so now on a layout request.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
+}
+
+void UniformListView::rowsInserted(const QModelIndex& parent, int start, int end) {
+    QListView::rowsInserted(parent, start, end);
+    if (parent == rootIndex())
+        layOutNow();
 }
 
 void UniformListView::announce(const QModelIndex& index, int event) const {

@@ -73,8 +73,8 @@ void set(QWidget* window, const char* box, const QString& text) {
     window->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(text);
 }
 
-// Passes of the event loop after which a click has nothing left to paint (the views lay out
-// their rows on a timer of no delay, then paint; `repainted` shows the paints of each pass).
+// Passes of the event loop after which a click has nothing left to paint (more than it needs:
+// `repainted` shows the paints of each pass).
 constexpr int kLoopPasses = 6;
 
 // Seconds from the click to the window as the event loop repaints it: only what changed.
