@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 // Products of decimal numbers by a convolution of their digits (of 10^5, or of 10^4) with a
@@ -815,13 +816,38 @@ template <bool Cyclic> void addCarry(Limb* out, size_t limbs, size_t at, uint64_
     }
 }
 
+// Four digits of 10^5 as the five limbs of 10^4 they make.
+MATHIVO_LOOP_BODY
+void limbsOfDigits(const uint32_t* d, Limb* l) {
+    l[0] = d[0] % 10000;
+    l[1] = d[0] / 10000 + (d[1] % 1000) * 10;
+    l[2] = d[1] / 1000 + (d[2] % 100) * 100;
+    l[3] = d[2] / 100 + (d[3] % 10) * 1000;
+    l[4] = d[3] / 10;
+}
+
+// The groups [0, groups) of four digits of 10^5, each held in the place of two doubles at
+// packed, as five limbs each at out. No group depends on another, so the loop runs in vector
+// registers.
+MATHIVO_LOOP_BODY
+void narrowGroups(const double* __restrict packed, size_t groups, Limb* __restrict out) {
+    const char* bytes = reinterpret_cast<const char*>(packed);
+    for (size_t g = 0; g < groups; ++g) {
+        uint32_t d[4];
+        for (size_t k = 0; k < 4; ++k) // digit by digit, for the loads to go into vectors
+            std::memcpy(&d[k], bytes + 16 * g + 4 * k, sizeof d[k]);
+        limbsOfDigits(d, out + 5 * g);
+    }
+}
+
 // Rounds the `count` coefficients of an inverse transform (coefficient i at re[i/2] or im[i/2],
-// times scale) and carries them in digits of 10^5 straight into the `limbs` limbs of 10^4 at
-// out, four digits making five limbs; false when one is too far from a whole number to be
-// trusted. The rounding goes first, over the whole arrays in vector registers. The carry runs
-// through each digit after a division, so it is the slow part: four stretches of the
-// coefficients are carried side by side, each from no carry, and the carry out of each is
-// added in at the start of the next afterwards.
+// times scale) and carries them in digits of 10^5 into the `limbs` limbs of 10^4 at out, four
+// digits making five limbs; false when one is too far from a whole number to be trusted. The
+// rounding goes first, over the whole arrays in vector registers, and so does the narrowing into
+// limbs last. The carry between runs through each digit after a division, so it is the slow
+// part: four stretches of the coefficients are carried side by side, each from no carry, and
+// the carry out of each is added in at the start of the next afterwards. The digits of each
+// group of four take the place in re of the two coefficients of the group read there.
 template <bool Cyclic>
 bool carryIntoLimbs(double* re, double* im, double scale, size_t count, Limb* out,
                     size_t limbs) {
@@ -841,11 +867,7 @@ bool carryIntoLimbs(double* re, double* im, double scale, size_t count, Limb* ou
             d[k] = uint32_t(t % kWideBase);
             c = t / kWideBase;
         }
-        const Limb l[5] = {d[0] % 10000, d[0] / 10000 + (d[1] % 1000) * 10,
-                           d[1] / 1000 + (d[2] % 100) * 100, d[2] / 100 + (d[3] % 10) * 1000,
-                           d[3] / 10};
-        for (size_t j = 0; j < 5 && 5 * g + j < limbs; ++j)
-            out[5 * g + j] = l[j];
+        std::memcpy(re + 2 * g, d, sizeof d); // over re[2g] and re[2g + 1], both read
     };
     for (size_t j = 0; j < perStretch; ++j) {
         // Four independent chains in one pass, for the processor to overlap.
@@ -859,6 +881,16 @@ bool carryIntoLimbs(double* re, double* im, double scale, size_t count, Limb* ou
                 if (j + k * perStretch < groups)
                     group(j + k * perStretch, carry[k]);
         }
+    }
+    const size_t whole = std::min(groups, limbs / 5); // groups whose five limbs all fit
+    vectorized<narrowGroups>(static_cast<const double*>(re), whole, out);
+    for (size_t g = whole; g < groups; ++g) {
+        uint32_t d[4];
+        Limb l[5];
+        std::memcpy(d, re + 2 * g, sizeof d);
+        limbsOfDigits(d, l);
+        for (size_t j = 0; j < 5 && 5 * g + j < limbs; ++j)
+            out[5 * g + j] = l[j];
     }
     if (5 * groups < limbs)
         std::fill(out + 5 * groups, out + limbs, 0);
