@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 // Products of decimal numbers by a convolution of their digits (of 10^5, or of 10^4) with a
@@ -734,28 +735,44 @@ size_t log2Of(size_t p) {
     return l;
 }
 
-// Adds the rounded coefficients of an inverse transform, `count` of them, into the digits at
+// Scales the first n values at re and at im and rounds them to whole numbers in place, none
+// below zero (a trusted coefficient never is: each is a sum of products of digits); sets *far
+// when one was too far from a whole number to be trusted. No step depends on another, so the
+// loop runs in vector registers, and what carries the coefficients afterwards only reads them.
+MATHIVO_LOOP_BODY
+void roundCoefficients(double* __restrict re, double* __restrict im, double scale, size_t n,
+                       int* far) {
+    int away = 0;
+    for (size_t j = 0; j < n; ++j) {
+        const double x = re[j] * scale, y = im[j] * scale;
+        const double wx = (x + kRounder) - kRounder, wy = (y + kRounder) - kRounder;
+        away |= int(std::fabs(x - wx) > kTrustedError) | int(std::fabs(y - wy) > kTrustedError);
+        re[j] = wx < 0.0 ? 0.0 : wx;
+        im[j] = wy < 0.0 ? 0.0 : wy;
+    }
+    *far |= away;
+}
+
+// Adds the coefficients of an inverse transform, `count` of them, rounded, into the digits at
 // out, carrying as it goes; false when one is too far from a whole number to be trusted.
 template <uint32_t Base>
-bool addCoefficients(const double* re, const double* im, size_t M, size_t count, uint32_t* out,
+bool addCoefficients(double* re, double* im, size_t M, size_t count, uint32_t* out,
                      size_t room) {
-    const double scale = 1.0 / double(M);
-    double worst = 0.0;
+    int far = 0;
+    vectorized<roundCoefficients>(re, im, 1.0 / double(M), (count + 1) / 2, &far);
     uint64_t carry = 0;
-    auto put = [&](size_t i, double v) {
-        const double whole = (v + kRounder) - kRounder;
-        worst = std::max(worst, std::fabs(v - whole));
+    auto put = [&](size_t i, double whole) {
         const uint64_t t = out[i] + uint64_t(int64_t(whole)) + carry;
         out[i] = uint32_t(t % Base);
         carry = t / Base;
     };
     size_t i = 0;
     for (; i + 1 < count; i += 2) {
-        put(i, re[i / 2] * scale);
-        put(i + 1, im[i / 2] * scale);
+        put(i, re[i / 2]);
+        put(i + 1, im[i / 2]);
     }
     if (i < count) {
-        put(i, re[i / 2] * scale);
+        put(i, re[i / 2]);
         ++i;
     }
     for (; carry && i < room; ++i) {
@@ -763,7 +780,7 @@ bool addCoefficients(const double* re, const double* im, size_t M, size_t count,
         out[i] = uint32_t(t % Base);
         carry = t / Base;
     }
-    return worst <= kTrustedError;
+    return !far;
 }
 
 // `count` digits of 10^5 back into n limbs of 10^4, four digits making five limbs. out may be
@@ -799,40 +816,58 @@ template <bool Cyclic> void addCarry(Limb* out, size_t limbs, size_t at, uint64_
     }
 }
 
+// Four digits of 10^5 as the five limbs of 10^4 they make.
+MATHIVO_LOOP_BODY
+void limbsOfDigits(const uint32_t* d, Limb* l) {
+    l[0] = d[0] % 10000;
+    l[1] = d[0] / 10000 + (d[1] % 1000) * 10;
+    l[2] = d[1] / 1000 + (d[2] % 100) * 100;
+    l[3] = d[2] / 100 + (d[3] % 10) * 1000;
+    l[4] = d[3] / 10;
+}
+
+// The groups [0, groups) of four digits of 10^5, each held in the place of two doubles at
+// packed, as five limbs each at out. No group depends on another, so the loop runs in vector
+// registers.
+MATHIVO_LOOP_BODY
+void narrowGroups(const double* __restrict packed, size_t groups, Limb* __restrict out) {
+    const char* bytes = reinterpret_cast<const char*>(packed);
+    for (size_t g = 0; g < groups; ++g) {
+        uint32_t d[4];
+        for (size_t k = 0; k < 4; ++k) // digit by digit, for the loads to go into vectors
+            std::memcpy(&d[k], bytes + 16 * g + 4 * k, sizeof d[k]);
+        limbsOfDigits(d, out + 5 * g);
+    }
+}
+
 // Rounds the `count` coefficients of an inverse transform (coefficient i at re[i/2] or im[i/2],
-// times scale) and carries them in digits of 10^5 straight into the `limbs` limbs of 10^4 at
-// out, four digits making five limbs; false when one is too far from a whole number to be
-// trusted. The carry runs through each digit after a division, so it is the slow part: four
-// stretches of the coefficients are carried side by side, each from no carry, and the carry
-// out of each is added in at the start of the next afterwards.
+// times scale) and carries them in digits of 10^5 into the `limbs` limbs of 10^4 at out, four
+// digits making five limbs; false when one is too far from a whole number to be trusted. The
+// rounding goes first, over the whole arrays in vector registers, and so does the narrowing into
+// limbs last. The carry between runs through each digit after a division, so it is the slow
+// part: four stretches of the coefficients are carried side by side, each from no carry, and
+// the carry out of each is added in at the start of the next afterwards. The digits of each
+// group of four take the place in re of the two coefficients of the group read there.
 template <bool Cyclic>
-bool carryIntoLimbs(const double* re, const double* im, double scale, size_t count, Limb* out,
+bool carryIntoLimbs(double* re, double* im, double scale, size_t count, Limb* out,
                     size_t limbs) {
     constexpr size_t kStretches = 4;
     const size_t groups = (count + 3) / 4;
     const size_t perStretch = (groups + kStretches - 1) / kStretches;
-    double worst = 0.0;
+    int far = 0;
+    vectorized<roundCoefficients>(re, im, scale, (count + 1) / 2, &far);
     uint64_t carry[kStretches] = {0, 0, 0, 0};
     auto group = [&](size_t g, uint64_t& c) {
         uint32_t d[4];
         for (size_t k = 0; k < 4; ++k) {
             const size_t i = 4 * g + k;
-            uint64_t whole = 0;
-            if (i < count) {
-                const double v = ((i & 1) ? im[i / 2] : re[i / 2]) * scale;
-                const double rounded = (v + kRounder) - kRounder;
-                worst = std::max(worst, std::fabs(v - rounded));
-                whole = uint64_t(int64_t(rounded));
-            }
+            const uint64_t whole = i < count ? uint64_t(int64_t((i & 1) ? im[i / 2] : re[i / 2]))
+                                             : 0;
             const uint64_t t = whole + c;
             d[k] = uint32_t(t % kWideBase);
             c = t / kWideBase;
         }
-        const Limb l[5] = {d[0] % 10000, d[0] / 10000 + (d[1] % 1000) * 10,
-                           d[1] / 1000 + (d[2] % 100) * 100, d[2] / 100 + (d[3] % 10) * 1000,
-                           d[3] / 10};
-        for (size_t j = 0; j < 5 && 5 * g + j < limbs; ++j)
-            out[5 * g + j] = l[j];
+        std::memcpy(re + 2 * g, d, sizeof d); // over re[2g] and re[2g + 1], both read
     };
     for (size_t j = 0; j < perStretch; ++j) {
         // Four independent chains in one pass, for the processor to overlap.
@@ -847,11 +882,21 @@ bool carryIntoLimbs(const double* re, const double* im, double scale, size_t cou
                     group(j + k * perStretch, carry[k]);
         }
     }
+    const size_t whole = std::min(groups, limbs / 5); // groups whose five limbs all fit
+    vectorized<narrowGroups>(static_cast<const double*>(re), whole, out);
+    for (size_t g = whole; g < groups; ++g) {
+        uint32_t d[4];
+        Limb l[5];
+        std::memcpy(d, re + 2 * g, sizeof d);
+        limbsOfDigits(d, l);
+        for (size_t j = 0; j < 5 && 5 * g + j < limbs; ++j)
+            out[5 * g + j] = l[j];
+    }
     if (5 * groups < limbs)
         std::fill(out + 5 * groups, out + limbs, 0);
     for (size_t k = 0; k < kStretches; ++k)
         addCarry<Cyclic>(out, limbs, 5 * std::min((k + 1) * perStretch, groups), carry[k]);
-    return worst <= kTrustedError;
+    return !far;
 }
 
 // The product into na + nb limbs at out, in digits of 10^5 (wide) or of 10^4.

@@ -324,6 +324,32 @@ TEST_P(AgainstGmp, LongSchoolbookProductsCarryTheirColumns) {
     }
 }
 
+// Past some length the transform's digits of 10^5 come out too far from whole numbers to be
+// trusted, and the product is done again on digits of 10^4: operands of 9999 limbs, whose
+// coefficients are the largest, on either side of that length, squares and products.
+TEST_P(AgainstGmp, TransformedProductsTrustOnlyWholeCoefficients) {
+    for (const size_t limbs : {size_t(1) << 15, size_t(1) << 17, size_t(1) << 18}) {
+        for (const bool squaring : {true, false}) {
+            const QString a(qsizetype(4 * limbs), u'9');
+            const QString b = squaring ? a : QString(qsizetype(4 * limbs - 3), u'9');
+            auto limbsOf = [](const QString& text) {
+                return Magnitude::fromDigits(std::u16string_view(
+                    reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())));
+            };
+            const Magnitude::Limbs x = limbsOf(a), y = limbsOf(b);
+            Magnitude::Limbs product(x.size() + y.size());
+            ASSERT_TRUE(Magnitude::fftMultiply(x.data(), x.size(), squaring ? x.data() : y.data(),
+                                               y.size(), product.data()));
+            Magnitude::trim(product);
+            QString text(qsizetype(Magnitude::digitCount(product)), Qt::Uninitialized);
+            Magnitude::writeDigits(product, reinterpret_cast<char16_t*>(text.data()));
+            Gmp ga(a), gb(b), expected;
+            mpz_mul(*expected, *ga, *gb);
+            EXPECT_EQ(text, expected.text()) << limbs << " limbs" << (squaring ? ", squared" : "");
+        }
+    }
+}
+
 TEST_P(AgainstGmp, FullSizeOperands) {
     Operands operands(7);
     for (int round = 0; round < 3; ++round) {
